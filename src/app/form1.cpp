@@ -1,0 +1,577 @@
+#include "app/form1.h"
+
+#include "app/CenterWindow.h"
+#include "app/Twips.h"
+#include "clipboard/CopyToClipboard.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <vector>
+
+using colour::Attribute;
+
+namespace {
+
+// ---- Fixed texts and places -------------------------------------------------
+
+constexpr const char* kWindowTitle = "HTML Pallux";
+constexpr const char* kAboutTitle = "About HTML Pallux";
+constexpr const char* kAboutText =
+    "HTML Pallux V.1.0\n\n"
+    "Composes BODY colours, META tags and ready-made snippets of HTML\n"
+    "and puts them on the clipboard, ready to paste into your page.";
+
+const QColor kWindowGrey(192, 192, 192);
+const QColor kPreviewLabelGrey(64, 64, 64);
+const QColor kReadoutBlue(0, 0, 255);
+
+constexpr double kWindowFontPoints = 8.25;
+constexpr double kReadoutFontPoints = 9.75;
+constexpr const char* kWindowFontFamily = "MS Sans Serif";
+
+struct Channel {
+    colour::Channel channel;
+    const char* slider;
+    const char* caption; // the label above the slider, whose access key focuses it
+    const char* captionLabel;
+    const char* decimal;
+    const char* hex;
+    const char* text;
+    int readoutTop;   // read-outs in the "RGB Values" frame
+    int textLeft;     // channel text below the frame
+    int captionTop;   // "&Red" etc.
+    int sliderTop;
+};
+
+constexpr std::array<Channel, 3> kChannels = {{
+    {colour::Channel::Red, "hsbRed", "&Red", "Label2", "lblRed", "lblRedHex", "lblBkgrdRed", 600,
+     360, 2280, 2520},
+    {colour::Channel::Green, "hsbGreen", "&Green", "Label3", "lblGreen", "lblGreenHex",
+     "lblBkgrdGreen", 840, 840, 2760, 3000},
+    {colour::Channel::Blue, "hsbBlue", "&Blue", "Label4", "lblBlue", "lblBlueHex", "lblBkgrdBlue",
+     1080, 1320, 3240, 3480},
+}};
+
+constexpr TwipPlace kRgbFrame{240, 240, 1575, 1575};
+constexpr int kHexReadoutLeft = 240, kDecReadoutLeft = 600;
+constexpr int kHexReadoutWidth = 375, kDecReadoutWidth = 735, kReadoutHeight = 255;
+constexpr TwipPlace kHexHeading{240, 360}, kDecHeading{780, 360};
+constexpr int kChannelTextTop = 1920, kChannelTextSize = 375;
+constexpr int kSliderLeft = 240, kSliderWidth = 3975, kSliderHeight = 255;
+constexpr int kSliderSmallChange = 5, kSliderLargeChange = 20;
+
+constexpr TwipPlace kAttributeFrame{2160, 240, 2055, 2175};
+constexpr int kOptionLeft = 120;
+
+// One row per attribute, in BODY tag order.
+struct AttributeRow {
+    Attribute attribute;
+    const char* option;
+    const char* optionCaption;
+    int optionTop;
+    const char* menuEntry;
+    const char* previewTarget;
+};
+
+constexpr std::array<AttributeRow, colour::kAttributeCount> kAttributes = {{
+    {Attribute::Background, "optback", "Background ", 360, "mnu_attrib_background", "Picture1"},
+    {Attribute::Text, "opttext", "Text Color", 720, "mnu_attrib_text", "lbltext"},
+    {Attribute::Link, "optlink", "Link", 1080, "mnu_attrib_link", "lbllink"},
+    {Attribute::VisitedLink, "optvlink", "Visited Link", 1440, "mnu_attrib_vlink", "lblvlink"},
+    {Attribute::ActiveLink, "optalink", "Active Link", 1800, "mnu_attrib_alink", "lblalink"},
+}};
+
+// The arrow keys walk the option group in this order, not the on-screen one.
+constexpr std::array<Attribute, colour::kAttributeCount> kOptionArrowOrder = {
+    Attribute::Background, Attribute::Link, Attribute::VisitedLink, Attribute::ActiveLink,
+    Attribute::Text};
+
+constexpr TwipPlace kPreviewPane{4680, 360, 2415, 3375};
+
+struct PreviewLabel {
+    const char* name;
+    const char* text;
+    TwipPlace place;
+};
+
+constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
+    {"lbllink", "Color of HTML Links", {285, 360}},
+    {"lbltext", "This will be the color of the text throughout your web page document.",
+     {180, 1080, 2055, 615}},
+    {"lblvlink", "Color of Visited Links", {255, 2160}},
+    {"lblalink", "Color of Active Links", {255, 2760}},
+}};
+
+constexpr TwipPlace kBodyTagBox{240, 3840, 6855, 615};
+
+// The row of buttons, left to right.
+struct Button {
+    const char* name;
+    const char* caption;
+    int left;
+    void (form1::*command)();
+    // Alt+A and Alt+H also open the "&Attributes" and "&Help" menus; the menus
+    // win, so these buttons show their access key but do not claim it.
+    bool yieldsAccessKeyToMenu = false;
+};
+
+constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
+
+const std::array<Button, 6> kButtons = {{
+    {"cmdPaste", "&Copy", 240, &form1::CopyBodyTag},
+    {"Command3", "&About", 1400, &form1::ShowAbout, true},
+    {"cmdmeta", "&Meta Key", 2560, nullptr},
+    {"Command4", "M&eta Con", 3720, nullptr},
+    {"Command2", "&Help", 4920, nullptr, true},
+    {"Command1", "E&xit", 6120, &form1::Exit},
+}};
+
+// The menu bar. An entry without a caption is a separator line; an entry with
+// children is a submenu. Commands are bound by name below.
+struct MenuEntry {
+    const char* caption;
+    const char* name;
+    std::vector<MenuEntry> children = {};
+};
+
+const MenuEntry kSeparator{nullptr, nullptr};
+
+const std::vector<MenuEntry> kMenuBar = {
+    {"&File",
+     "mnu_file",
+     {{"&Meta Keywords", "mnu_file_metakeys"},
+      {"M&eta Contents", "mnu_file_metacontents"},
+      kSeparator,
+      {"&Copy minimal HTML code", "mnu_file_addmin"},
+      kSeparator,
+      {"E&xit", "mnu_file_exit"}}},
+    {"&Attributes",
+     "mnu_atrib",
+     {{"&Background", "mnu_attrib_background"},
+      kSeparator,
+      {"&Text", "mnu_attrib_text"},
+      kSeparator,
+      {"&Link", "mnu_attrib_link"},
+      {"&VLink", "mnu_attrib_vlink"},
+      {"&ALink", "mnu_attrib_alink"}}},
+    {"&Insert",
+     "mnu_insert",
+     {{"&Picture",
+       "mnu_insert_picture",
+       {{"Align &left", "mnu_insert_picture_left"},
+        {"Align &right", "mnu_insert_picture_right"},
+        {"Align &centered", "mnu_insert_picture_center"}}},
+      kSeparator,
+      {"Picture linked to a &page", "mnu_insert_picture_link_page"},
+      {"Picture linked to a &file", "mnu_insert_picture_link_file"},
+      kSeparator,
+      {"&Text linked to a page", "mnu_insert_text_link"},
+      {"Text lin&ked to a file", "mnu_insert_text_file"},
+      kSeparator,
+      {"&Mail link", "mnu_insert_mail_link"},
+      kSeparator,
+      {"&Web page update notifier", "mnu_insert_update_notify"},
+      kSeparator,
+      {"Comments", "mnu_insert_comments"}}},
+    {"&Search engines",
+     "mnu_search_engines",
+     {{"&Alta Vista", "mnu_search_altavista"},
+      {"&Lycos", "mnu_search_lycos"},
+      {"&Yahoo", "mnu_search_yahoo"}}},
+    {"&Help",
+     "mnu_help",
+     {{"&Contents", "mnu_help_contents"},
+      {"&Search for help on...", "mnu_help_search"},
+      kSeparator,
+      {"Obtaining &Technical Support", "mnu_tech_support"},
+      kSeparator,
+      {"&HTML Style Guide", "mnu_help_styleguide"},
+      {"&About HTML Pallux", "mnu_help_about"}}},
+};
+
+struct MenuCommand {
+    const char* entry;
+    void (form1::*command)();
+};
+
+const std::array<MenuCommand, 2> kMenuCommands = {{
+    {"mnu_file_exit", &form1::Exit},
+    {"mnu_help_about", &form1::ShowAbout},
+}};
+
+// ---- Helpers ---------------------------------------------------------------
+
+QFont WindowFont(double points) {
+    QFont font;
+    // Where the classic face is missing, the system's sans serif takes its place
+    // at the same size and weight.
+    font.setFamilies({kWindowFontFamily,
+                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, TwipPlace place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    // Tags are shown as text, never interpreted as markup.
+    label->setTextFormat(Qt::PlainText);
+    PlaceInTwips(label, place);
+    return label;
+}
+
+QLabel* MakeReadout(QWidget* parent, const char* name, TwipPlace place, const QFont& font) {
+    auto* label = MakeLabel(parent, name, QString(), place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    SetColour(label, QPalette::WindowText, kReadoutBlue);
+    return label;
+}
+
+void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.caption == nullptr) {
+            menu->addSeparator();
+        } else if (!entry.children.empty()) {
+            QMenu* submenu = menu->addMenu(QString::fromUtf8(entry.caption));
+            submenu->setObjectName(entry.name);
+            submenu->menuAction()->setObjectName(QString::fromUtf8(entry.name) + "_action");
+            AddMenuEntries(submenu, entry.children);
+        } else {
+            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            action->setObjectName(entry.name);
+        }
+    }
+}
+
+std::size_t IndexOf(Attribute attribute) { return static_cast<std::size_t>(attribute); }
+
+} // namespace
+
+// ---- Construction ------------------------------------------------------------
+
+form1::form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("form1");
+    setWindowTitle(kWindowTitle);
+    SetColour(this, QPalette::Window, kWindowGrey);
+    BuildControls();
+    BuildMenus();
+    BuildFocusChain();
+}
+
+form1::~form1() = default;
+
+void form1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(WindowFont(kWindowFontPoints));
+    client->setAutoFillBackground(true);
+    // Controls keep their places; a larger window shows more grey.
+    client->setMinimumSize(TwipSizeToPixels(placement::kMainWindowSize));
+    setCentralWidget(client);
+
+    const QFont readoutFont = WindowFont(kReadoutFontPoints);
+
+    auto* frame1 = new QGroupBox("RGB Values", client);
+    frame1->setObjectName("Frame1");
+    PlaceInTwips(frame1, kRgbFrame);
+    MakeLabel(frame1, "Label5", "Hex:", kHexHeading);
+    MakeLabel(frame1, "Label6", "Dec:", kDecHeading);
+
+    for (std::size_t i = 0; i < kChannels.size(); ++i) {
+        const Channel& row = kChannels[i];
+        ChannelControls& controls = channels_[i];
+        controls.channel = row.channel;
+        controls.hex = MakeReadout(
+            frame1, row.hex,
+            {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth, kReadoutHeight}, readoutFont);
+        controls.decimal = MakeReadout(
+            frame1, row.decimal,
+            {kDecReadoutLeft, row.readoutTop, kDecReadoutWidth, kReadoutHeight}, readoutFont);
+        controls.text = MakeReadout(
+            client, row.text,
+            {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize}, readoutFont);
+
+        auto* slider = new QScrollBar(Qt::Horizontal, client);
+        slider->setObjectName(row.slider);
+        slider->setRange(colour::kChannelMin, colour::kChannelMax);
+        slider->setSingleStep(kSliderSmallChange);
+        slider->setPageStep(kSliderLargeChange);
+        // Scroll bars take no focus by default; these are Tab stops and the
+        // targets of the "&Red", "&Green", "&Blue" access keys.
+        slider->setFocusPolicy(Qt::StrongFocus);
+        PlaceInTwips(slider, {kSliderLeft, row.sliderTop, kSliderWidth, kSliderHeight});
+        // With tracking on, valueChanged fires for arrow and trough clicks, keys
+        // and every step of a drag, so one connection covers them all and no
+        // event runs the update twice.
+        slider->setTracking(true);
+        slider->installEventFilter(this);
+        connect(slider, &QScrollBar::valueChanged, this, &form1::UpdateColour);
+        controls.slider = slider;
+
+        QLabel* caption = MakeLabel(client, row.captionLabel, row.caption, {kSliderLeft, row.captionTop});
+        caption->setTextFormat(Qt::AutoText);
+        caption->setFont(readoutFont);
+        caption->adjustSize();
+        caption->setBuddy(slider);
+    }
+
+    auto* frame2 = new QGroupBox("Select attributes", client);
+    frame2->setObjectName("Frame2");
+    PlaceInTwips(frame2, kAttributeFrame);
+    optionGroup_ = new QButtonGroup(this);
+    optionGroup_->setExclusive(true);
+
+    auto* picture1 = new QFrame(client);
+    picture1->setObjectName("Picture1");
+    picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture1->setAutoFillBackground(true);
+    SetColour(picture1, QPalette::Window, kWindowGrey);
+    PlaceInTwips(picture1, kPreviewPane);
+    for (const PreviewLabel& row : kPreviewLabels) {
+        QLabel* label = MakeLabel(picture1, row.name, row.text, row.place);
+        SetColour(label, QPalette::WindowText, kPreviewLabelGrey);
+        if (row.place.width > 0) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+
+    for (const AttributeRow& row : kAttributes) {
+        auto* option = new QRadioButton(row.optionCaption, frame2);
+        option->setObjectName(row.option);
+        PlaceInTwips(option, {kOptionLeft, row.optionTop});
+        optionGroup_->addButton(option, static_cast<int>(row.attribute));
+        option->installEventFilter(this);
+        options_[IndexOf(row.attribute)] = option;
+        previewTargets_[IndexOf(row.attribute)] = client->findChild<QWidget*>(row.previewTarget);
+    }
+    connect(optionGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            SelectAttribute(static_cast<Attribute>(id));
+        }
+    });
+
+    lbldone_ = MakeLabel(client, "lbldone", QString(), kBodyTagBox);
+    lbldone_->setWordWrap(true);
+    lbldone_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbldone_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    lbldone_->setAutoFillBackground(true);
+    SetColour(lbldone_, QPalette::Window, Qt::white);
+    lbldone_->setText(QString::fromStdString(colours_.BodyTag()));
+
+    for (const Button& row : kButtons) {
+        auto* button = new QPushButton(row.caption, client);
+        button->setObjectName(row.name);
+        PlaceInTwips(button, {row.left, kButtonTop, kButtonWidth, kButtonHeight});
+        if (row.yieldsAccessKeyToMenu) {
+            button->setShortcut(QKeySequence());
+        }
+        if (row.command != nullptr) {
+            connect(button, &QPushButton::clicked, this, row.command);
+        }
+    }
+
+    resize(TwipSizeToPixels(placement::kMainWindowSize));
+}
+
+void form1::BuildMenus() {
+    for (const MenuEntry& top : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
+        menu->setObjectName(top.name);
+        AddMenuEntries(menu, top.children);
+    }
+
+    auto* checks = new QActionGroup(this);
+    checks->setExclusive(true);
+    for (const AttributeRow& row : kAttributes) {
+        auto* action = findChild<QAction*>(row.menuEntry);
+        action->setCheckable(true);
+        checks->addAction(action);
+        attributeActions_[IndexOf(row.attribute)] = action;
+        // Choosing the entry switches its option on, which counts as a click on
+        // the option: the check marks then follow from there.
+        connect(action, &QAction::triggered, this,
+                [this, attribute = row.attribute] { options_[IndexOf(attribute)]->setChecked(true); });
+    }
+
+    for (const MenuCommand& row : kMenuCommands) {
+        connect(findChild<QAction*>(row.entry), &QAction::triggered, this, row.command);
+    }
+
+    // The menu bar adds its height above the client area.
+    resize(TwipSizeToPixels(placement::kMainWindowSize) +
+           QSize(0, menuBar()->sizeHint().height()));
+}
+
+void form1::BuildFocusChain() {
+    auto* client = centralWidget();
+    const auto widget = [client](const char* name) { return client->findChild<QWidget*>(name); };
+    std::vector<QWidget*> chain = {widget("hsbRed"),   widget("hsbGreen"), widget("hsbBlue"),
+                                   widget("Command1"), widget("cmdPaste")};
+    // The option group is one Tab stop; the unchecked options are skipped by
+    // giving them no Tab focus (see KeepOptionGroupOneTabStop).
+    for (QRadioButton* option : options_) {
+        chain.push_back(option);
+    }
+    for (const char* name : {"Command2", "Command3", "cmdmeta", "Command4"}) {
+        chain.push_back(widget(name));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    KeepOptionGroupOneTabStop();
+}
+
+// ---- Start-up and shutdown -------------------------------------------------------
+
+void form1::StartUp() {
+    options_[IndexOf(Attribute::Background)]->setChecked(true);
+    SelectAttribute(Attribute::Background);
+    CenterWindow(this, placement::kMainWindowDivisor);
+    show();
+    // Paint the window once before the first update.
+    QApplication::processEvents();
+    channels_[0].slider->setFocus(Qt::OtherFocusReason);
+    UpdateColour();
+}
+
+void form1::Exit() { close(); }
+
+void form1::closeEvent(QCloseEvent* event) {
+    // Every other window of the program goes with the main one; nothing is asked.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            window->close();
+        }
+    }
+    event->accept();
+}
+
+// ---- Colour update -----------------------------------------------------------------
+
+void form1::ShowChannelValues() {
+    for (ChannelControls& controls : channels_) {
+        const colour::ChannelTexts texts =
+            colour::ReadChannel(controls.channel, controls.slider->value());
+        controls.decimal->setText(QString::fromStdString(texts.decimal));
+        controls.hex->setText(QString::fromStdString(texts.hex));
+        controls.text->setText(QString::fromStdString(texts.channel));
+    }
+}
+
+void form1::ApplyAttributeColor() {
+    // The colour text is read back from the channel texts, so it is exactly
+    // what the last ShowChannelValues wrote.
+    const QString colourText =
+        channels_[0].text->text() + channels_[1].text->text() + channels_[2].text->text();
+    ShowPreviewColour(colours_.Selected(), channels_[0].slider->value(),
+                      channels_[1].slider->value(), channels_[2].slider->value());
+    colours_.ApplyToSelected(colourText.toStdString());
+    lbldone_->setText(QString::fromStdString(colours_.BodyTag()));
+}
+
+void form1::UpdateColour() {
+    ShowChannelValues();
+    ApplyAttributeColor();
+}
+
+void form1::ShowPreviewColour(Attribute attribute, int red, int green, int blue) {
+    QWidget* target = previewTargets_[IndexOf(attribute)];
+    const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
+    SetColour(target, role, QColor(red, green, blue));
+}
+
+// ---- Attribute selection -----------------------------------------------------------
+
+void form1::SelectAttribute(Attribute attribute) {
+    colours_.Select(attribute);
+    for (const AttributeRow& row : kAttributes) {
+        attributeActions_[IndexOf(row.attribute)]->setChecked(row.attribute == attribute);
+    }
+    KeepOptionGroupOneTabStop();
+}
+
+void form1::KeepOptionGroupOneTabStop() {
+    for (QRadioButton* option : options_) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool form1::MoveWithinOptionGroup(int step) {
+    const auto current = std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(),
+                                   colours_.Selected());
+    const auto count = static_cast<int>(kOptionArrowOrder.size());
+    const int next = (static_cast<int>(current - kOptionArrowOrder.begin()) + step + count) % count;
+    QRadioButton* option = options_[IndexOf(kOptionArrowOrder[static_cast<std::size_t>(next)])];
+    option->setChecked(true);
+    option->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (const ChannelControls& controls : channels_) {
+            if (watched != controls.slider) {
+                continue;
+            }
+            // Qt's scroll bars invert their controls so that Down and PageDown
+            // scroll forward, which also makes Right step a horizontal bar back.
+            // Right steps up and Left down, as on any horizontal scroll bar.
+            if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) {
+                controls.slider->triggerAction(key->key() == Qt::Key_Right
+                                                   ? QAbstractSlider::SliderSingleStepAdd
+                                                   : QAbstractSlider::SliderSingleStepSub);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        std::find(options_.begin(), options_.end(), watched) != options_.end()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                return MoveWithinOptionGroup(+1);
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                return MoveWithinOptionGroup(-1);
+            default:
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Commands ----------------------------------------------------------------------
+
+void form1::CopyBodyTag() {
+    UpdateColour();
+    CopyToClipboard(BodyTag());
+}
+
+QString form1::BodyTag() const { return lbldone_->text(); }
+
+void form1::ShowAbout() { QMessageBox::information(this, kAboutTitle, kAboutText); }

@@ -1,0 +1,99 @@
+#include "clipboard/Markup.h"
+#include "colour/ChannelText.h"
+#include "colour/PageColours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using colour::Attribute;
+using colour::Channel;
+
+struct ChannelRow {
+    int value;
+    const char* decimal;
+    const char* hex;
+    const char* digits;
+};
+
+TEST(ChannelText, ReadoutsAndChannelTexts) {
+    const ChannelRow rows[] = {
+        {0, "0", "0", "00"},       {5, "5", "5", "05"},       {15, "15", "F", "0F"},
+        {16, "16", "10", "10"},    {200, "200", "C8", "C8"},  {255, "255", "FF", "FF"},
+        // Out of range is clamped: a channel never grows a third digit.
+        {-1, "0", "0", "00"},      {256, "255", "FF", "FF"},
+    };
+    for (const ChannelRow& row : rows) {
+        SCOPED_TRACE(row.value);
+        for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+            const auto texts = colour::ReadChannel(channel, row.value);
+            EXPECT_EQ(texts.decimal, row.decimal);
+            EXPECT_EQ(texts.hex, row.hex);
+            const std::string prefix = channel == Channel::Red ? "#" : "";
+            EXPECT_EQ(texts.channel, prefix + row.digits);
+        }
+    }
+}
+
+TEST(ChannelText, ColourTextIsTheThreeChannelTextsJoined) {
+    struct Row {
+        int r, g, b;
+        const char* text;
+    };
+    const Row rows[] = {
+        {10, 128, 255, "#0A80FF"}, {0, 0, 0, "#000000"}, {255, 255, 255, "#FFFFFF"},
+        {15, 16, 200, "#0F10C8"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(colour::ColourText(row.r, row.g, row.b), row.text);
+        EXPECT_EQ(colour::ReadChannel(Channel::Red, row.r).channel +
+                      colour::ReadChannel(Channel::Green, row.g).channel +
+                      colour::ReadChannel(Channel::Blue, row.b).channel,
+                  row.text);
+    }
+}
+
+TEST(BodyTag, FragmentTableAndConventions) {
+    // The fragments carry the exact spacing of the tag; a stray or missing space
+    // changes every tag the program writes.
+    const std::size_t lengths[] = {16, 2, 6, 6, 7, 7, 1};
+    for (std::size_t i = 0; i < markup::kFragments.size(); ++i) {
+        EXPECT_EQ(markup::kFragments[i].size(), lengths[i]) << "fragment " << i;
+    }
+    EXPECT_EQ(markup::kAttributeQuote, "\" ");
+    EXPECT_EQ(markup::kLineBreak, std::string("\x0A\x0D"));
+    EXPECT_EQ(markup::Quoted("YOURGIF.GIF"), "\" YOURGIF.GIF\" ");
+}
+
+TEST(BodyTag, AtStartAndWithAllFiveSet) {
+    colour::PageColours colours;
+    EXPECT_EQ(colours.Selected(), Attribute::Background);
+    EXPECT_EQ(colours.BodyTag(), "<BODY BGCOLOR= \"#C0C0C0\" TEXT=\"#404040\" LINK=\"#404040\" "
+                                 "VLINK=\"#404040\" ALINK=\"#404040\" >");
+
+    const std::pair<Attribute, const char*> picks[] = {
+        {Attribute::Background, "#000000"}, {Attribute::Text, "#FFFFFF"},
+        {Attribute::Link, "#0000FF"},       {Attribute::VisitedLink, "#800080"},
+        {Attribute::ActiveLink, "#FF0000"},
+    };
+    for (const auto& [attribute, text] : picks) {
+        colours.Select(attribute);
+        colours.ApplyToSelected(text);
+    }
+    EXPECT_EQ(colours.BodyTag(), "<BODY BGCOLOR= \"#000000\" TEXT=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                 "VLINK=\"#800080\" ALINK=\"#FF0000\" >");
+}
+
+TEST(BodyTag, SelectingChangesNothingUntilTheNextColour) {
+    colour::PageColours colours;
+    colours.Select(Attribute::Link);
+    colours.ApplyToSelected("#FF0000");
+    const std::string before = colours.BodyTag();
+    colours.Select(Attribute::Text);
+    EXPECT_EQ(colours.BodyTag(), before);
+    colours.ApplyToSelected("#00FF00");
+    EXPECT_EQ(colours.Stored(Attribute::Link), "#FF0000");
+    EXPECT_EQ(colours.Stored(Attribute::Text), "#00FF00");
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+# Shared steps of the real-display tests: start the real program on the X
+# server in $DISPLAY, drive it with real input from outside, read the system
+# clipboard back with an outside reader.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY; run these through the test command, which starts a virtual X server"
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+
+PROGRAM_PID=
+WINDOW=
+
+cleanup() {
+    if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+# start_program BINARY: runs it and waits for its main window to be mapped.
+start_program() {
+    "$1" &
+    PROGRAM_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^HTML Pallux$' | head -n 1) ||
+        fail "the main window did not appear"
+    focus_main_window
+}
+
+# Without a window manager nobody gives a new window the keyboard focus.
+focus_main_window() {
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+keys() {
+    xdotool key --delay 40 "$@"
+}
+
+# clipboard_is EXPECTED: waits until the clipboard holds exactly these bytes.
+# A button's access key clicks after a short animation, so poll, don't sleep.
+clipboard_is() {
+    local expected=$1 got=
+    for _ in $(seq 50); do
+        got=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; printf x)
+        got=${got%x}
+        [ "$got" == "$expected" ] && return 0
+        sleep 0.1
+    done
+    printf 'expected: %q\n     got: %q\n' "$expected" "$got" >&2
+    fail "clipboard mismatch"
+}
+
+# window_height: the main window's height in pixels, menu bar included.
+window_height() {
+    xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p'
+}
+
+# click_at_from_bottom X DY: a left click at X pixels from the left edge and DY
+# pixels above the bottom edge of the main window (its client area sits below
+# a menu bar whose height depends on the font).
+click_at_from_bottom() {
+    local height
+    height=$(window_height)
+    xdotool mousemove --window "$WINDOW" "$1" $((height - $2)) click 1
+}
+
+# exit_program KEYS...: sends the keys and expects the program to end with 0.
+exit_program() {
+    keys "$@"
+    local status=0
+    timeout 10 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}

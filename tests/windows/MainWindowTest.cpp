@@ -1,0 +1,381 @@
+// The main window driven the way a user drives it: mouse and keys on its
+// controls, found by their object names.
+#include "app/Twips.h"
+#include "app/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kStartTag = R"(<BODY BGCOLOR= "#000000" TEXT="#404040" LINK="#404040" )"
+                          R"(VLINK="#404040" ALINK="#404040" >)";
+
+QPoint CentreOf(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<form1> window;
+
+    template <typename T = QWidget> T* child(const char* name) {
+        auto* found = window->findChild<T*>(name);
+        if (found == nullptr) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    QScrollBar* slider(const char* name) { return child<QScrollBar>(name); }
+    QString text(const char* label) { return child<QLabel>(label)->text(); }
+    QColor textColour(const char* label) {
+        return child<QLabel>(label)->palette().color(QPalette::WindowText);
+    }
+    QColor paneColour() { return child("Picture1")->palette().color(QPalette::Window); }
+    QStringList checkedAttributeEntries() {
+        QStringList checked;
+        for (const char* name : {"mnu_attrib_background", "mnu_attrib_text", "mnu_attrib_link",
+                                 "mnu_attrib_vlink", "mnu_attrib_alink"}) {
+            if (child<QAction>(name)->isChecked()) {
+                checked << name;
+            }
+        }
+        return checked;
+    }
+    QStringList checkedOptions() {
+        QStringList checked;
+        for (const char* name : {"optback", "opttext", "optlink", "optvlink", "optalink"}) {
+            if (child<QRadioButton>(name)->isChecked()) {
+                checked << name;
+            }
+        }
+        return checked;
+    }
+    void setSliders(int red, int green, int blue) {
+        slider("hsbRed")->setValue(red);
+        slider("hsbGreen")->setValue(green);
+        slider("hsbBlue")->setValue(blue);
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<form1>();
+        window->StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startsInItsFirstConsistentState() {
+        QCOMPARE(window->windowTitle(), QString("HTML Pallux"));
+        QCOMPARE(checkedOptions(), QStringList{"optback"});
+        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_background"});
+        for (const char* name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
+            QCOMPARE(slider(name)->value(), 0);
+        }
+        for (const char* name :
+             {"lblRed", "lblGreen", "lblBlue", "lblRedHex", "lblGreenHex", "lblBlueHex"}) {
+            QCOMPARE(text(name), QString("0"));
+        }
+        QCOMPARE(text("lblBkgrdRed") + text("lblBkgrdGreen") + text("lblBkgrdBlue"),
+                 QString("#000000"));
+        QCOMPARE(paneColour(), QColor(Qt::black));
+        QCOMPARE(textColour("lbllink"), QColor(64, 64, 64));
+        QCOMPARE(window->BodyTag(), kStartTag);
+        // The tag is shown as text: a label that took it for markup would show nothing.
+        QCOMPARE(child<QLabel>("lbldone")->textFormat(), Qt::PlainText);
+        QCOMPARE(window->focusWidget(), child("hsbRed"));
+    }
+
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Frame1") << "Frame1" << QRect(240, 240, 1575, 1575);
+        QTest::newRow("lblGreenHex") << "lblGreenHex" << QRect(240, 840, 375, 255);
+        QTest::newRow("lblBlue") << "lblBlue" << QRect(600, 1080, 735, 255);
+        QTest::newRow("lblBkgrdBlue") << "lblBkgrdBlue" << QRect(1320, 1920, 375, 375);
+        QTest::newRow("Frame2") << "Frame2" << QRect(2160, 240, 2055, 2175);
+        QTest::newRow("hsbGreen") << "hsbGreen" << QRect(240, 3000, 3975, 255);
+        QTest::newRow("Picture1") << "Picture1" << QRect(4680, 360, 2415, 3375);
+        QTest::newRow("lbltext") << "lbltext" << QRect(180, 1080, 2055, 615);
+        QTest::newRow("lbldone") << "lbldone" << QRect(240, 3840, 6855, 615);
+        QTest::newRow("cmdPaste") << "cmdPaste" << QRect(240, 4560, 975, 375);
+        QTest::newRow("Command1") << "Command1" << QRect(6120, 4560, 975, 375);
+    }
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        const QRect expected(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()),
+                             TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+        QCOMPARE(child(name.toUtf8().constData())->geometry(), expected);
+        // Every control shows whole in the client area below the menu bar.
+        QWidget* control = child(name.toUtf8().constData());
+        const QRect inClient(control->mapTo(window->centralWidget(), QPoint(0, 0)),
+                             control->size());
+        QVERIFY(window->centralWidget()->rect().contains(inClient));
+    }
+
+    void sliderEventsUpdateEverything_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("arrow click") << "arrow" << 5;
+        QTest::newRow("trough click") << "trough" << 20;
+        QTest::newRow("right key") << "Right" << 5;
+        QTest::newRow("right then left") << "Right Right Left" << 5;
+        QTest::newRow("down key") << "Down" << 5;
+        QTest::newRow("page down") << "PageDown" << 20;
+        QTest::newRow("end key") << "End" << 255;
+        QTest::newRow("end then home") << "End Home" << 0;
+        QTest::newRow("drag") << "drag" << -1; // any value the thumb reached
+    }
+    void sliderEventsUpdateEverything() {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        QScrollBar* green = slider("hsbGreen");
+        if (how == "arrow") {
+            QTest::mouseClick(green, Qt::LeftButton, {}, CentreOf(green, QStyle::SC_ScrollBarAddLine));
+        } else if (how == "trough") {
+            QTest::mouseClick(green, Qt::LeftButton, {}, CentreOf(green, QStyle::SC_ScrollBarAddPage));
+        } else if (how != "drag") {
+            green->setFocus();
+            const QMap<QString, Qt::Key> keys = {{"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},
+                                                 {"Down", Qt::Key_Down},   {"PageDown", Qt::Key_PageDown},
+                                                 {"End", Qt::Key_End},     {"Home", Qt::Key_Home}};
+            for (const QString& name : how.split(' ')) {
+                QTest::keyClick(green, keys.value(name));
+            }
+        } else {
+            const QPoint thumb = CentreOf(green, QStyle::SC_ScrollBarSlider);
+            QTest::mousePress(green, Qt::LeftButton, {}, thumb);
+            QStringList tagsDuringDrag;
+            for (int dx = 7; dx <= 70; dx += 7) {
+                QTest::mouseMove(green, thumb + QPoint(dx, 0));
+                tagsDuringDrag << window->BodyTag();
+            }
+            // The tag follows the thumb while it moves, not only at release.
+            tagsDuringDrag.removeDuplicates();
+            QVERIFY2(tagsDuringDrag.size() > 3, qPrintable(tagsDuringDrag.join('\n')));
+            QTest::mouseRelease(green, Qt::LeftButton, {}, thumb + QPoint(70, 0));
+            expected = green->value();
+            QVERIFY(expected > 0 && expected < 255);
+        }
+        QCOMPARE(green->value(), expected);
+        const auto channel = colour::ReadChannel(colour::Channel::Green, expected);
+        QCOMPARE(text("lblGreen"), QString::fromStdString(channel.decimal));
+        QCOMPARE(text("lblGreenHex"), QString::fromStdString(channel.hex));
+        QCOMPARE(text("lblBkgrdGreen"), QString::fromStdString(channel.channel));
+        QCOMPARE(paneColour(), QColor(0, expected, 0));
+        const QString colourText = QString::fromStdString(colour::ColourText(0, expected, 0));
+        QVERIFY2(window->BodyTag().startsWith("<BODY BGCOLOR= \"" + colourText + "\" TEXT="),
+                 qPrintable(window->BodyTag()));
+    }
+
+    void arrowClicksStepByFiveAndStopAtTheTop() {
+        QScrollBar* red = slider("hsbRed");
+        const QPoint arrow = CentreOf(red, QStyle::SC_ScrollBarAddLine);
+        QList<int> seen;
+        for (int i = 0; i < 52; ++i) {
+            QTest::mouseClick(red, Qt::LeftButton, {}, arrow);
+            seen << red->value();
+        }
+        QCOMPARE(seen.mid(48), (QList<int>{245, 250, 255, 255}));
+        QCOMPARE(seen.first(), 5);
+        QCOMPARE(text("lblRedHex"), QString("FF"));
+    }
+
+    void menuSelectionKeepsOptionsInStepAndChangesNothingElse() {
+        setSliders(10, 128, 255);
+        const QString tag = window->BodyTag();
+        const QColor pane = paneColour();
+        child<QAction>("mnu_attrib_vlink")->trigger();
+        QCOMPARE(checkedOptions(), QStringList{"optvlink"});
+        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_vlink"});
+        QCOMPARE(window->BodyTag(), tag);
+        QCOMPARE(paneColour(), pane);
+        QCOMPARE(slider("hsbBlue")->value(), 255);
+
+        QTest::mouseClick(child("opttext"), Qt::LeftButton);
+        QCOMPARE(checkedOptions(), QStringList{"opttext"});
+        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_text"});
+        QCOMPARE(window->BodyTag(), tag);
+    }
+
+    void eachAttributeKeepsItsOwnColour() {
+        QTest::mouseClick(child("optlink"), Qt::LeftButton);
+        setSliders(255, 0, 0);
+        QCOMPARE(textColour("lbllink"), QColor(255, 0, 0));
+        QVERIFY(window->BodyTag().contains(R"(LINK="#FF0000" )"));
+        QCOMPARE(paneColour(), QColor(Qt::black));
+
+        QTest::mouseClick(child("opttext"), Qt::LeftButton);
+        QCOMPARE(slider("hsbRed")->value(), 255); // sliders are never moved to a stored colour
+        QCOMPARE(textColour("lbltext"), QColor(64, 64, 64));
+        slider("hsbGreen")->setValue(5);
+        QCOMPARE(textColour("lbltext"), QColor(255, 5, 0));
+        QCOMPARE(window->BodyTag(), QString(R"(<BODY BGCOLOR= "#000000" TEXT="#FF0500" )"
+                                            R"(LINK="#FF0000" VLINK="#404040" ALINK="#404040" >)"));
+    }
+
+    void copyReappliesTheSliderColourToTheSelectedAttribute() {
+        setSliders(255, 0, 0);
+        QTest::mouseClick(child("opttext"), Qt::LeftButton);
+        QVERIFY(window->BodyTag().contains(R"(TEXT="#404040")"));
+        QApplication::clipboard()->setText("something else");
+        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        const QString expected = R"(<BODY BGCOLOR= "#FF0000" TEXT="#FF0000" LINK="#404040" )"
+                                 R"(VLINK="#404040" ALINK="#404040" >)";
+        QCOMPARE(window->BodyTag(), expected);
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+
+    void tabWalksTheFocusOrder() {
+        QTest::mouseClick(child("optlink"), Qt::LeftButton); // the group's stop is the checked option
+        slider("hsbRed")->setFocus();
+        const QStringList expected = {"hsbGreen", "hsbBlue", "Command1", "cmdPaste", "optlink",
+                                      "Command2", "Command3", "cmdmeta",  "Command4", "hsbRed"};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command4"));
+    }
+
+    void arrowKeysWalkTheOptionGroupInItsOwnOrder() {
+        child("optback")->setFocus();
+        QStringList seen;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            seen << QApplication::focusWidget()->objectName();
+            QCOMPARE(checkedOptions(), QStringList{seen.last()});
+        }
+        QCOMPARE(seen, (QStringList{"optlink", "optvlink", "optalink", "opttext", "optback"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_text"});
+    }
+
+    void accessKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << "hsbRed";
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << "hsbGreen";
+        QTest::newRow("Alt+B") << int(Qt::Key_B) << "hsbBlue";
+    }
+    void accessKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        child("Command4")->setFocus();
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
+    void altCCopies() {
+        setSliders(1, 2, 3);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::clipboard()->text(), window->BodyTag());
+        QVERIFY(window->BodyTag().startsWith(R"(<BODY BGCOLOR= "#010203" )"));
+    }
+
+    void menuTitlesWinSharedAccessKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnu_file";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnu_atrib";
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "mnu_insert";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << "mnu_search_engines";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnu_help";
+    }
+    void menuTitlesWinSharedAccessKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+        auto* opened = child<QMenu>(menu.toUtf8().constData());
+        QTRY_VERIFY(opened->isVisible());
+        // The first press opens the menu; no button took the key.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        opened->close();
+        QTRY_VERIFY(!opened->isVisible());
+    }
+
+    void aboutFromButtonAndMenu_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("button") << "Command3";
+        QTest::newRow("menu") << "mnu_help_about";
+    }
+    void aboutFromButtonAndMenu() {
+        QFETCH(QString, route);
+        QString title;
+        QString body;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr) {
+                title = box->windowTitle();
+                body = box->text();
+                box->accept();
+            }
+        });
+        const QString before = window->BodyTag();
+        if (route == "Command3") {
+            QTest::mouseClick(child(route.toUtf8().constData()), Qt::LeftButton);
+        } else {
+            child<QAction>(route.toUtf8().constData())->trigger();
+        }
+        QCOMPARE(title, QString("About HTML Pallux"));
+        QVERIFY2(body.startsWith("HTML Pallux V.1.0"), qPrintable(body));
+        QCOMPARE(window->BodyTag(), before);
+    }
+
+    void exitRoutesCloseTheWindow_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("button") << "Command1";
+        QTest::newRow("menu") << "mnu_file_exit";
+        QTest::newRow("Alt+X") << "Alt+X";
+        QTest::newRow("close box") << "close";
+    }
+    void exitRoutesCloseTheWindow() {
+        QFETCH(QString, route);
+        if (route == "Command1") {
+            QTest::mouseClick(child(route.toUtf8().constData()), Qt::LeftButton);
+        } else if (route == "mnu_file_exit") {
+            child<QAction>("mnu_file_exit")->trigger();
+        } else if (route == "Alt+X") {
+            QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
+        } else {
+            window->close();
+        }
+        QTRY_VERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
