@@ -29,6 +29,10 @@ inline constexpr std::string_view kAttributeQuote = kFragments[1];
 // LF then CR, in that order: how every multi-line snippet breaks its lines.
 inline constexpr std::string_view kLineBreak = "\n\r";
 
+// Two HTML breaks: the gap the mail link and the minimal page leave after a line
+// of text, so the rendered page shows an empty line there.
+inline constexpr std::string_view kDoubleBreak = "<BR><BR>";
+
 // The attribute quote, the value, the attribute quote.
 std::string Quoted(std::string_view value);
 
