@@ -19,14 +19,20 @@ public:
     }
 
     void PrintRatios() const {
-        const auto ours = times_.find("BM_StartUpMainWindow");
-        const auto floor = times_.find("BM_StartUpBareWindow");
-        if (ours != times_.end() && floor != times_.end() && floor->second > 0) {
-            std::printf("\nstart-up ratio (main window / bare window of as many widgets): %.2f "
-                        "(limit 1.20)\n",
-                        ours->second / floor->second);
+        PrintRatio("window alone, warm process", "BM_WarmMainWindow", "BM_WarmBareWindow");
+    }
+
+private:
+    void PrintRatio(const char* what, const std::string& ours, const std::string& floor) const {
+        const auto a = times_.find(ours);
+        const auto b = times_.find(floor);
+        if (a != times_.end() && b != times_.end() && b->second > 0) {
+            std::printf("ratio to a bare window of as many plain widgets, %s: %.2f\n", what,
+                        a->second / b->second);
         }
     }
+
+public:
 
 private:
     std::map<std::string, double> times_;

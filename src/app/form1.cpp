@@ -214,11 +214,13 @@ const std::array<MenuCommand, 2> kMenuCommands = {{
 // ---- Helpers ---------------------------------------------------------------
 
 QFont WindowFont(double points) {
-    QFont font;
     // Where the classic face is missing, the system's sans serif takes its place
-    // at the same size and weight.
-    font.setFamilies({kWindowFontFamily,
-                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    // at the same size and weight. Asking once is much cheaper than letting the
+    // font matcher hunt for a fallback on every font.
+    static const QString family = QFontDatabase::hasFamily(kWindowFontFamily)
+                                      ? QString(kWindowFontFamily)
+                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont font(family);
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
@@ -270,6 +272,9 @@ std::size_t IndexOf(Attribute attribute) { return static_cast<std::size_t>(attri
 // ---- Construction ------------------------------------------------------------
 
 form1::form1(QWidget* parent) : QMainWindow(parent) {
+    // The menus belong in the window, not in a desktop's global menu bar (whose
+    // lookup also costs start-up time).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     setObjectName("form1");
     setWindowTitle(kWindowTitle);
     SetColour(this, QPalette::Window, kWindowGrey);
