@@ -3,16 +3,23 @@
 #include "app/CenterWindow.h"
 #include "app/Twips.h"
 #include "clipboard/CopyToClipboard.h"
+#include "meta/Form2.h"
+#include "meta/Form3.h"
+#include "snippets/InsertSnippets.h"
+#include "snippets/MinimalPage.h"
+#include "snippets/SearchBoxes.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,8 +139,8 @@ constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 const std::array<Button, 6> kButtons = {{
     {"cmdPaste", "&Copy", 240, &form1::CopyBodyTag},
     {"Command3", "&About", 1400, &form1::ShowAbout, true},
-    {"cmdmeta", "&Meta Key", 2560, nullptr},
-    {"Command4", "M&eta Con", 3720, nullptr},
+    {"cmdmeta", "&Meta Key", 2560, &form1::ShowKeywordsWindow},
+    {"Command4", "M&eta Con", 3720, &form1::ShowDescriptionWindow},
     {"Command2", "&Help", 4920, nullptr, true},
     {"Command1", "E&xit", 6120, &form1::Exit},
 }};
@@ -206,9 +213,34 @@ struct MenuCommand {
     void (form1::*command)();
 };
 
-const std::array<MenuCommand, 2> kMenuCommands = {{
+const std::array<MenuCommand, 5> kMenuCommands = {{
+    {"mnu_file_metakeys", &form1::ShowKeywordsWindow},
+    {"mnu_file_metacontents", &form1::ShowDescriptionWindow},
+    {"mnu_file_addmin", &form1::CopyMinimalPage},
     {"mnu_file_exit", &form1::Exit},
     {"mnu_help_about", &form1::ShowAbout},
+}};
+
+// Entries that copy a fixed snippet: each hands its builder's text to the clipboard.
+struct SnippetCommand {
+    const char* entry;
+    std::string (*build)();
+};
+
+const std::array<SnippetCommand, 13> kSnippetCommands = {{
+    {"mnu_insert_picture_left", &snippets::PictureLeft},
+    {"mnu_insert_picture_right", &snippets::PictureRight},
+    {"mnu_insert_picture_center", &snippets::PictureCenter},
+    {"mnu_insert_picture_link_page", &snippets::PictureLinkPage},
+    {"mnu_insert_picture_link_file", &snippets::PictureLinkFile},
+    {"mnu_insert_text_link", &snippets::TextLinkPage},
+    {"mnu_insert_text_file", &snippets::TextLinkFile},
+    {"mnu_insert_mail_link", &snippets::MailLink},
+    {"mnu_insert_update_notify", &snippets::UpdateNotifier},
+    {"mnu_insert_comments", &snippets::Comments},
+    {"mnu_search_altavista", &snippets::SearchAltaVista},
+    {"mnu_search_lycos", &snippets::SearchLycos},
+    {"mnu_search_yahoo", &snippets::SearchYahoo},
 }};
 
 // ---- Helpers ---------------------------------------------------------------
@@ -422,6 +454,10 @@ void form1::BuildMenus() {
     for (const MenuCommand& row : kMenuCommands) {
         connect(findChild<QAction*>(row.entry), &QAction::triggered, this, row.command);
     }
+    for (const SnippetCommand& row : kSnippetCommands) {
+        connect(findChild<QAction*>(row.entry), &QAction::triggered, this,
+                [build = row.build] { CopyToClipboard(QString::fromStdString(build())); });
+    }
 
     // The menu bar adds its height above the client area.
     resize(TwipSizeToPixels(placement::kMainWindowSize) +
@@ -580,3 +616,39 @@ void form1::CopyBodyTag() {
 QString form1::BodyTag() const { return lbldone_->text(); }
 
 void form1::ShowAbout() { QMessageBox::information(this, kAboutTitle, kAboutText); }
+
+// ---- Meta windows and the minimal page ------------------------------------------------
+
+Form2* form1::KeywordsWindow() {
+    if (keywordsWindow_ == nullptr) {
+        keywordsWindow_ = new Form2(this);
+        CenterWindow(keywordsWindow_, placement::kToolWindowDivisor);
+    }
+    return keywordsWindow_;
+}
+
+Form3* form1::DescriptionWindow() {
+    if (descriptionWindow_ == nullptr) {
+        descriptionWindow_ = new Form3(this);
+        CenterWindow(descriptionWindow_, placement::kToolWindowDivisor);
+    }
+    return descriptionWindow_;
+}
+
+void form1::ShowKeywordsWindow() { KeywordsWindow()->ShowWindow(); }
+
+void form1::ShowDescriptionWindow() { DescriptionWindow()->ShowWindow(); }
+
+void form1::CopyMinimalPage() {
+    // The local moment in the system's general format: its short date, a
+    // space, its long time.
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString moment = locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
+                           locale.toString(now.time(), QLocale::LongFormat);
+    // The BODY tag as shown, without a colour update first.
+    const std::string page = snippets::MinimalPage(
+        BodyTag().toStdString(), KeywordsWindow()->Tag().toStdString(),
+        DescriptionWindow()->Tag().toStdString(), moment.toStdString());
+    CopyToClipboard(QString::fromStdString(page));
+}

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <array>
 
+class Form2;
+class Form3;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -51,6 +53,15 @@ public:
     // The BODY tag as the window shows it.
     [[nodiscard]] QString BodyTag() const;
 
+    // The meta windows, created hidden on first use and kept until the end.
+    Form2* KeywordsWindow();
+    Form3* DescriptionWindow();
+    void ShowKeywordsWindow();
+    void ShowDescriptionWindow();
+
+    // The page skeleton with the BODY tag and both META tags as shown.
+    void CopyMinimalPage();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,4 +89,6 @@ private:
     std::array<QWidget*, colour::kAttributeCount> previewTargets_{};
     QButtonGroup* optionGroup_ = nullptr;
     QLabel* lbldone_ = nullptr;
+    Form2* keywordsWindow_ = nullptr;
+    Form3* descriptionWindow_ = nullptr;
 };

@@ -36,6 +36,25 @@ focus_main_window() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
+# focus_window TITLE: waits for the visible window with exactly this title and
+# gives it the keyboard focus.
+focus_window() {
+    local id
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no visible window titled '$1'"
+    xdotool windowfocus --sync "$id"
+}
+
+# type_text TEXT: types it into the focused control, character by character.
+type_text() {
+    xdotool type --delay 20 -- "$1"
+}
+
+# clipboard_text: what the clipboard holds now, byte for byte.
+clipboard_text() {
+    xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
+}
+
 keys() {
     xdotool key --delay 40 "$@"
 }

@@ -1,0 +1,104 @@
+#include "meta/MetaWindow.h"
+
+#include "clipboard/CopyToClipboard.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Button {
+    const char* name;
+    const char* caption;
+    int left;
+    void (MetaWindow::*command)();
+};
+
+constexpr int kButtonWidth = 975, kButtonHeight = 375;
+
+const std::array<Button, 4> kButtons = {{
+    {"Command1", "&Copy", 120, &MetaWindow::CopyTag},
+    {"Command3", "C&lear", 1440, &MetaWindow::ClearAll},
+    {"Command2", "&Done", 2760, &MetaWindow::Done},
+    {"Command4", "&Help", 4080, &MetaWindow::ShowHelp},
+}};
+
+} // namespace
+
+MetaWindow::MetaWindow(QWidget* owner, const char* name, const char* title,
+                       placement::TwipSize size, int helpTopic)
+    // A small window of the main one (transient for it, so it stays out of the
+    // task bar and goes when the main window goes), with a title and a close
+    // box but no minimise or maximise box. Not Qt::Tool: a tool window shares
+    // its owner's shortcuts, so "&Copy" here and "&Copy" there would clash.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      helpTopic_(helpTopic) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(TwipSizeToPixels(size));
+}
+
+QLabel* MetaWindow::AddLabel(const char* name, const char* text, TwipPlace place) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceInTwips(label, place);
+    return label;
+}
+
+QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place) {
+    tagBox_ = AddLabel(name, "", place);
+    tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    tagBox_->setAutoFillBackground(true);
+    QPalette palette = tagBox_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    tagBox_->setPalette(palette);
+    return tagBox_;
+}
+
+void MetaWindow::AddButtons(int top) {
+    for (const Button& row : kButtons) {
+        auto* button = new QPushButton(row.caption, this);
+        button->setObjectName(row.name);
+        button->setAutoDefault(false);
+        PlaceInTwips(button, {row.left, top, kButtonWidth, kButtonHeight});
+        connect(button, &QPushButton::clicked, this, row.command);
+    }
+}
+
+void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {
+    std::vector<QWidget*> chain = boxes;
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+        chain.push_back(findChild<QWidget*>(name));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    firstBox_ = boxes.front();
+}
+
+void MetaWindow::ShowWindow() {
+    const bool opening = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (opening) {
+        firstBox_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+QString MetaWindow::Tag() const { return tagBox_->text(); }
+
+void MetaWindow::SetTag(const QString& tag) { tagBox_->setText(tag); }
+
+void MetaWindow::CopyTag() { CopyToClipboard(Tag()); }
+
+void MetaWindow::ClearAll() {
+    ClearBoxes();
+    SetTag(QString());
+}
+
+void MetaWindow::Done() { hide(); }

@@ -1,0 +1,299 @@
+// The two META tag windows and the commands that copy snippets and the page,
+// driven through the main window the way a user reaches them.
+#include "app/CenterWindow.h"
+#include "app/form1.h"
+#include "meta/Form2.h"
+#include "meta/Form3.h"
+#include "snippets/InsertSnippets.h"
+#include "snippets/SearchBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QString kLfCr = QStringLiteral("\n\r");
+
+QString KeywordsBox(int i) { return QString("Text1(%1)").arg(i); }
+
+} // namespace
+
+class MetaWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<form1> window;
+
+    template <typename T = QWidget> T* child(QObject* parent, const QString& name) {
+        auto* found = parent->findChild<T*>(name);
+        if (found == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return found;
+    }
+    QAction* action(const char* name) { return child<QAction>(window.get(), name); }
+    QString clipboard() { return QApplication::clipboard()->text(); }
+    // The offscreen platform activates only the first window by itself.
+    bool activate(QWidget* widget) {
+        QApplication::setActiveWindow(widget);
+        return QTest::qWaitForWindowActive(widget);
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        window = std::make_unique<form1>();
+        window->StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void minimalPageCreatesTheMetaWindowsHidden() {
+        QCOMPARE(window->findChild<Form2*>(), nullptr);
+        QCOMPARE(window->findChild<Form3*>(), nullptr);
+        action("mnu_file_addmin")->trigger();
+        auto* keywords = window->findChild<Form2*>();
+        auto* description = window->findChild<Form3*>();
+        QVERIFY(keywords != nullptr && description != nullptr);
+        QVERIFY(!keywords->isVisible() && !description->isVisible());
+
+        const QStringList lines = clipboard().split(kLfCr);
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines[0], QString("<HTML>"));
+        QCOMPARE(lines[1], window->BodyTag());
+        QVERIFY2(QRegularExpression(R"(^<!--This page was created \d\d? \w{3} \d{4} \d\d:\d\d:\d\d \S+-->$)")
+                     .match(lines[3])
+                     .hasMatch(),
+                 qPrintable(lines[3]));
+        QCOMPARE(lines[5], QString());
+        QCOMPARE(lines[6], QString());
+        QCOMPARE(lines[7], QString("</HEAD>"));
+        QCOMPARE(lines[17], QString("</HTML>"));
+    }
+
+    void minimalPageCarriesTheTagsAsShown() {
+        window->ShowKeywordsWindow();
+        window->ShowDescriptionWindow();
+        QTest::keyClicks(child(window->KeywordsWindow(), KeywordsBox(0)), "html");
+        QTest::keyClicks(child(window->DescriptionWindow(), "Text1"), "Hand-made pages");
+        window->findChild<QWidget*>("hsbBlue")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        window->DescriptionWindow()->Done();
+
+        action("mnu_file_addmin")->trigger();
+        const QStringList lines = clipboard().split(kLfCr);
+        QCOMPARE(lines[1], QString(R"(<BODY BGCOLOR= "#0000FF" TEXT="#404040" LINK="#404040" )"
+                                   R"(VLINK="#404040" ALINK="#404040" >)"));
+        QCOMPARE(lines[5], QString(R"(<meta name="keywords" content="html, , , , , ">)"));
+        QCOMPARE(lines[6], QString(R"(<meta name="description" content="Hand-made pages">)"));
+    }
+
+    void openingByButtonMenuAndAccessKey_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Meta Key button") << "cmdmeta" << "Form2" << "Meta Keywords";
+        QTest::newRow("File menu keywords") << "mnu_file_metakeys" << "Form2" << "Meta Keywords";
+        QTest::newRow("Alt+M") << "Alt+M" << "Form2" << "Meta Keywords";
+        QTest::newRow("Meta Con button") << "Command4" << "Form3" << "Meta description";
+        QTest::newRow("File menu contents")
+            << "mnu_file_metacontents" << "Form3" << "Meta description";
+        QTest::newRow("Alt+E") << "Alt+E" << "Form3" << "Meta description";
+    }
+    void openingByButtonMenuAndAccessKey() {
+        QFETCH(QString, route);
+        QFETCH(QString, windowName);
+        QFETCH(QString, title);
+        if (route.startsWith("Alt+")) {
+            QTest::keyClick(window.get(), route.back().toLatin1(), Qt::AltModifier);
+        } else if (route.startsWith("mnu_")) {
+            action(route.toUtf8().constData())->trigger();
+        } else {
+            QTest::mouseClick(child(window.get(), route), Qt::LeftButton);
+        }
+        QWidget* meta = nullptr;
+        QTRY_VERIFY((meta = window->findChild<QWidget*>(windowName)) && meta->isVisible());
+        QCOMPARE(meta->windowTitle(), title);
+        QVERIFY(meta->isWindow());
+        QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(meta->minimumSize(), meta->maximumSize());
+        // Centred on the screen when first created; the frame the window system
+        // adds once it is shown may shift it by its own width.
+        const QRect screen = meta->screen()->geometry();
+        const int frame = meta->frameGeometry().width() - meta->width() + 1;
+        QVERIFY(qAbs(meta->frameGeometry().center().x() - screen.center().x()) <= frame);
+        QVERIFY(qAbs(meta->frameGeometry().center().y() - screen.center().y()) <= frame);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(),
+                     windowName == "Form2" ? KeywordsBox(0) : QString("Text1"));
+        // The main window stays usable beside it.
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void keywordsTagFollowsTypingPastingAndClear() {
+        Form2* keywords = window->KeywordsWindow();
+        keywords->ShowWindow();
+        QCOMPARE(keywords->Tag(), QString());
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(child<QLineEdit>(keywords, KeywordsBox(i))->text(),
+                     QString(i == 0 ? "" : " "));
+        }
+        QTest::keyClicks(child(keywords, KeywordsBox(0)), "html");
+        QCOMPARE(keywords->Tag(), QString(R"(<meta name="keywords" content="html, , , , , ">)"));
+
+        QApplication::clipboard()->setText("pasted");
+        auto* fifth = child<QLineEdit>(keywords, KeywordsBox(4));
+        fifth->selectAll();
+        QTest::keySequence(fifth, QKeySequence::Paste);
+        QCOMPARE(keywords->Tag(), QString(R"(<meta name="keywords" content="html, , , ,pasted, ">)"));
+
+        QTest::mouseClick(child(keywords, "Command3"), Qt::LeftButton); // C&lear
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(child<QLineEdit>(keywords, KeywordsBox(i))->text(), QString());
+        }
+        QCOMPARE(keywords->Tag(), QString());
+        QTest::keyClicks(child(keywords, KeywordsBox(3)), "web");
+        QCOMPARE(keywords->Tag(), QString(R"(<meta name="keywords" content=",,,web,,">)"));
+
+        QTest::keyClicks(child(keywords, KeywordsBox(1)), R"(say "hi")");
+        QCOMPARE(keywords->Tag(),
+                 QString(R"(<meta name="keywords" content=",say &quot;hi&quot;,,web,,">)"));
+    }
+
+    void descriptionTagFollowsTypingAndClear() {
+        Form3* description = window->DescriptionWindow();
+        description->ShowWindow();
+        auto* box = child<QLineEdit>(description, "Text1");
+        QTest::keyClicks(box, "Hand-made pages");
+        QCOMPARE(description->Tag(),
+                 QString(R"(<meta name="description" content="Hand-made pages">)"));
+        // Deleting the text leaves an empty tag, not an empty box.
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        QCOMPARE(description->Tag(), QString(R"(<meta name="description" content="">)"));
+        QTest::keyClicks(box, "x");
+        QTest::mouseClick(child(description, "Command3"), Qt::LeftButton);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(description->Tag(), QString());
+        QCOMPARE(child<QLabel>(description, "Label2")->textFormat(), Qt::PlainText);
+    }
+
+    void copyAndDoneKeepTheText_data() {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("keywords") << "Form2" << "Text1(0)"
+                                  << R"(<meta name="keywords" content="a<b, , , , , ">)";
+        QTest::newRow("description") << "Form3" << "Text1"
+                                     << R"(<meta name="description" content="a<b">)";
+    }
+    void copyAndDoneKeepTheText() {
+        QFETCH(QString, windowName);
+        QFETCH(QString, box);
+        QFETCH(QString, tag);
+        MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                                                 : window->DescriptionWindow();
+        meta->ShowWindow();
+        QVERIFY(activate(meta));
+        QTest::keyClicks(child(meta, box), "a<b");
+        QTest::keyClick(meta, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(clipboard(), tag);
+
+        QTest::keyClick(meta, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!meta->isVisible());
+        windowName == "Form2" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
+        QVERIFY(meta->isVisible());
+        QCOMPARE(meta->Tag(), tag);
+
+        // An empty tag replaces whatever the clipboard held.
+        QVERIFY(activate(meta));
+        QTest::keyClick(meta, Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(meta->Tag(), QString());
+        QTest::mouseClick(child(meta, "Command1"), Qt::LeftButton);
+        QCOMPARE(clipboard(), QString());
+    }
+
+    void focusOrderOfTheMetaWindows_data() {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("keywords") << "Form2"
+                                  << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
+                                                 "Text1(4)", "Text1(5)", "Command1", "Command2",
+                                                 "Command3", "Command4", "Text1(0)"};
+        QTest::newRow("description")
+            << "Form3"
+            << QStringList{"Text1", "Command1", "Command2", "Command3", "Command4", "Text1"};
+    }
+    void focusOrderOfTheMetaWindows() {
+        QFETCH(QString, windowName);
+        QFETCH(QStringList, order);
+        MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                                                 : window->DescriptionWindow();
+        meta->ShowWindow();
+        QVERIFY(activate(meta));
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void snippetCommandsCopyTheirSnippet_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* entry, std::string text) {
+            QTest::newRow(entry) << entry << QString::fromStdString(text);
+        };
+        row("mnu_insert_picture_left", snippets::PictureLeft());
+        row("mnu_insert_picture_right", snippets::PictureRight());
+        row("mnu_insert_picture_center", snippets::PictureCenter());
+        row("mnu_insert_picture_link_page", snippets::PictureLinkPage());
+        row("mnu_insert_picture_link_file", snippets::PictureLinkFile());
+        row("mnu_insert_text_link", snippets::TextLinkPage());
+        row("mnu_insert_text_file", snippets::TextLinkFile());
+        row("mnu_insert_mail_link", snippets::MailLink());
+        row("mnu_insert_update_notify", snippets::UpdateNotifier());
+        row("mnu_insert_comments", snippets::Comments());
+        row("mnu_search_altavista", snippets::SearchAltaVista());
+        row("mnu_search_lycos", snippets::SearchLycos());
+        row("mnu_search_yahoo", snippets::SearchYahoo());
+    }
+    void snippetCommandsCopyTheirSnippet() {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        QApplication::clipboard()->setText("before");
+        action(entry.toUtf8().constData())->trigger();
+        QCOMPARE(clipboard(), expected);
+    }
+
+    void mainWindowKeepsItsAccessKeysWhileAMetaWindowIsOpen() {
+        window->ShowKeywordsWindow();
+        QVERIFY(activate(window.get()));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(clipboard(), window->BodyTag());
+    }
+
+    void everyWindowClosesWithTheMainWindow() {
+        window->ShowKeywordsWindow();
+        window->ShowDescriptionWindow();
+        QPointer<Form2> keywords = window->KeywordsWindow();
+        QPointer<Form3> description = window->DescriptionWindow();
+        QTest::mouseClick(child(window.get(), "Command1"), Qt::LeftButton); // E&xit
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!keywords->isVisible());
+        QVERIFY(!description->isVisible());
+    }
+};
+
+QTEST_MAIN(MetaWindowsTest)
+#include "MetaWindowsTest.moc"
