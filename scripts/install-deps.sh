@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     libgtest-dev libbenchmark-dev
+    # the window font's stand-in, narrow enough for the preview texts
+    fonts-liberation2
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core
 )

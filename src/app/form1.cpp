@@ -46,7 +46,7 @@ const QColor kReadoutBlue(0, 0, 255);
 
 constexpr double kWindowFontPoints = 8.25;
 constexpr double kReadoutFontPoints = 9.75;
-constexpr const char* kWindowFontFamily = "MS Sans Serif";
+constexpr std::array<const char*, 2> kWindowFontFamilies = {"MS Sans Serif", "Liberation Sans"};
 
 struct Channel {
     colour::Channel channel;
@@ -246,12 +246,18 @@ const std::array<SnippetCommand, 13> kSnippetCommands = {{
 // ---- Helpers ---------------------------------------------------------------
 
 QFont WindowFont(double points) {
-    // Where the classic face is missing, the system's sans serif takes its place
-    // at the same size and weight. Asking once is much cheaper than letting the
-    // font matcher hunt for a fallback on every font.
-    static const QString family = QFontDatabase::hasFamily(kWindowFontFamily)
-                                      ? QString(kWindowFontFamily)
-                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Where the classic face is missing, a sans serif of similar width takes its
+    // place (the system's own sans is often wider and would clip the preview
+    // texts), else the system's sans serif, at the same size and weight. Asking
+    // once is much cheaper than letting the font matcher hunt on every font.
+    static const QString family = [] {
+        for (const char* candidate : kWindowFontFamilies) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                return QString(candidate);
+            }
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(true);
