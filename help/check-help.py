@@ -6,8 +6,8 @@ For each help folder (tagpal, fendrel):
   - every link, style sheet, contents entry and index keyword points at a file
     of the folder that the .qhp lists, and at an anchor that exists there;
   - no topic links or names an outside web address;
-and for tagpal, every context number the program opens is in topics.map and
-points at a listed file and an existing anchor.
+The context numbers the program opens are keyword ids ("context.N") in
+tagpal.qhp; the tests check them against the compiled document.
 
 Usage: check-help.py [HELP_DIR]   (default: the folder this script is in)
 Exits 1 and lists the problems if there are any.
@@ -18,10 +18,6 @@ import sys
 import xml.etree.ElementTree as ET
 from html.parser import HTMLParser
 from pathlib import Path
-
-# The numbers the program passes to the help viewer: the meta windows' Help
-# buttons, the support entry, and the F1 topics of the main window.
-CONTEXT_NUMBERS = {2, 3, 10, 19, 210, 220, 230, 240, 250, 260, 270, 280, 290}
 
 # A scheme and a host name: an address outside the help. The program's own
 # placeholder addresses are written with the host in italics
@@ -122,23 +118,6 @@ def check_folder(folder, problems):
     for element in qhp.iter("keyword"):
         resolve(f"{qhp_path.name} keyword '{element.get('name')}'", element.get("ref", ""))
 
-    map_path = folder / "topics.map"
-    if name == "tagpal":
-        if not map_path.is_file():
-            problem("topics.map", "missing")
-            return
-        mapped = set()
-        for number, line in enumerate(map_path.read_text(encoding="utf-8").splitlines(), 1):
-            fields = line.split("\t")
-            if len(fields) != 2 or not fields[0].isdigit():
-                problem(f"topics.map:{number}", f"not NUMBER<TAB>file: {line!r}")
-                continue
-            if int(fields[0]) in mapped:
-                problem(f"topics.map:{number}", f"{fields[0]} is mapped twice")
-            mapped.add(int(fields[0]))
-            resolve(f"topics.map:{number}", fields[1])
-        for missing in sorted(CONTEXT_NUMBERS - mapped):
-            problem("topics.map", f"context number {missing} is not mapped")
 
 
 def main():

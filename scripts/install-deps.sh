@@ -12,6 +12,8 @@ packages=(
     fonts-liberation2
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core
+    # the help sources check
+    python3
 )
 
 missing=()

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on (DISPLAY is not set)." >&2
     echo "Run it from a desktop session, or under a virtual X server:" >&2
-    echo "    xvfb-run -a $root/build/htmlpallux" >&2
+    echo "    xvfb-run -a $root/build/bin/htmlpallux" >&2
     exit 1
 fi
-exec "$root/build/htmlpallux"
+exec "$root/build/bin/htmlpallux"

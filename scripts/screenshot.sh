@@ -7,7 +7,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 command -v import >/dev/null || { echo "imagemagick's import is needed: apt-get install imagemagick" >&2; exit 1; }
-"$root/build/htmlpallux" &
+"$root/build/bin/htmlpallux" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^HTML Pallux$' | head -n 1)

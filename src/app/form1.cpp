@@ -3,6 +3,8 @@
 #include "app/CenterWindow.h"
 #include "app/Twips.h"
 #include "clipboard/CopyToClipboard.h"
+#include "help/Help.h"
+#include "help/HelpTopics.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
 #include "snippets/InsertSnippets.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <vector>
 
 using colour::Attribute;
@@ -141,7 +144,7 @@ const std::array<Button, 6> kButtons = {{
     {"Command3", "&About", 1400, &form1::ShowAbout, true},
     {"cmdmeta", "&Meta Key", 2560, &form1::ShowKeywordsWindow},
     {"Command4", "M&eta Con", 3720, &form1::ShowDescriptionWindow},
-    {"Command2", "&Help", 4920, nullptr, true},
+    {"Command2", "&Help", 4920, &form1::ShowProgramHelp, true},
     {"Command1", "E&xit", 6120, &form1::Exit},
 }};
 
@@ -213,11 +216,15 @@ struct MenuCommand {
     void (form1::*command)();
 };
 
-const std::array<MenuCommand, 5> kMenuCommands = {{
+const std::array<MenuCommand, 9> kMenuCommands = {{
     {"mnu_file_metakeys", &form1::ShowKeywordsWindow},
     {"mnu_file_metacontents", &form1::ShowDescriptionWindow},
     {"mnu_file_addmin", &form1::CopyMinimalPage},
     {"mnu_file_exit", &form1::Exit},
+    {"mnu_help_contents", &form1::ShowProgramHelp},
+    {"mnu_help_search", &form1::ShowProgramHelp},
+    {"mnu_tech_support", &form1::ShowSupportTopic},
+    {"mnu_help_styleguide", &form1::ShowStyleGuide},
     {"mnu_help_about", &form1::ShowAbout},
 }};
 
@@ -287,7 +294,9 @@ QLabel* MakeReadout(QWidget* parent, const char* name, TwipPlace place, const QF
     return label;
 }
 
-void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+// Every menu shows its keys to the window first (for F1 while it is open).
+void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries, QObject* keyWatcher) {
+    menu->installEventFilter(keyWatcher);
     for (const MenuEntry& entry : entries) {
         if (entry.caption == nullptr) {
             menu->addSeparator();
@@ -295,7 +304,7 @@ void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
             QMenu* submenu = menu->addMenu(QString::fromUtf8(entry.caption));
             submenu->setObjectName(entry.name);
             submenu->menuAction()->setObjectName(QString::fromUtf8(entry.name) + "_action");
-            AddMenuEntries(submenu, entry.children);
+            AddMenuEntries(submenu, entry.children, keyWatcher);
         } else {
             QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
             action->setObjectName(entry.name);
@@ -319,6 +328,9 @@ form1::form1(QWidget* parent) : QMainWindow(parent) {
     BuildControls();
     BuildMenus();
     BuildFocusChain();
+    // F1 while the window is active; an open menu catches its own F1 below.
+    auto* f1 = new QShortcut(Qt::Key_F1, this);
+    connect(f1, &QShortcut::activated, this, &form1::ShowContextHelp);
 }
 
 form1::~form1() = default;
@@ -441,7 +453,7 @@ void form1::BuildMenus() {
     for (const MenuEntry& top : kMenuBar) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
         menu->setObjectName(top.name);
-        AddMenuEntries(menu, top.children);
+        AddMenuEntries(menu, top.children, this);
     }
 
     auto* checks = new QActionGroup(this);
@@ -492,6 +504,8 @@ void form1::BuildFocusChain() {
 // ---- Start-up and shutdown -------------------------------------------------------
 
 void form1::StartUp() {
+    RecordHelpOwner(this);
+    SetApplicationHelpFile(QString::fromUtf8(help::kProgramHelpFile));
     options_[IndexOf(Attribute::Background)]->setChecked(true);
     SelectAttribute(Attribute::Background);
     CenterWindow(this, placement::kMainWindowDivisor);
@@ -578,6 +592,15 @@ bool form1::MoveWithinOptionGroup(int step) {
 bool form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && key->key() == Qt::Key_F1) {
+            const int topic = ContextTopicFor(menu);
+            // Close the menus so the help shows in front.
+            while (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+            ShowHelpContext(topic);
+            return true;
+        }
         for (const ChannelControls& controls : channels_) {
             if (watched != controls.slider) {
                 continue;
@@ -628,6 +651,7 @@ void form1::ShowAbout() { QMessageBox::information(this, kAboutTitle, kAboutText
 Form2* form1::KeywordsWindow() {
     if (keywordsWindow_ == nullptr) {
         keywordsWindow_ = new Form2(this);
+        connect(keywordsWindow_, &MetaWindow::helpRequested, this, &ShowHelpContext);
         CenterWindow(keywordsWindow_, placement::kToolWindowDivisor);
     }
     return keywordsWindow_;
@@ -636,6 +660,7 @@ Form2* form1::KeywordsWindow() {
 Form3* form1::DescriptionWindow() {
     if (descriptionWindow_ == nullptr) {
         descriptionWindow_ = new Form3(this);
+        connect(descriptionWindow_, &MetaWindow::helpRequested, this, &ShowHelpContext);
         CenterWindow(descriptionWindow_, placement::kToolWindowDivisor);
     }
     return descriptionWindow_;
@@ -657,4 +682,17 @@ void form1::CopyMinimalPage() {
         BodyTag().toStdString(), KeywordsWindow()->Tag().toStdString(),
         DescriptionWindow()->Tag().toStdString(), moment.toStdString());
     CopyToClipboard(QString::fromStdString(page));
+}
+
+// ---- Help ------------------------------------------------------------------------------
+
+void form1::ShowProgramHelp() { ShowHelpTopics(QString::fromUtf8(help::kProgramHelpFile)); }
+
+void form1::ShowStyleGuide() { ShowHelpTopics(QString::fromUtf8(help::kStyleGuideFile)); }
+
+void form1::ShowSupportTopic() { ShowHelpContext(help::kSupportTopic); }
+
+void form1::ShowContextHelp() {
+    QWidget* focus = QApplication::focusWidget();
+    ShowHelpContext(ContextTopicFor(focus != nullptr ? focus : this));
 }

@@ -62,6 +62,13 @@ public:
     // The page skeleton with the BODY tag and both META tags as shown.
     void CopyMinimalPage();
 
+    // Help: the program's help at its contents, the style guide, the support
+    // topic, and F1's topic for the focused control.
+    void ShowProgramHelp();
+    void ShowStyleGuide();
+    void ShowSupportTopic();
+    void ShowContextHelp();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

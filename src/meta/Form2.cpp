@@ -1,12 +1,13 @@
 #include "meta/Form2.h"
 
+#include "help/HelpTopics.h"
+
 #include <QLineEdit>
 #include <limits>
 
 namespace {
 
 constexpr const char* kTitle = "Meta Keywords";
-constexpr int kHelpTopic = 2;
 
 constexpr TwipPlace kPrompt{120, 240, 5175, 255};
 constexpr const char* kPromptText =
@@ -33,7 +34,7 @@ constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"", "
 } // namespace
 
 Form2::Form2(QWidget* owner)
-    : MetaWindow(owner, "Form2", kTitle, placement::kKeywordsWindowSize, kHelpTopic) {
+    : MetaWindow(owner, "Form2", kTitle, placement::kKeywordsWindowSize, help::kKeywordsWindowTopic) {
     AddLabel("Label1(0)", kPromptText, kPrompt);
     std::vector<QWidget*> chain;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -2,13 +2,14 @@
 
 #include "meta/MetaTags.h"
 
+#include "help/HelpTopics.h"
+
 #include <QLineEdit>
 #include <limits>
 
 namespace {
 
 constexpr const char* kTitle = "Meta description";
-constexpr int kHelpTopic = 3;
 
 constexpr TwipPlace kPrompt{120, 240, 4935, 495};
 constexpr const char* kPromptText =
@@ -23,7 +24,7 @@ constexpr int kButtonTop = 2280;
 } // namespace
 
 Form3::Form3(QWidget* owner)
-    : MetaWindow(owner, "Form3", kTitle, placement::kDescriptionWindowSize, kHelpTopic) {
+    : MetaWindow(owner, "Form3", kTitle, placement::kDescriptionWindowSize, help::kDescriptionWindowTopic) {
     AddLabel("Label1(0)", kPromptText, kPrompt);
     description_ = new QLineEdit(this);
     description_->setObjectName("Text1");

@@ -1,0 +1,235 @@
+// Help from every place that opens it: the help window must show the right
+// document at the right topic, and F1 must find the topic of the focus.
+#include "app/form1.h"
+#include "help/Help.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
+#include "meta/Form2.h"
+#include "meta/Form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QHelpEngine>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<form1> window;
+
+    HelpWindow* helpWindow(const char* document) {
+        return window->findChild<HelpWindow*>(QString("help:") + document);
+    }
+    // The page the program's help shows, as a file name ("button-copy.html").
+    QString shownTopic(const char* document = "tagpal.hlp") {
+        HelpWindow* help = helpWindow(document);
+        return help != nullptr && help->isVisible() ? help->CurrentTopic().fileName() : QString();
+    }
+    bool activate(QWidget* widget) {
+        QApplication::setActiveWindow(widget);
+        return QTest::qWaitForWindowActive(widget);
+    }
+    // Runs `action`, answering the message box it raises; returns its text.
+    template <typename Action> QString messageFrom(Action action) {
+        QString text;
+        QTimer::singleShot(0, this, [&text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        action();
+        return text;
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<form1>();
+        window->StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void everyTopicNumberIsInTheCompiledDocument() {
+        QHelpEngineCore engine(HelpFolder() + "/tagpal.qhc");
+        engine.setReadOnly(true);
+        QVERIFY2(engine.setupData(), qPrintable(engine.error()));
+        QList<int> numbers = {help::kKeywordsWindowTopic, help::kDescriptionWindowTopic,
+                              help::kMainWindowTopic, help::kSupportTopic};
+        for (const help::ContextTopic& row : help::kContextTopics) {
+            numbers << row.topic;
+        }
+        for (int number : numbers) {
+            const auto id = QString::fromStdString(help::TopicIdentifier(number));
+            const QList<QHelpLink> links = engine.documentsForIdentifier(id);
+            QVERIFY2(!links.isEmpty(), qPrintable(id));
+            QVERIFY2(!engine.fileData(links.first().url).isEmpty(), qPrintable(id));
+        }
+    }
+
+    void startUpLoadsNoHelp() { QVERIFY(window->findChildren<HelpWindow*>().isEmpty()); }
+
+    void commandsOpenTheirDocumentAndTopic_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("Help button") << "Command2" << "tagpal.hlp" << "index.html";
+        QTest::newRow("Help > Contents") << "mnu_help_contents" << "tagpal.hlp" << "index.html";
+        QTest::newRow("Help > Search for help on")
+            << "mnu_help_search" << "tagpal.hlp" << "index.html";
+        QTest::newRow("Help > Technical Support")
+            << "mnu_tech_support" << "tagpal.hlp" << "support.html";
+        QTest::newRow("Help > HTML Style Guide")
+            << "mnu_help_styleguide" << "fendrel.hlp" << "index.html";
+        QTest::newRow("keywords window Help") << "Form2" << "tagpal.hlp" << "metakeywords.html";
+        QTest::newRow("description window Help")
+            << "Form3" << "tagpal.hlp" << "metadescription.html";
+    }
+    void commandsOpenTheirDocumentAndTopic() {
+        QFETCH(QString, command);
+        QFETCH(QString, document);
+        QFETCH(QString, topic);
+        if (command == "Form2" || command == "Form3") {
+            MetaWindow* meta = command == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                                                  : window->DescriptionWindow();
+            meta->ShowWindow();
+            QTest::mouseClick(meta->findChild<QWidget*>("Command4"), Qt::LeftButton);
+        } else if (command.startsWith("mnu_")) {
+            window->findChild<QAction*>(command)->trigger();
+        } else {
+            QTest::mouseClick(window->findChild<QWidget*>(command), Qt::LeftButton);
+        }
+        const QByteArray name = document.toUtf8();
+        QTRY_COMPARE(shownTopic(name.constData()), topic);
+        // Modeless: the main window goes on working while help is open.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(window->isEnabled());
+    }
+
+    void f1ShowsTheTopicOfTheFocus_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("red slider") << "hsbRed" << "mainwindow.html";
+        QTest::newRow("blue slider") << "hsbBlue" << "mainwindow.html";
+        QTest::newRow("Exit") << "Command1" << "mainwindow.html";
+        QTest::newRow("Help") << "Command2" << "mainwindow.html";
+        QTest::newRow("About") << "Command3" << "mainwindow.html";
+        QTest::newRow("Meta Con") << "Command4" << "button-metacon.html";
+        QTest::newRow("Meta Key") << "cmdmeta" << "button-metakey.html";
+        QTest::newRow("Copy") << "cmdPaste" << "button-copy.html";
+        QTest::newRow("an option") << "optback" << "attributes.html";
+        QTest::newRow("another option") << "optalink" << "attributes.html";
+    }
+    void f1ShowsTheTopicOfTheFocus() {
+        QFETCH(QString, focus);
+        QFETCH(QString, topic);
+        window->findChild<QWidget*>(focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_COMPARE(shownTopic(), topic);
+    }
+
+    void f1InAnOpenMenuShowsThatMenusTopic_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("intoSubmenu");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("File") << int(Qt::Key_F) << false << "menu-file.html";
+        QTest::newRow("Attributes") << int(Qt::Key_A) << false << "menu-attributes.html";
+        QTest::newRow("Insert") << int(Qt::Key_I) << false << "menu-insert.html";
+        QTest::newRow("Insert > Picture") << int(Qt::Key_I) << true << "menu-insert.html";
+        QTest::newRow("Search engines") << int(Qt::Key_S) << false << "mainwindow.html";
+        QTest::newRow("Help") << int(Qt::Key_H) << false << "menu-help.html";
+    }
+    void f1InAnOpenMenuShowsThatMenusTopic() {
+        QFETCH(int, key);
+        QFETCH(bool, intoSubmenu);
+        QFETCH(QString, topic);
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        if (intoSubmenu) {
+            auto* picture = window->findChild<QMenu*>("mnu_insert_picture");
+            picture->popup(QPoint(10, 10));
+            QTRY_COMPARE(QApplication::activePopupWidget(), picture);
+        }
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F1);
+        QTRY_COMPARE(shownTopic(), topic);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    void f1InTheMetaWindowsDoesNothing() {
+        for (MetaWindow* meta : {static_cast<MetaWindow*>(window->KeywordsWindow()),
+                                 static_cast<MetaWindow*>(window->DescriptionWindow())}) {
+            meta->ShowWindow();
+            QVERIFY(activate(meta));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QTest::qWait(50);
+        }
+        QVERIFY(window->findChildren<HelpWindow*>().isEmpty());
+    }
+
+    void helpWindowSearchesAndClosesWithTheProgram() {
+        ShowHelpTopics("tagpal.hlp");
+        HelpWindow* help = helpWindow("tagpal.hlp");
+        QVERIFY(help != nullptr);
+        QHelpSearchEngine* search = help->Engine()->searchEngine();
+        QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+        search->search("clipboard");
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY2(finished.first().first().toInt() > 0, "full-text search found nothing");
+
+        QPointer<HelpWindow> alive = help;
+        window->Exit();
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(alive.isNull() || !alive->isVisible());
+    }
+
+    void helpWritesNothingBesideTheDocuments() {
+        const auto snapshot = [] {
+            QStringList files;
+            QDirIterator it(HelpFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                files << it.filePath() + ' ' + QString::number(it.fileInfo().size()) + ' ' +
+                             it.fileInfo().lastModified().toString(Qt::ISODateWithMs);
+            }
+            files.sort();
+            return files;
+        };
+        const QStringList before = snapshot();
+        QVERIFY(!before.isEmpty());
+        ShowHelpTopics("tagpal.hlp");
+        ShowHelpTopics("fendrel.hlp");
+        QSignalSpy finished(helpWindow("tagpal.hlp")->Engine()->searchEngine(),
+                            &QHelpSearchEngine::searchingFinished);
+        helpWindow("tagpal.hlp")->Engine()->searchEngine()->search("colour");
+        QTRY_COMPARE(finished.size(), 1);
+        window.reset();
+        QCOMPARE(snapshot(), before);
+    }
+
+    void aDocumentThatIsNotThereIsReported() {
+        const QString text = messageFrom([] { ShowHelpTopics("nosuch.hlp"); });
+        QVERIFY2(text.contains("nosuch.hlp") && text.contains(HelpFolder()), qPrintable(text));
+        QVERIFY(helpWindow("nosuch.hlp") == nullptr);
+        // A name that tries to leave the data folder is not a document at all.
+        const QString escape = messageFrom([] { ShowHelpTopics("../../etc/passwd.hlp"); });
+        QVERIFY2(escape.contains("not a help document"), qPrintable(escape));
+    }
+
+    void aTopicNumberThatIsNotMappedIsReported() {
+        const QString text = messageFrom([] { ShowHelpContext(4242); });
+        QVERIFY2(text.contains("4242") && text.contains("tagpal.hlp"), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"
