@@ -16,6 +16,11 @@ struct Button {
 
 constexpr int kButtonWidth = 975, kButtonHeight = 375;
 
+// The tag box holds a few hundred characters; laying out a pasted megabyte on
+// every keystroke would only slow typing down. The box shows the tag's first
+// characters, as many as it could ever hold and more; Copy takes all of it.
+constexpr qsizetype kShownTagLength = 4096;
+
 const std::array<Button, 4> kButtons = {{
     {"Command1", "&Copy", 120, &MetaWindow::CopyTag},
     {"Command3", "C&lear", 1440, &MetaWindow::ClearAll},
@@ -90,9 +95,16 @@ void MetaWindow::ShowWindow() {
     }
 }
 
-QString MetaWindow::Tag() const { return tagBox_->text(); }
+QString MetaWindow::Tag() const { return tag_; }
 
-void MetaWindow::SetTag(const QString& tag) { tagBox_->setText(tag); }
+void MetaWindow::SetTag(const QString& tag) {
+    tag_ = tag;
+    qsizetype shown = std::min(tag.size(), kShownTagLength);
+    if (shown < tag.size() && tag.at(shown - 1).isHighSurrogate()) {
+        --shown; // never split a character in two
+    }
+    tagBox_->setText(tag.left(shown));
+}
 
 void MetaWindow::CopyTag() { CopyToClipboard(Tag()); }
 

@@ -48,6 +48,7 @@ protected:
     virtual void ClearBoxes() = 0;
 
 private:
+    QString tag_;
     QLabel* tagBox_ = nullptr;
     QWidget* firstBox_ = nullptr;
     int helpTopic_;

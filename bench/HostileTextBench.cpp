@@ -1,0 +1,50 @@
+// Rebuilding a META tag when a box holds a pasted megabyte: gathering the
+// boxes, building the tag and showing it (painted), as every keystroke does.
+// The box's own editing of such a line is the toolkit's and not measured here.
+#include "app/form1.h"
+#include "meta/Form2.h"
+#include "meta/Form3.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString Megabyte() {
+    QString text(1 << 20, QChar('k'));
+    for (qsizetype i = 0; i < text.size(); i += 97) {
+        text[i] = QChar('"'); // the one character the builders rewrite
+    }
+    return text;
+}
+
+} // namespace
+
+static void BM_KeywordsTagRebuildMegabyte(benchmark::State& state) {
+    form1 window;
+    Form2* keywords = window.KeywordsWindow();
+    keywords->findChild<QLineEdit*>("Text1(0)")->setText(Megabyte());
+    keywords->ShowWindow();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        keywords->BuildKeywordsTag();
+        keywords->findChild<QWidget*>("lbldone")->repaint();
+    }
+    state.counters["tag_chars"] = static_cast<double>(keywords->Tag().size());
+}
+BENCHMARK(BM_KeywordsTagRebuildMegabyte)->Unit(benchmark::kMillisecond);
+
+static void BM_DescriptionTagRebuildMegabyte(benchmark::State& state) {
+    form1 window;
+    Form3* description = window.DescriptionWindow();
+    description->findChild<QLineEdit*>("Text1")->setText(Megabyte());
+    description->ShowWindow();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        description->BuildDescriptionTag();
+        description->findChild<QWidget*>("Label2")->repaint();
+    }
+    state.counters["tag_chars"] = static_cast<double>(description->Tag().size());
+}
+BENCHMARK(BM_DescriptionTagRebuildMegabyte)->Unit(benchmark::kMillisecond);
