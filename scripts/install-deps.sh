@@ -14,6 +14,10 @@ packages=(
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core
     # the help sources check
     python3
+    # icons rendered from SVG; the .deb's library dependencies (CPack picks
+    # the binaries with `file`, dpkg-shlibdeps reads them); launcher and
+    # AppStream file checks
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
