@@ -1,0 +1,259 @@
+#include "colour/Contrast.h"
+
+#include "RgbPrint.h"
+#include "colour/Nudge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using colour::Rgb;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+TEST(Contrast, StoredColourText) {
+    EXPECT_EQ(colour::ParseColourText("#0A80FF"), (Rgb{10, 128, 255}));
+    EXPECT_EQ(colour::ParseColourText("#0a80ff"), (Rgb{10, 128, 255}));
+    for (const char* bad : {"", "#", "0A80FF", "#0A80F", "#0A80FF0", "#0A80FG", " #0A80FF"}) {
+        EXPECT_EQ(colour::ParseColourText(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(colour::ColourText(Rgb{10, 128, 255}), "#0A80FF");
+}
+
+// Reference ratios as contrast checkers publish them; the others worked out
+// separately from the WCAG formulas.
+TEST(Contrast, RatiosAndTheirText) {
+    struct Row {
+        const char* name;
+        Rgb foreground;
+        Rgb background;
+        double ratio;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"black on white", kBlack, kWhite, 21.0, "21:1"},
+        {"#777777 on white", {0x77, 0x77, 0x77}, kWhite, 4.4780895, "4.48:1"},
+        {"#767676 on white", {0x76, 0x76, 0x76}, kWhite, 4.5422250, "4.54:1"},
+        {"blue on white", {0, 0, 255}, kWhite, 8.5924714, "8.59:1"},
+        // 3.998: rounded, not cut off to "3.99:1".
+        {"red on white", {255, 0, 0}, kWhite, 3.9984768, "4:1"},
+        {"silver on dark grey", {0xC0, 0xC0, 0xC0}, {0x40, 0x40, 0x40}, 5.6988073, "5.7:1"},
+        {"a colour on itself", {0x12, 0x34, 0x56}, {0x12, 0x34, 0x56}, 1.0, "1:1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double ratio = colour::ContrastRatio(row.foreground, row.background);
+        EXPECT_NEAR(ratio, row.ratio, 1e-6);
+        EXPECT_EQ(colour::ContrastRatio(row.background, row.foreground), ratio);
+        EXPECT_EQ(colour::FormatRatio(ratio), row.shown);
+    }
+    EXPECT_EQ(colour::RelativeLuminance(kBlack), 0.0);
+    EXPECT_NEAR(colour::RelativeLuminance(kWhite), 1.0, 1e-12);
+}
+
+TEST(Contrast, FormattingEdges) {
+    const std::pair<double, const char*> rows[] = {
+        {4.499, "4.5:1"}, {4.4949, "4.49:1"}, {10.0, "10:1"}, {12.3, "12.3:1"}, {6.996, "7:1"},
+        {1.0, "1:1"},     {0.5, "1:1"},       {30.0, "21:1"}, {NAN, "1:1"},
+    };
+    for (const auto& [ratio, shown] : rows) {
+        EXPECT_EQ(colour::FormatRatio(ratio), shown) << ratio;
+    }
+}
+
+// Real colour pairs a hair either side of each threshold: the verdict follows
+// the ratio, even where the text shows the threshold itself.
+TEST(Contrast, VerdictsAtTheThresholds) {
+    struct Row {
+        const char* name;
+        Rgb foreground;
+        Rgb background;
+        const char* shown;
+        bool aaNormal, aaLarge, aaa;
+    };
+    const Rgb green{0x33, 0x64, 0x2C};
+    const Rgb pink{0xE9, 0x69, 0xA1};
+    const Row rows[] = {
+        {"2.9999999", green, kBlack, "3:1", false, false, false},
+        {"3.0000002", pink, kWhite, "3:1", false, true, false},
+        {"4.4999999", {0x45, 0x83, 0x01}, kBlack, "4.5:1", false, true, false},
+        {"4.5000006", {0x7C, 0x72, 0x90}, kWhite, "4.5:1", true, true, false},
+        {"6.9999995", pink, kBlack, "7:1", true, true, false},
+        {"7.0000003", green, kWhite, "7:1", true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double ratio = colour::ContrastRatio(row.foreground, row.background);
+        const colour::ContrastVerdict verdict = colour::JudgeContrast(ratio);
+        EXPECT_EQ(verdict.ratio, ratio);
+        EXPECT_EQ(colour::FormatRatio(ratio), row.shown);
+        EXPECT_EQ(verdict.aaNormal, row.aaNormal);
+        EXPECT_EQ(verdict.aaLarge, row.aaLarge);
+        EXPECT_EQ(verdict.aaaNormal, row.aaa);
+    }
+
+    // And on the exact doubles: the threshold passes, the double below it fails.
+    const std::pair<double, bool (*)(double)> thresholds[] = {
+        {3.0, [](double ratio) { return colour::JudgeContrast(ratio).aaLarge; }},
+        {4.5, [](double ratio) { return colour::JudgeContrast(ratio).aaNormal; }},
+        {7.0, [](double ratio) { return colour::JudgeContrast(ratio).aaaNormal; }},
+        {3.0, colour::IsLinkDistinguishable},
+    };
+    for (const auto& [threshold, passes] : thresholds) {
+        SCOPED_TRACE(threshold);
+        EXPECT_TRUE(passes(threshold));
+        EXPECT_FALSE(passes(std::nextafter(threshold, 0.0)));
+    }
+}
+
+TEST(Contrast, GridPairsEachColourWithTheRightOne) {
+    const Rgb grey77{0x77, 0x77, 0x77};
+    const Rgb grey76{0x76, 0x76, 0x76};
+    // Background, text, link, visited, active.
+    const colour::ContrastGrid light =
+        colour::CheckContrast({kWhite, grey77, grey76, Rgb{0, 0, 255}, Rgb{255, 0, 0}});
+    EXPECT_EQ(colour::FormatRatio(light.text.ratio), "4.48:1");
+    EXPECT_FALSE(light.text.aaNormal);
+    EXPECT_EQ(colour::FormatRatio(light.link.ratio), "4.54:1");
+    EXPECT_TRUE(light.link.aaNormal);
+    EXPECT_FALSE(light.link.aaaNormal);
+    EXPECT_EQ(colour::FormatRatio(light.visited.ratio), "8.59:1");
+    EXPECT_TRUE(light.visited.aaaNormal);
+    EXPECT_EQ(colour::FormatRatio(light.active.ratio), "4:1");
+    EXPECT_TRUE(light.active.aaLarge);
+    EXPECT_FALSE(light.active.aaNormal);
+    EXPECT_EQ(colour::FormatRatio(light.linkFromText), "1.01:1");
+    EXPECT_FALSE(light.linkDistinguishable);
+
+    // Link against text right at the threshold, from both sides.
+    const Rgb pink{0xE9, 0x69, 0xA1};
+    const Rgb green{0x33, 0x64, 0x2C};
+    EXPECT_TRUE(colour::CheckContrast({kBlack, kWhite, pink, pink, pink}).linkDistinguishable);
+    EXPECT_FALSE(colour::CheckContrast({kWhite, kBlack, green, green, green}).linkDistinguishable);
+}
+
+TEST(Hsl, KnownColoursAndRoundTrip) {
+    struct Row {
+        Rgb rgb;
+        double hue, saturation, lightness;
+    };
+    const Row rows[] = {
+        {{255, 0, 0}, 0, 1, 0.5},
+        {{0, 255, 0}, 120, 1, 0.5},
+        {{0, 0, 255}, 240, 1, 0.5},
+        {{0x66, 0x33, 0x99}, 270, 0.5, 0.4},
+        {{255, 255, 255}, 0, 0, 1},
+        {{0, 0, 0}, 0, 0, 0},
+        {{0x80, 0x80, 0x80}, 0, 0, 128.0 / 255},
+        {{255, 0, 128}, 329.8823529, 1, 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(colour::ColourText(row.rgb));
+        const colour::Hsl hsl = colour::ToHsl(row.rgb);
+        EXPECT_NEAR(hsl.hue, row.hue, 1e-6);
+        EXPECT_NEAR(hsl.saturation, row.saturation, 1e-9);
+        EXPECT_NEAR(hsl.lightness, row.lightness, 1e-9);
+        EXPECT_EQ(colour::FromHsl({row.hue, row.saturation, row.lightness}), row.rgb);
+    }
+    // Every colour comes back from its HSL unchanged.
+    for (int red = 0; red < 256; ++red) {
+        for (int green = 0; green < 256; ++green) {
+            for (int blue = 0; blue < 256; ++blue) {
+                const Rgb rgb{red, green, blue};
+                ASSERT_EQ(colour::FromHsl(colour::ToHsl(rgb)), rgb);
+            }
+        }
+    }
+}
+
+// Lightness steps this small never skip a colour: a channel moves at most
+// 2 * 255 per unit of lightness.
+constexpr int kScanSteps = 16384;
+
+// Walks the foreground's lightness line outward from where it starts and checks
+// that `nudged` is on it, passes, and that nothing nearer on the line passes.
+void ExpectNearestPassing(Rgb foreground, Rgb background, Rgb nudged, double minimumRatio) {
+    EXPECT_GE(colour::ContrastRatio(nudged, background), minimumRatio);
+    const colour::Hsl hsl = colour::ToHsl(foreground);
+    // The colours on the line that many steps away, darker and lighter.
+    const auto coloursAt = [&](int step) {
+        std::vector<Rgb> colours;
+        const double distance = static_cast<double>(step) / kScanSteps;
+        for (double lightness : {hsl.lightness - distance, hsl.lightness + distance}) {
+            if (lightness >= 0.0 && lightness <= 1.0) {
+                colours.push_back(colour::FromHsl({hsl.hue, hsl.saturation, lightness}));
+            }
+        }
+        return colours;
+    };
+    int nudgedStep = 0;
+    while (nudgedStep <= kScanSteps && std::ranges::count(coloursAt(nudgedStep), nudged) == 0) {
+        ++nudgedStep;
+    }
+    ASSERT_LE(nudgedStep, kScanSteps) << "not of the same hue and saturation";
+    // The nudged colour may first show up one step past where it really starts.
+    for (int step = 0; step + 1 < nudgedStep; ++step) {
+        for (Rgb nearer : coloursAt(step)) {
+            ASSERT_LT(colour::ContrastRatio(nearer, background), minimumRatio)
+                << "nearer: " << colour::ColourText(nearer) << " at step " << step;
+        }
+    }
+}
+
+// The expected colours were found apart from this code, by walking each line in
+// steps of 1/200000 of lightness.
+TEST(Nudge, NearestLightnessThatPasses) {
+    struct Row {
+        const char* name;
+        Rgb foreground;
+        Rgb background;
+        double minimumRatio;
+        Rgb expected;
+    };
+    const Rgb grey76{0x76, 0x76, 0x76};
+    const Rgb grey77{0x77, 0x77, 0x77};
+    const Row rows[] = {
+        {"already passes: unchanged", {0x33, 0x66, 0x99}, kWhite, 4.5, {0x33, 0x66, 0x99}},
+        {"grey a step too light", grey77, kWhite, 4.5, grey76},
+        {"red on white goes darker", {255, 0, 0}, kWhite, 4.5, {0xEE, 0, 0}},
+        {"blue on black goes lighter", {0, 0, 255}, kBlack, 4.5, {0x5E, 0x5E, 0xFF}},
+        {"pink on grey: darker is nearer", {0xE9, 0x69, 0xA1}, grey77, 4.5, {0x11, 0x03, 0x09}},
+        // On #767676 both black (4.62) and white (4.54) pass.
+        {"light grey goes lighter", {0xA0, 0xA0, 0xA0}, grey76, 4.5, {0xFE, 0xFE, 0xFE}},
+        {"dark grey goes darker", {0x50, 0x50, 0x50}, grey76, 4.5, {0x04, 0x04, 0x04}},
+        {"AAA for dark green on black", {0x33, 0x64, 0x2C}, kBlack, 7.0, {0x55, 0xA7, 0x49}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<Rgb> nudged =
+            colour::NudgeToPass(row.foreground, row.background, row.minimumRatio);
+        ASSERT_TRUE(nudged.has_value());
+        EXPECT_EQ(*nudged, row.expected);
+        ExpectNearestPassing(row.foreground, row.background, *nudged, row.minimumRatio);
+    }
+}
+
+TEST(Nudge, AaAlwaysReachableButAaaNotOnMidGrey) {
+    // Black or white reaches 4.58 on any background, so AA always finds a colour.
+    for (int level = 0; level < 256; level += 3) {
+        const Rgb background{level, level, level};
+        for (Rgb foreground : {Rgb{level, level, level}, Rgb{255, 0, 0}, Rgb{0x40, 0x80, 0x20}}) {
+            const std::optional<Rgb> nudged = colour::NudgeToPass(foreground, background);
+            ASSERT_TRUE(nudged.has_value()) << level;
+            EXPECT_GE(colour::ContrastRatio(*nudged, background), colour::kAaNormalText) << level;
+        }
+    }
+    // On #777777 black gives 4.69 and white 4.48: nothing on any line reaches 7.
+    const Rgb midGrey{0x77, 0x77, 0x77};
+    ASSERT_LT(colour::ContrastRatio(kBlack, midGrey), colour::kAaaNormalText);
+    ASSERT_LT(colour::ContrastRatio(kWhite, midGrey), colour::kAaaNormalText);
+    EXPECT_EQ(colour::NudgeToPass({0, 0, 255}, midGrey, colour::kAaaNormalText), std::nullopt);
+    EXPECT_EQ(colour::NudgeToPass(midGrey, midGrey, colour::kAaaNormalText), std::nullopt);
+}
+
+} // namespace
