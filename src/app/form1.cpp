@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -146,6 +147,33 @@ const std::array<Button, 6> kButtons = {{
     {"Command4", "M&eta Con", 3720, &form1::ShowDescriptionWindow},
     {"Command2", "&Help", 4920, &form1::ShowProgramHelp, true},
     {"Command1", "E&xit", 6120, &form1::Exit},
+}};
+
+// What assistive technology says about controls whose caption does not say
+// it (names of captioned controls come from their captions and buddies).
+struct AccessibleText {
+    const char* control;
+    const char* name; // empty: the control's own text is its name
+    const char* description;
+};
+
+constexpr std::array<AccessibleText, 16> kAccessibleTexts = {{
+    {"hsbRed", "Red", "Red channel of the colour, 0 to 255"},
+    {"hsbGreen", "Green", "Green channel of the colour, 0 to 255"},
+    {"hsbBlue", "Blue", "Blue channel of the colour, 0 to 255"},
+    {"lblRed", "", "Red channel in decimal"},
+    {"lblGreen", "", "Green channel in decimal"},
+    {"lblBlue", "", "Blue channel in decimal"},
+    {"lblRedHex", "", "Red channel in hexadecimal"},
+    {"lblGreenHex", "", "Green channel in hexadecimal"},
+    {"lblBlueHex", "", "Blue channel in hexadecimal"},
+    {"lblBkgrdRed", "", "Red part of the colour text"},
+    {"lblBkgrdGreen", "", "Green part of the colour text"},
+    {"lblBkgrdBlue", "", "Blue part of the colour text"},
+    {"Picture1", "Preview", "The page colours: background, text and the three link colours"},
+    {"lbldone", "", "The BODY tag, ready to copy"},
+    {"Frame1", "RGB Values", "The slider values in hexadecimal and decimal"},
+    {"Frame2", "Select attributes", "Which of the five page colours the sliders set"},
 }};
 
 // The menu bar. An entry without a caption is a separator line; an entry with
@@ -324,6 +352,7 @@ form1::form1(QWidget* parent) : QMainWindow(parent) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     setObjectName("form1");
     setWindowTitle(kWindowTitle);
+    setWindowIcon(QIcon(":/icons/htmlpallux-32.png"));
     SetColour(this, QPalette::Window, kWindowGrey);
     BuildControls();
     BuildMenus();
@@ -444,6 +473,14 @@ void form1::BuildControls() {
         if (row.command != nullptr) {
             connect(button, &QPushButton::clicked, this, row.command);
         }
+    }
+
+    for (const AccessibleText& row : kAccessibleTexts) {
+        QWidget* control = client->findChild<QWidget*>(row.control);
+        if (*row.name != '\0') {
+            control->setAccessibleName(row.name);
+        }
+        control->setAccessibleDescription(row.description);
     }
 
     resize(TwipSizeToPixels(placement::kMainWindowSize));

@@ -2,6 +2,7 @@
 
 #include "help/HelpTopics.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <limits>
 
@@ -35,11 +36,13 @@ constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"", "
 
 Form2::Form2(QWidget* owner)
     : MetaWindow(owner, "Form2", kTitle, placement::kKeywordsWindowSize, help::kKeywordsWindowTopic) {
+    setWindowIcon(QIcon(":/icons/meta-keywords-32.png"));
     AddLabel("Label1(0)", kPromptText, kPrompt);
     std::vector<QWidget*> chain;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto* box = new QLineEdit(kInitialTexts[i], this);
         box->setObjectName(QString("Text1(%1)").arg(i));
+        box->setAccessibleName(QString("Keyword %1").arg(i + 1));
         // Pasted text is kept whole, however long.
         box->setMaxLength(std::numeric_limits<int>::max());
         PlaceInTwips(box, kBoxes[i]);
@@ -48,7 +51,7 @@ Form2::Form2(QWidget* owner)
         chain.push_back(box);
     }
     AddLabel("Label1(1)", kPasteHintText, kPasteHint);
-    AddTagBox("lbldone", kTagBox);
+    AddTagBox("lbldone", kTagBox, "The META keywords tag, ready to copy");
     AddButtons(kButtonTop);
     SetFocusChain(chain);
 }

@@ -4,6 +4,7 @@
 
 #include "help/HelpTopics.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <limits>
 
@@ -25,15 +26,17 @@ constexpr int kButtonTop = 2280;
 
 Form3::Form3(QWidget* owner)
     : MetaWindow(owner, "Form3", kTitle, placement::kDescriptionWindowSize, help::kDescriptionWindowTopic) {
+    setWindowIcon(QIcon(":/icons/meta-description-32.png"));
     AddLabel("Label1(0)", kPromptText, kPrompt);
     description_ = new QLineEdit(this);
     description_->setObjectName("Text1");
+    description_->setAccessibleName("Description");
     // Pasted text is kept whole, however long.
     description_->setMaxLength(std::numeric_limits<int>::max());
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &Form3::BuildDescriptionTag);
     AddLabel("Label1(1)", kPasteHintText, kPasteHint);
-    AddTagBox("Label2", kTagBox);
+    AddTagBox("Label2", kTagBox, "The META description tag, ready to copy");
     AddButtons(kButtonTop);
     SetFocusChain({description_});
 }

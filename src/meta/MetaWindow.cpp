@@ -54,8 +54,9 @@ QLabel* MetaWindow::AddLabel(const char* name, const char* text, TwipPlace place
     return label;
 }
 
-QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place) {
+QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const char* description) {
     tagBox_ = AddLabel(name, "", place);
+    tagBox_->setAccessibleDescription(description);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     tagBox_->setAutoFillBackground(true);
     QPalette palette = tagBox_->palette();

@@ -39,7 +39,7 @@ protected:
                int helpTopic);
 
     QLabel* AddLabel(const char* name, const char* text, TwipPlace place);
-    QLabel* AddTagBox(const char* name, TwipPlace place);
+    QLabel* AddTagBox(const char* name, TwipPlace place, const char* description);
     void AddButtons(int top);
     // The boxes in Tab order, then "&Copy", "&Done", "C&lear", "&Help".
     void SetFocusChain(const std::vector<QWidget*>& boxes);
