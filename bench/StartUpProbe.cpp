@@ -1,6 +1,10 @@
-// A child process for the cold start-up benchmark: starts the toolkit, builds
+// A child process for the start-up benchmarks: starts the toolkit, builds
 // either our main window or a bare one with as many plain widgets, shows it,
-// and writes one line to stdout at its first paint.
+// and writes one line to stdout at its first paint, then exits at once, or
+// stays open when asked to (for bench/peers.sh, which watches the map event).
+//
+//   pallux_startup_probe main|bare WIDGETS [stay]
+//   pallux_startup_probe count          (how many widgets our window holds)
 #include "app/form1.h"
 
 #include <QApplication>
@@ -15,24 +19,39 @@ namespace {
 
 class FirstPaintSignal : public QObject {
 public:
+    explicit FirstPaintSignal(bool stay) : stay_(stay) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
             std::fputs("painted\n", stdout);
             std::fflush(stdout);
-            std::_Exit(0); // the parent measured what it wanted; skip teardown
+            if (!stay_) {
+                std::_Exit(0); // the parent measured what it wanted; skip teardown
+            }
         }
         return false;
     }
+
+private:
+    bool stay_;
+    bool reported_ = false;
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const bool bare = argc > 2 && std::strcmp(argv[1], "bare") == 0;
+    const bool stay = argc > 3 && std::strcmp(argv[3], "stay") == 0;
     QApplication app(argc, argv);
-    FirstPaintSignal signal;
+    if (argc > 1 && std::strcmp(argv[1], "count") == 0) {
+        form1 window;
+        std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size()));
+        return 0;
+    }
+    FirstPaintSignal signal(stay);
     if (bare) {
         auto* window = new QMainWindow;
+        window->setWindowTitle("Bare window");
         auto* client = new QWidget(window);
         window->setCentralWidget(client);
         const int widgets = std::atoi(argv[2]);

@@ -11,7 +11,9 @@ packages=(
     # the window font's stand-in, narrow enough for the preview texts
     fonts-liberation2
     # tests on a real (virtual) display
-    xvfb xauth xclip xdotool x11-utils fonts-dejavu-core
+    xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
+    # a clipboard manager, for the test that a copy outlives the program
+    parcellite
     # the help sources check
     python3
     # icons rendered from SVG; the .deb's library dependencies (CPack picks

@@ -1,4 +1,5 @@
 #include "app/DisplayCheck.h"
+#include "app/Termination.h"
 #include "app/form1.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Ties the windows to the launcher on desktops that go by it (Wayland).
+    QGuiApplication::setDesktopFileName("org.htmlpallux.HtmlPallux");
     form1 window;
+    CloseOnTerminationSignals(&window);
     window.StartUp();
     return QApplication::exec();
 }

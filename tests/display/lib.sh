@@ -40,8 +40,8 @@ focus_main_window() {
 # gives it the keyboard focus.
 focus_window() {
     local id
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no visible window titled '$1'"
+    id=$(window_titled "$1")
+    [ -n "$id" ] || fail "no visible window titled '$1'"
     xdotool windowfocus --sync "$id"
 }
 
@@ -87,12 +87,45 @@ click_at_from_bottom() {
     xdotool mousemove --window "$WINDOW" "$1" $((height - $2)) click 1
 }
 
-# exit_program KEYS...: sends the keys and expects the program to end with 0.
-exit_program() {
-    keys "$@"
+# wait_for_exit: the program ends within ten seconds, with status 0.
+wait_for_exit() {
     local status=0
     timeout 10 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# visible_windows: how many visible windows the program has (popups too).
+visible_windows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l
+}
+
+# open_menu KEYS: opens a menu with its access key and waits until it shows.
+open_menu() {
+    local before
+    before=$(visible_windows)
+    keys "$1"
+    for _ in $(seq 50); do
+        [ "$(visible_windows)" -gt "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "the menu did not open"
+}
+
+# still_running: the program has not crashed or ended.
+still_running() {
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program is gone"
+}
+
+# window_titled TITLE: waits for a visible window with exactly this title.
+window_titled() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
+        fail "no visible window titled '$1'"
+}
+
+# exit_program KEYS...: sends the keys and expects the program to end with 0.
+exit_program() {
+    keys "$@"
+    wait_for_exit
 }
