@@ -32,6 +32,21 @@ qint64 ResidentBytes() {
 // leak of even a few bytes per event would add up to.
 constexpr qint64 kAllowedGrowth = 2 * 1024 * 1024;
 
+// Under AddressSanitizer freed memory is held back in quarantine, so resident
+// size says nothing about leaks there; LeakSanitizer checks them instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeMeansSomething = false;
+#else
+constexpr bool kResidentSizeMeansSomething = true;
+#endif
+
+void ExpectNoGrowth(qint64 before, qint64 after) {
+    if (kResidentSizeMeansSomething) {
+        QVERIFY2(after - before < kAllowedGrowth,
+                 qPrintable(QString("grew by %1 bytes").arg(after - before)));
+    }
+}
+
 QString Megabyte() {
     QString text;
     text.reserve(1 << 20);
@@ -137,8 +152,7 @@ private slots:
         sliders[1]->setValue(200);
         sliders[2]->setValue(7);
         QApplication::processEvents();
-        const qint64 growth = ResidentBytes() - before;
-        QVERIFY2(growth < kAllowedGrowth, qPrintable(QString("grew by %1 bytes").arg(growth)));
+        ExpectNoGrowth(before, ResidentBytes());
 
         QCOMPARE(window->findChild<QLabel*>("lblGreen")->text(), QString("200"));
         QCOMPARE(window->findChild<QLabel*>("lblBlueHex")->text(), QString("7"));
@@ -158,8 +172,7 @@ private slots:
         storm(100);
         const qint64 before = ResidentBytes();
         storm(1000);
-        const qint64 growth = ResidentBytes() - before;
-        QVERIFY2(growth < kAllowedGrowth, qPrintable(QString("grew by %1 bytes").arg(growth)));
+        ExpectNoGrowth(before, ResidentBytes());
         QCOMPARE(QApplication::clipboard()->text(), window->BodyTag());
         QVERIFY(window->BodyTag().startsWith(R"(<BODY BGCOLOR= "#0000E7" )")); // 999 % 256
     }
@@ -176,8 +189,7 @@ private slots:
         storm(50);
         const qint64 before = ResidentBytes();
         storm(1000);
-        const qint64 growth = ResidentBytes() - before;
-        QVERIFY2(growth < kAllowedGrowth, qPrintable(QString("grew by %1 bytes").arg(growth)));
+        ExpectNoGrowth(before, ResidentBytes());
         QCOMPARE(window->findChildren<Form2*>().size(), 1);
         QCOMPARE(window->findChildren<Form3*>().size(), 1);
         QVERIFY(!window->KeywordsWindow()->isVisible());
