@@ -1,20 +1,27 @@
 #include "app/form1.h"
 
 #include "app/CenterWindow.h"
+#include "app/ContrastWindow.h"
+#include "app/ClassicFont.h"
 #include "app/Twips.h"
 #include "clipboard/CopyToClipboard.h"
+#include "colour/ColourParse.h"
+#include "colour/Contrast.h"
+#include "colour/Nudge.h"
 #include "help/Help.h"
 #include "help/HelpTopics.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
 #include "snippets/InsertSnippets.h"
 #include "snippets/MinimalPage.h"
+#include "snippets/ModernOutput.h"
 #include "snippets/SearchBoxes.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFontDatabase>
@@ -44,13 +51,22 @@ constexpr const char* kAboutText =
     "Composes BODY colours, META tags and ready-made snippets of HTML\n"
     "and puts them on the clipboard, ready to paste into your page.";
 
+constexpr const char* kPasteTitle = "Paste colours";
+constexpr const char* kNoColourText =
+    "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.";
+constexpr const char* kNudgeBackgroundText =
+    "Choose the text or a link colour to nudge: the background is what they are judged on.";
+constexpr const char* kNudgeAlreadyPassesText = "%1 already passes AA on this background (%2).";
+constexpr const char* kNudgeMovedText = "Moved to %1, the nearest of its hue that passes AA (%2).";
+constexpr const char* kNudgeImpossibleText =
+    "No colour of this hue passes AA on this background; change the background instead.";
+
 const QColor kWindowGrey(192, 192, 192);
 const QColor kPreviewLabelGrey(64, 64, 64);
 const QColor kReadoutBlue(0, 0, 255);
 
 constexpr double kWindowFontPoints = 8.25;
 constexpr double kReadoutFontPoints = 9.75;
-constexpr std::array<const char*, 2> kWindowFontFamilies = {"MS Sans Serif", "Liberation Sans"};
 
 struct Channel {
     colour::Channel channel;
@@ -194,7 +210,10 @@ const std::vector<MenuEntry> kMenuBar = {
       kSeparator,
       {"&Copy minimal HTML code", "mnu_file_addmin"},
       kSeparator,
-      {"E&xit", "mnu_file_exit"}}},
+      {"E&xit", "mnu_file_exit"},
+      kSeparator,
+      {"Copy colours as CS&S", "mnu_file_css"},
+      {"Copy HTML&5 page", "mnu_file_html5"}}},
     {"&Attributes",
      "mnu_atrib",
      {{"&Background", "mnu_attrib_background"},
@@ -203,7 +222,10 @@ const std::vector<MenuEntry> kMenuBar = {
       kSeparator,
       {"&Link", "mnu_attrib_link"},
       {"&VLink", "mnu_attrib_vlink"},
-      {"&ALink", "mnu_attrib_alink"}}},
+      {"&ALink", "mnu_attrib_alink"},
+      kSeparator,
+      {"&Contrast check...", "mnu_attrib_contrast"},
+      {"&Paste colours", "mnu_attrib_paste"}}},
     {"&Insert",
      "mnu_insert",
      {{"&Picture",
@@ -244,7 +266,11 @@ struct MenuCommand {
     void (form1::*command)();
 };
 
-const std::array<MenuCommand, 9> kMenuCommands = {{
+const std::array<MenuCommand, 13> kMenuCommands = {{
+    {"mnu_file_css", &form1::CopyColoursAsCss},
+    {"mnu_file_html5", &form1::CopyHtml5Page},
+    {"mnu_attrib_contrast", &form1::ShowContrastWindow},
+    {"mnu_attrib_paste", &form1::PasteColours},
     {"mnu_file_metakeys", &form1::ShowKeywordsWindow},
     {"mnu_file_metacontents", &form1::ShowDescriptionWindow},
     {"mnu_file_addmin", &form1::CopyMinimalPage},
@@ -279,25 +305,6 @@ const std::array<SnippetCommand, 13> kSnippetCommands = {{
 }};
 
 // ---- Helpers ---------------------------------------------------------------
-
-QFont WindowFont(double points) {
-    // Where the classic face is missing, a sans serif of similar width takes its
-    // place (the system's own sans is often wider and would clip the preview
-    // texts), else the system's sans serif, at the same size and weight. Asking
-    // once is much cheaper than letting the font matcher hunt on every font.
-    static const QString family = [] {
-        for (const char* candidate : kWindowFontFamilies) {
-            if (QFontDatabase::hasFamily(candidate)) {
-                return QString(candidate);
-            }
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -367,13 +374,13 @@ form1::~form1() = default;
 void form1::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    client->setFont(WindowFont(kWindowFontPoints));
+    client->setFont(ClassicFont(kWindowFontPoints, true));
     client->setAutoFillBackground(true);
     // Controls keep their places; a larger window shows more grey.
     client->setMinimumSize(TwipSizeToPixels(placement::kMainWindowSize));
     setCentralWidget(client);
 
-    const QFont readoutFont = WindowFont(kReadoutFontPoints);
+    const QFont readoutFont = ClassicFont(kReadoutFontPoints, true);
 
     auto* frame1 = new QGroupBox("RGB Values", client);
     frame1->setObjectName("Frame1");
@@ -509,6 +516,9 @@ void form1::BuildMenus() {
     for (const MenuCommand& row : kMenuCommands) {
         connect(findChild<QAction*>(row.entry), &QAction::triggered, this, row.command);
     }
+    // Ctrl+V anywhere in the main window (it has no text box of its own).
+    findChild<QAction*>("mnu_attrib_paste")->setShortcut(QKeySequence::Paste);
+
     for (const SnippetCommand& row : kSnippetCommands) {
         connect(findChild<QAction*>(row.entry), &QAction::triggered, this,
                 [build = row.build] { CopyToClipboard(QString::fromStdString(build())); });
@@ -585,7 +595,15 @@ void form1::ApplyAttributeColor() {
     ShowPreviewColour(colours_.Selected(), channels_[0].slider->value(),
                       channels_[1].slider->value(), channels_[2].slider->value());
     colours_.ApplyToSelected(colourText.toStdString());
+    ShowBodyTagAndContrast();
+}
+
+void form1::ShowBodyTagAndContrast() {
     lbldone_->setText(QString::fromStdString(colours_.BodyTag()));
+    // The grid follows every colour update, but only while anyone can see it.
+    if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
+        contrastWindow_->ShowContrast(colours_.AllStored());
+    }
 }
 
 void form1::UpdateColour() {
@@ -732,4 +750,101 @@ void form1::ShowSupportTopic() { ShowHelpContext(help::kSupportTopic); }
 void form1::ShowContextHelp() {
     QWidget* focus = QApplication::focusWidget();
     ShowHelpContext(ContextTopicFor(focus != nullptr ? focus : this));
+}
+
+// ---- Contrast, modern output, colours in ---------------------------------------------
+
+ContrastWindow* form1::ContrastCheckWindow() {
+    if (contrastWindow_ == nullptr) {
+        contrastWindow_ = new ContrastWindow(this);
+        contrastWindow_->adjustSize();
+        CenterWindow(contrastWindow_, placement::kToolWindowDivisor);
+        connect(contrastWindow_, &ContrastWindow::nudgeRequested, this,
+                &form1::NudgeSelectedToPass);
+    }
+    return contrastWindow_;
+}
+
+void form1::ShowContrastWindow() {
+    ContrastCheckWindow()->ShowContrast(colours_.AllStored());
+    contrastWindow_->ShowWindow();
+}
+
+void form1::SetSlidersQuietly(int red, int green, int blue) {
+    const std::array<int, 3> values = {red, green, blue};
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const QSignalBlocker quiet(channels_[i].slider);
+        channels_[i].slider->setValue(values[i]);
+    }
+}
+
+void form1::NudgeSelectedToPass() {
+    ContrastWindow* window = ContrastCheckWindow();
+    if (colours_.Selected() == Attribute::Background) {
+        window->SetMessage(kNudgeBackgroundText);
+        return;
+    }
+    const auto foreground = colour::ParseColourText(colours_.Stored(colours_.Selected()));
+    const auto background = colour::ParseColourText(colours_.Stored(Attribute::Background));
+    if (!foreground || !background) {
+        return;
+    }
+    const std::optional<colour::Rgb> nudged = colour::NudgeToPass(*foreground, *background);
+    if (!nudged) {
+        window->SetMessage(kNudgeImpossibleText);
+        return;
+    }
+    const QString text = QString::fromStdString(colour::ColourText(*nudged));
+    const QString ratio =
+        QString::fromStdString(colour::FormatRatio(colour::ContrastRatio(*nudged, *background)));
+    if (*nudged == *foreground) {
+        window->SetMessage(QString(kNudgeAlreadyPassesText).arg(text, ratio));
+        return;
+    }
+    // Through the sliders, so the ordinary colour update gives the selected
+    // attribute its new colour and everything shown follows.
+    SetSlidersQuietly(nudged->red, nudged->green, nudged->blue);
+    UpdateColour();
+    window->SetMessage(QString(kNudgeMovedText).arg(text, ratio));
+}
+
+void form1::CopyColoursAsCss() {
+    CopyToClipboard(QString::fromStdString(snippets::ColoursAsCss(colours_.AllStored())));
+}
+
+void form1::CopyHtml5Page() {
+    const QDateTime now = QDateTime::currentDateTime();
+    // The moment with its offset from UTC, so it means the same anywhere.
+    const QString moment = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+    const std::string css = snippets::ColoursAsCss(colours_.AllStored());
+    const std::string page = snippets::Html5Page(css, KeywordsWindow()->Tag().toStdString(),
+                                                 DescriptionWindow()->Tag().toStdString(),
+                                                 moment.toStdString());
+    CopyToClipboard(QString::fromStdString(page));
+}
+
+void form1::PasteColours() {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    if (const auto set = colour::ParseColourSet(text)) {
+        // All five at once: stored colours, preview, tag; the sliders take the
+        // selected attribute's new colour so that Copy keeps it.
+        colour::StoredColourTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = colour::ColourText((*set)[i]);
+            const colour::Rgb& rgb = (*set)[i];
+            ShowPreviewColour(colour::kAllAttributes[i], rgb.red, rgb.green, rgb.blue);
+        }
+        colours_.SetAllStored(texts);
+        const colour::Rgb& selected = (*set)[static_cast<std::size_t>(colours_.Selected())];
+        SetSlidersQuietly(selected.red, selected.green, selected.blue);
+        ShowChannelValues();
+        ShowBodyTagAndContrast();
+        return;
+    }
+    if (const auto single = colour::ParseSingleColour(text)) {
+        SetSlidersQuietly(single->red, single->green, single->blue);
+        UpdateColour();
+        return;
+    }
+    QMessageBox::information(this, kPasteTitle, kNoColourText);
 }

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <array>
 
+class ContrastWindow;
 class Form2;
 class Form3;
 class QAction;
@@ -69,6 +70,15 @@ public:
     void ShowSupportTopic();
     void ShowContextHelp();
 
+    // Beyond the BODY tag: the contrast window and its nudge, the colours as
+    // CSS, a modern page, and colours pasted in from the clipboard.
+    ContrastWindow* ContrastCheckWindow();
+    void ShowContrastWindow();
+    void NudgeSelectedToPass();
+    void CopyColoursAsCss();
+    void CopyHtml5Page();
+    void PasteColours();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +98,8 @@ private:
     void KeepOptionGroupOneTabStop();
     bool MoveWithinOptionGroup(int step);
     void ShowPreviewColour(colour::Attribute attribute, int red, int green, int blue);
+    void SetSlidersQuietly(int red, int green, int blue);
+    void ShowBodyTagAndContrast();
 
     colour::PageColours colours_;
     std::array<ChannelControls, 3> channels_{};
@@ -98,4 +110,5 @@ private:
     QLabel* lbldone_ = nullptr;
     Form2* keywordsWindow_ = nullptr;
     Form3* descriptionWindow_ = nullptr;
+    ContrastWindow* contrastWindow_ = nullptr;
 };

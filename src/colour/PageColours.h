@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace colour {
 
@@ -35,6 +36,9 @@ public:
 
     // Gives the selected attribute a colour text; the others keep theirs.
     void ApplyToSelected(std::string colourText);
+
+    // Replaces all five colour texts at once (a pasted colour set).
+    void SetAllStored(StoredColourTexts texts) { stored_ = std::move(texts); }
 
     [[nodiscard]] const std::string& Stored(Attribute attribute) const;
     [[nodiscard]] const StoredColourTexts& AllStored() const { return stored_; }

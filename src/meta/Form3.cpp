@@ -2,9 +2,11 @@
 
 #include "meta/MetaTags.h"
 
+#include "app/ClassicFont.h"
 #include "help/HelpTopics.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <limits>
 
@@ -22,6 +24,24 @@ constexpr const char* kPasteHintText =
 constexpr TwipPlace kTagBox{150, 1215, 4875, 855};
 constexpr int kButtonTop = 2280;
 
+// In the strip between the tag box and the buttons.
+constexpr TwipPlace kCount{150, 2070, 4875, 210};
+constexpr double kCountFontPoints = 7.5;
+// Search engines cut longer descriptions in their results.
+constexpr qsizetype kShownDescriptionLength = 160;
+constexpr const char* kCountText = "%1 characters";
+constexpr const char* kCountOneText = "1 character";
+constexpr const char* kCountTooLongText = "%1 characters: search engines show about %2";
+
+// Characters as a reader counts them: a pair of UTF-16 halves is one.
+qsizetype CharacterCount(const QString& text) {
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        count += c.isLowSurrogate() ? 0 : 1;
+    }
+    return count;
+}
+
 } // namespace
 
 Form3::Form3(QWidget* owner)
@@ -37,6 +57,12 @@ Form3::Form3(QWidget* owner)
     connect(description_, &QLineEdit::textChanged, this, &Form3::BuildDescriptionTag);
     AddLabel("Label1(1)", kPasteHintText, kPasteHint);
     AddTagBox("Label2", kTagBox, "The META description tag, ready to copy");
+    count_ = AddLabel("lblCount", "", kCount);
+    count_->setFont(ClassicFont(kCountFontPoints, false));
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count_->setAccessibleDescription("Length of the description");
+    connect(description_, &QLineEdit::textChanged, this, &Form3::ShowCount);
+    ShowCount();
     AddButtons(kButtonTop);
     SetFocusChain({description_});
 }
@@ -46,3 +72,14 @@ void Form3::BuildDescriptionTag() {
 }
 
 void Form3::ClearBoxes() { description_->setText(QString()); }
+
+QString Form3::CountText() const { return count_->text(); }
+
+void Form3::ShowCount() {
+    const qsizetype count = CharacterCount(description_->text());
+    if (count > kShownDescriptionLength) {
+        count_->setText(QString(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
+    } else {
+        count_->setText(count == 1 ? QString(kCountOneText) : QString(kCountText).arg(count));
+    }
+}

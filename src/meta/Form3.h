@@ -4,6 +4,7 @@
 
 #include "meta/MetaWindow.h"
 
+class QLabel;
 class QLineEdit;
 
 class Form3 : public MetaWindow {
@@ -15,9 +16,16 @@ public:
     // The tag from the description exactly as it stands.
     void BuildDescriptionTag();
 
+    // How many characters the description has, with a hint past the length
+    // search engines show.
+    [[nodiscard]] QString CountText() const;
+
 protected:
     void ClearBoxes() override;
 
 private:
+    void ShowCount();
+
     QLineEdit* description_ = nullptr;
+    QLabel* count_ = nullptr;
 };

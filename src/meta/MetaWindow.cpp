@@ -1,7 +1,9 @@
 #include "meta/MetaWindow.h"
 
+#include "app/ClassicFont.h"
 #include "clipboard/CopyToClipboard.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,6 +43,7 @@ MetaWindow::MetaWindow(QWidget* owner, const char* name, const char* title,
       helpTopic_(helpTopic) {
     setObjectName(name);
     setWindowTitle(title);
+    setFont(ClassicFont(kClassicFontPoints, false));
     setFixedSize(TwipSizeToPixels(size));
 }
 
@@ -51,7 +54,24 @@ QLabel* MetaWindow::AddLabel(const char* name, const char* text, TwipPlace place
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceInTwips(label, place);
+    FitOnItsLine(label);
     return label;
+}
+
+void MetaWindow::FitOnItsLine(QLabel* label) const {
+    // A one-line label whose text is wider than its place (the stand-in font
+    // runs wider than the classic one) gets a slightly smaller size rather
+    // than losing its end.
+    constexpr double kSmallestPoints = 6.5;
+    constexpr double kStep = 0.25;
+    const int width = std::min(label->width(), this->width() - label->x());
+    QFont font = label->font();
+    while (QFontMetrics(font).lineSpacing() * 2 > label->height() &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > width &&
+           font.pointSizeF() - kStep >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label->setFont(font);
 }
 
 QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const char* description) {

@@ -39,6 +39,7 @@ protected:
                int helpTopic);
 
     QLabel* AddLabel(const char* name, const char* text, TwipPlace place);
+    void FitOnItsLine(QLabel* label) const;
     QLabel* AddTagBox(const char* name, TwipPlace place, const char* description);
     void AddButtons(int top);
     // The boxes in Tab order, then "&Copy", "&Done", "C&lear", "&Help".

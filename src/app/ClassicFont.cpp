@@ -1,0 +1,29 @@
+#include "app/ClassicFont.h"
+
+#include <QFontDatabase>
+#include <array>
+
+namespace {
+
+// Liberation Sans keeps the proportions the layouts were drawn for; the
+// system's own sans (DejaVu on many systems) is wide enough to clip texts.
+constexpr std::array<const char*, 2> kFamilies = {"MS Sans Serif", "Liberation Sans"};
+
+} // namespace
+
+QFont ClassicFont(double points, bool bold) {
+    // Asked once: much cheaper than letting the font matcher hunt for a
+    // fallback on every font.
+    static const QString family = [] {
+        for (const char* candidate : kFamilies) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                return QString(candidate);
+            }
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

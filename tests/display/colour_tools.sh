@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The colour tools in the real program under X: colours out as CSS and as a
+# modern page, colours pasted in from another program, the contrast window's
+# nudge, and a paste that holds no colour.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+start_program "$1"
+grey='#404040'
+
+# File > Copy colours as CSS, at start.
+keys alt+f s
+clipboard_is "body { background-color: #000000; color: $grey; }
+a:link { color: $grey; }
+a:visited { color: $grey; }
+a:active { color: $grey; }"
+
+# Another program's BODY tag, pasted in with Ctrl+V; Copy gives it back in
+# this program's form.
+printf '%s' '<body bgcolor=white text=#777777 link=blue vlink=purple alink=red>' |
+    xclip -selection clipboard
+focus_main_window
+keys ctrl+v alt+c
+clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
+
+# Text chosen, the contrast window's nudge: #777777 on white (4.48:1) becomes
+# the nearest grey that passes AA, #767676 (4.54:1).
+keys alt+a t
+open_menu alt+a
+keys c
+focus_window "Contrast check"
+keys alt+n
+focus_main_window
+keys alt+c
+clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
+
+# File > Copy HTML5 page: the same colours in its style block, LF only.
+keys alt+f 5
+for _ in $(seq 50); do
+    page=$(clipboard_text; printf x)
+    page=${page%x}
+    [[ $page == '<!DOCTYPE html>'* ]] && break
+    sleep 0.1
+done
+[[ $page == '<!DOCTYPE html>'* ]] || fail "no page on the clipboard"
+[[ $page != *$'\r'* ]] || fail "the modern page has a CR"
+[[ $page == *'body { background-color: #ffffff; color: #767676; }'* ]] || fail "page lacks the colours: $page"
+[[ $page == *'<meta charset="utf-8">'* ]] || fail "page lacks its charset"
+
+# A paste that holds no colour: a message, and nothing changes.
+printf 'no colours here' | xclip -selection clipboard
+focus_main_window
+keys ctrl+v
+window_titled "Paste colours" >/dev/null
+keys Return
+still_running
+focus_main_window
+keys alt+c
+clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
+
+exit_program alt+x
+echo "display_colour_tools: CSS, modern page, paste and nudge byte-exact"

@@ -1,0 +1,247 @@
+// The colour tools beside the BODY tag: the live contrast grid and its nudge,
+// colours copied out as CSS or a modern page, and colours pasted in.
+#include "app/ContrastWindow.h"
+#include "app/form1.h"
+#include "colour/Contrast.h"
+#include "meta/Form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" )"
+                          R"(VLINK="#800080" ALINK="#FF0000" >)";
+
+QPoint ThumbCentre(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.state |= QStyle::State_Horizontal;
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+        .center();
+}
+
+} // namespace
+
+class ColourToolsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<form1> window;
+
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+    QScrollBar* slider(const char* name) { return window->findChild<QScrollBar*>(name); }
+    void select(const char* option) {
+        QTest::mouseClick(window->findChild<QRadioButton*>(option), Qt::LeftButton);
+    }
+    void paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        action("mnu_attrib_paste")->trigger();
+    }
+    QString expectedRatio(const std::string& a, const std::string& b) {
+        return QString::fromStdString(colour::FormatRatio(colour::ContrastRatio(
+            *colour::ParseColourText(a), *colour::ParseColourText(b))));
+    }
+    QString stored(int attribute) {
+        // The BODY tag's five values, in order.
+        static const QRegularExpression values("\"(#[0-9A-F]{6})\"");
+        QStringList found;
+        for (const auto& match : values.globalMatch(window->BodyTag())) {
+            found << match.captured(1);
+        }
+        return found.value(attribute);
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<form1>();
+        window->StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void newEntriesFollowTheDesignsEntries() {
+        const auto captions = [this](const char* menu) {
+            QStringList list;
+            for (QAction* entry : window->findChild<QMenu*>(menu)->actions()) {
+                list << (entry->isSeparator() ? "-" : entry->text());
+            }
+            return list;
+        };
+        QCOMPARE(captions("mnu_file"),
+                 (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
+                              "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
+        QCOMPARE(captions("mnu_atrib"),
+                 (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
+                              "&Contrast check...", "&Paste colours"}));
+    }
+
+    void contrastGridFollowsASliderDrag() {
+        paste(kKnownTag);
+        select("opttext");
+        action("mnu_attrib_contrast")->trigger();
+        ContrastWindow* contrast = window->ContrastCheckWindow();
+        QVERIFY(contrast->isVisible());
+        QCOMPARE(contrast->RowText(0), expectedRatio("#777777", "#FFFFFF") + " Fail Pass Fail");
+
+        QScrollBar* red = slider("hsbRed");
+        const QPoint thumb = ThumbCentre(red);
+        QTest::mousePress(red, Qt::LeftButton, {}, thumb);
+        QStringList seen;
+        for (int dx = -10; dx >= -60; dx -= 10) {
+            QTest::mouseMove(red, thumb + QPoint(dx, 0));
+            const QString row = contrast->RowText(0);
+            // Each step of the drag is judged at once, from the colour it gave.
+            QCOMPARE(row.section(' ', 0, 0), expectedRatio(stored(1).toStdString(), "#FFFFFF"));
+            seen << row;
+        }
+        QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(-60, 0));
+        seen.removeDuplicates();
+        QVERIFY2(seen.size() > 3, qPrintable(seen.join(" | ")));
+        // Links on white, and links against the #777777-ish text.
+        QCOMPARE(contrast->RowText(1), QString("8.59:1 Pass Pass Pass"));
+        QVERIFY(contrast->RowText(4).endsWith("Pass") || contrast->RowText(4).endsWith("Fail"));
+    }
+
+    void nudgeMovesTheChosenColourToTheNearestPass() {
+        paste(kKnownTag); // text #777777 on white: 4.48:1, just short of AA
+        select("opttext");
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->ContrastCheckWindow();
+        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        const std::string text = stored(1).toStdString();
+        const double ratio = colour::ContrastRatio(*colour::ParseColourText(text),
+                                                   colour::Rgb{255, 255, 255});
+        QVERIFY2(ratio >= 4.5 && ratio < 4.6, text.c_str());
+        QCOMPARE(stored(1), QString("#767676")); // one step darker, same grey
+        QCOMPARE(window->findChild<QLabel*>("lblRed")->text(), QString("118"));
+        QVERIFY(contrast->Message().startsWith("Moved to #767676"));
+        QVERIFY(contrast->RowText(0).contains("Pass Pass"));
+
+        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QVERIFY(contrast->Message().contains("already passes"));
+        select("optback");
+        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QVERIFY(contrast->Message().contains("background"));
+        QCOMPARE(stored(0), QString("#FFFFFF"));
+    }
+
+    void coloursAsCssAndAModernPage() {
+        paste(kKnownTag);
+        action("mnu_file_css")->trigger();
+        const QString css = "body { background-color: #ffffff; color: #777777; }\n"
+                            "a:link { color: #0000ff; }\n"
+                            "a:visited { color: #800080; }\n"
+                            "a:active { color: #ff0000; }";
+        QCOMPARE(QApplication::clipboard()->text(), css);
+
+        window->DescriptionWindow()->findChild<QLineEdit*>("Text1")->setText("Hand-made");
+        action("mnu_file_html5")->trigger();
+        const QString page = QApplication::clipboard()->text();
+        QVERIFY(page.startsWith("<!DOCTYPE html>\n"));
+        QVERIFY(!page.contains('\r'));
+        QVERIFY(page.contains(R"(<meta name="description" content="Hand-made">)"));
+        QVERIFY(!page.contains(R"(name="keywords")")); // empty tags stay out
+        QVERIFY(page.contains("a:visited { color: #800080; }"));
+        QVERIFY2(QRegularExpression(R"(<!-- Created \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d) -->)")
+                     .match(page)
+                     .hasMatch(),
+                 qPrintable(page));
+    }
+
+    void pastingColoursIn_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("storedAfter"); // empty: nothing may change
+        QTest::newRow("short hex, to the chosen link")
+            << "#f00" << QStringList{"#000000", "#404040", "#FF0000", "#404040", "#404040"};
+        QTest::newRow("rgb()") << " rgb(10, 128, 255) "
+                               << QStringList{"#000000", "#404040", "#0A80FF", "#404040",
+                                              "#404040"};
+        QTest::newRow("named colour") << "RebeccaPurple"
+                                      << QStringList{"#000000", "#404040", "#663399", "#404040",
+                                                     "#404040"};
+        QTest::newRow("our own BODY tag")
+            << kKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"};
+        QTest::newRow("an ordinary BODY tag")
+            << "<body link=blue bgcolor='#fff' text=\"000000\" alink=red vlink=#800080>"
+            << QStringList{"#FFFFFF", "#000000", "#0000FF", "#800080", "#FF0000"};
+        QTest::newRow("a CSS rule set")
+            << "body { background-color: #102030; color: white; }\na:link { color: #abc; }\n"
+               "a:visited { color: purple; }\na:active { color: rgb(255, 0, 0); }"
+            << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"};
+        QTest::newRow("no colour") << "hello, world" << QStringList{};
+        QTest::newRow("a tag missing a colour")
+            << "<body bgcolor=red text=blue link=green vlink=gray>" << QStringList{};
+        QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{};
+        QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{};
+    }
+    void pastingColoursIn() {
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, storedAfter);
+        select("optlink");
+        const QString before = window->BodyTag();
+        QString message;
+        QTimer::singleShot(0, this, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        QApplication::clipboard()->setText(clipboard);
+        // Ctrl+V in the main window, as a user pastes.
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        if (storedAfter.isEmpty()) {
+            QVERIFY(message.contains("no colour"));
+            QCOMPARE(window->BodyTag(), before);
+            QCOMPARE(slider("hsbRed")->value(), 0);
+            return;
+        }
+        QVERIFY(message.isEmpty());
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(stored(i), storedAfter[i]);
+        }
+        // The sliders hold the chosen attribute's colour, so Copy keeps it.
+        QTest::mouseClick(window->findChild<QWidget*>("cmdPaste"), Qt::LeftButton);
+        QCOMPARE(stored(2), storedAfter[2]);
+        QCOMPARE(window->findChild<QLabel*>("lbllink")->palette().color(QPalette::WindowText),
+                 QColor(storedAfter[2]));
+        QCOMPARE(window->findChild<QWidget*>("Picture1")->palette().color(QPalette::Window),
+                 QColor(storedAfter[0]));
+    }
+
+    void descriptionCountsItsCharacters() {
+        Form3* description = window->DescriptionWindow();
+        auto* box = description->findChild<QLineEdit*>("Text1");
+        QCOMPARE(description->CountText(), QString("0 characters"));
+        box->setText("x");
+        QCOMPARE(description->CountText(), QString("1 character"));
+        box->setText(QString(160, QChar('d')));
+        QCOMPARE(description->CountText(), QString("160 characters"));
+        box->insert(QString::fromUtf8("\xF0\x9F\x98\x80")); // one character, two halves
+        QCOMPARE(description->CountText(),
+                 QString("161 characters: search engines show about 160"));
+        QVERIFY(description->Tag().endsWith(QString::fromUtf8("d\xF0\x9F\x98\x80\">")));
+    }
+};
+
+QTEST_MAIN(ColourToolsTest)
+#include "ColourToolsTest.moc"
