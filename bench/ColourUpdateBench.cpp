@@ -2,7 +2,11 @@
 // attribute's colour, the BODY tag, label texts and the preview colour.
 #include "app/form1.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <benchmark/benchmark.h>
 
 static void BM_ColourUpdate(benchmark::State& state) {
@@ -17,3 +21,35 @@ static void BM_ColourUpdate(benchmark::State& state) {
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
 BENCHMARK(BM_ColourUpdate)->Unit(benchmark::kMicrosecond);
+
+// One step of a thumb drag as the window system delivers it: the mouse move,
+// the colour update it runs, and the repaint of everything that changed.
+static void BM_SliderDragStep(benchmark::State& state) {
+    form1 window;
+    window.StartUp();
+    auto* red = window.findChild<QScrollBar*>("hsbRed");
+    QStyleOptionSlider option;
+    option.initFrom(red);
+    option.orientation = Qt::Horizontal;
+    option.maximum = red->maximum();
+    option.pageStep = red->pageStep();
+    option.state |= QStyle::State_Horizontal;
+    const QPoint thumb =
+        red->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, red)
+            .center();
+    const auto send = [red](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, red->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(red, &event);
+    };
+    send(QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 120; // back and forth over the track
+        const int dx = step < 60 ? step : 120 - step;
+        send(QEvent::MouseMove, thumb + QPoint(dx * 3, 0), Qt::LeftButton);
+        window.repaint();
+    }
+    send(QEvent::MouseButtonRelease, thumb, Qt::NoButton);
+    state.SetLabel(window.BodyTag().left(30).toStdString());
+}
+BENCHMARK(BM_SliderDragStep)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 # floor). Peers are measured when installed: zenity, gpick, kcolorchooser,
 # gcolor3.
 #
-#   bench/peers.sh [BUILD_DIR]      (default: build)
+#   bench/peers.sh [BUILD_DIR]      (default: build; RUNS=N for more runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -14,7 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-runs=5
+runs=${RUNS:-5}
 widgets=$(QT_QPA_PLATFORM=offscreen "$build/bin/pallux_startup_probe" count 2>/dev/null)
 
 names=("htmlpallux" "bare Qt window")

@@ -11,8 +11,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    // Ties the windows to the launcher on desktops that go by it (Wayland).
-    QGuiApplication::setDesktopFileName("org.htmlpallux.HtmlPallux");
     form1 window;
     CloseOnTerminationSignals(&window);
     window.StartUp();

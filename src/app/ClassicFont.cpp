@@ -1,6 +1,7 @@
 #include "app/ClassicFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <array>
 
 namespace {
@@ -14,9 +15,12 @@ constexpr std::array<const char*, 2> kFamilies = {"MS Sans Serif", "Liberation S
 QFont ClassicFont(double points, bool bold) {
     // Asked once: much cheaper than letting the font matcher hunt for a
     // fallback on every font.
+    // (families() reads the list the toolkit builds anyway; hasFamily() would
+    // also run fontconfig's alias substitution for each name.)
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const char* candidate : kFamilies) {
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (installed.contains(candidate)) {
                 return QString(candidate);
             }
         }

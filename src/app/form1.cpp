@@ -359,7 +359,6 @@ form1::form1(QWidget* parent) : QMainWindow(parent) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     setObjectName("form1");
     setWindowTitle(kWindowTitle);
-    setWindowIcon(QIcon(":/icons/htmlpallux-32.png"));
     SetColour(this, QPalette::Window, kWindowGrey);
     BuildControls();
     BuildMenus();
@@ -559,6 +558,9 @@ void form1::StartUp() {
     show();
     // Paint the window once before the first update.
     QApplication::processEvents();
+    // The icon is read and handed to the window system after the window is
+    // up: it is not needed for the first picture.
+    setWindowIcon(QIcon(":/icons/htmlpallux-32.png"));
     channels_[0].slider->setFocus(Qt::OtherFocusReason);
     UpdateColour();
 }
