@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "colour/Contrast.h"
 #include "meta/Form3.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -23,22 +23,6 @@ namespace {
 
 const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" )"
                           R"(VLINK="#800080" ALINK="#FF0000" >)";
-
-QPoint ThumbCentre(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-        .center();
-}
 
 } // namespace
 
@@ -104,7 +88,7 @@ private slots:
         QCOMPARE(contrast->RowText(0), expectedRatio("#777777", "#FFFFFF") + " Fail Pass Fail");
 
         QScrollBar* red = slider("hsbRed");
-        const QPoint thumb = ThumbCentre(red);
+        const QPoint thumb = ScrollBarPartCentre(red, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(red, Qt::LeftButton, {}, thumb);
         QStringList seen;
         for (int dx = -10; dx >= -60; dx -= 10) {

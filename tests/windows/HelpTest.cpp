@@ -6,6 +6,7 @@
 #include "help/HelpWindow.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +34,6 @@ private:
     QString shownTopic(const char* document = "tagpal.hlp") {
         HelpWindow* help = helpWindow(document);
         return help != nullptr && help->isVisible() ? help->CurrentTopic().fileName() : QString();
-    }
-    bool activate(QWidget* widget) {
-        QApplication::setActiveWindow(widget);
-        return QTest::qWaitForWindowActive(widget);
     }
     // Runs `action`, answering the message box it raises; returns its text.
     template <typename Action> QString messageFrom(Action action) {
@@ -168,7 +165,7 @@ private slots:
         for (MetaWindow* meta : {static_cast<MetaWindow*>(window->KeywordsWindow()),
                                  static_cast<MetaWindow*>(window->DescriptionWindow())}) {
             meta->ShowWindow();
-            QVERIFY(activate(meta));
+            QVERIFY(Activate(meta));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             QTest::qWait(50);
         }

@@ -2,6 +2,7 @@
 // controls, found by their object names.
 #include "app/Twips.h"
 #include "app/form1.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -21,21 +21,6 @@ namespace {
 
 const QString kStartTag = R"(<BODY BGCOLOR= "#000000" TEXT="#404040" LINK="#404040" )"
                           R"(VLINK="#404040" ALINK="#404040" >)";
-
-QPoint CentreOf(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
 
 } // namespace
 
@@ -158,9 +143,9 @@ private slots:
         QFETCH(int, expected);
         QScrollBar* green = slider("hsbGreen");
         if (how == "arrow") {
-            QTest::mouseClick(green, Qt::LeftButton, {}, CentreOf(green, QStyle::SC_ScrollBarAddLine));
+            QTest::mouseClick(green, Qt::LeftButton, {}, ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddLine));
         } else if (how == "trough") {
-            QTest::mouseClick(green, Qt::LeftButton, {}, CentreOf(green, QStyle::SC_ScrollBarAddPage));
+            QTest::mouseClick(green, Qt::LeftButton, {}, ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddPage));
         } else if (how != "drag") {
             green->setFocus();
             const QMap<QString, Qt::Key> keys = {{"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},
@@ -170,7 +155,7 @@ private slots:
                 QTest::keyClick(green, keys.value(name));
             }
         } else {
-            const QPoint thumb = CentreOf(green, QStyle::SC_ScrollBarSlider);
+            const QPoint thumb = ScrollBarPartCentre(green, QStyle::SC_ScrollBarSlider);
             QTest::mousePress(green, Qt::LeftButton, {}, thumb);
             QStringList tagsDuringDrag;
             for (int dx = 7; dx <= 70; dx += 7) {
@@ -197,7 +182,7 @@ private slots:
 
     void arrowClicksStepByFiveAndStopAtTheTop() {
         QScrollBar* red = slider("hsbRed");
-        const QPoint arrow = CentreOf(red, QStyle::SC_ScrollBarAddLine);
+        const QPoint arrow = ScrollBarPartCentre(red, QStyle::SC_ScrollBarAddLine);
         QList<int> seen;
         for (int i = 0; i < 52; ++i) {
             QTest::mouseClick(red, Qt::LeftButton, {}, arrow);

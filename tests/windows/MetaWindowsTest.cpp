@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
+#include "TestSupport.h"
 #include "snippets/InsertSnippets.h"
 #include "snippets/SearchBoxes.h"
 
@@ -40,11 +41,6 @@ private:
     }
     QAction* action(const char* name) { return child<QAction>(window.get(), name); }
     QString clipboard() { return QApplication::clipboard()->text(); }
-    // The offscreen platform activates only the first window by itself.
-    bool activate(QWidget* widget) {
-        QApplication::setActiveWindow(widget);
-        return QTest::qWaitForWindowActive(widget);
-    }
 
 private slots:
     void init() {
@@ -202,7 +198,7 @@ private slots:
         MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
                                                  : window->DescriptionWindow();
         meta->ShowWindow();
-        QVERIFY(activate(meta));
+        QVERIFY(Activate(meta));
         QTest::keyClicks(child(meta, box), "a<b");
         QTest::keyClick(meta, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(clipboard(), tag);
@@ -214,7 +210,7 @@ private slots:
         QCOMPARE(meta->Tag(), tag);
 
         // An empty tag replaces whatever the clipboard held.
-        QVERIFY(activate(meta));
+        QVERIFY(Activate(meta));
         QTest::keyClick(meta, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(meta->Tag(), QString());
         QTest::mouseClick(child(meta, "Command1"), Qt::LeftButton);
@@ -238,7 +234,7 @@ private slots:
         MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
                                                  : window->DescriptionWindow();
         meta->ShowWindow();
-        QVERIFY(activate(meta));
+        QVERIFY(Activate(meta));
         QStringList seen{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -277,7 +273,7 @@ private slots:
 
     void mainWindowKeepsItsAccessKeysWhileAMetaWindowIsOpen() {
         window->ShowKeywordsWindow();
-        QVERIFY(activate(window.get()));
+        QVERIFY(Activate(window.get()));
         QApplication::clipboard()->clear();
         QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(clipboard(), window->BodyTag());
