@@ -14,6 +14,8 @@ packages=(
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
     # a clipboard manager, for the test that a copy outlives the program
     parcellite
+    # an HTML validator, for the test that the modern page is clean
+    tidy
     # the help sources check
     python3
     # icons rendered from SVG; the .deb's library dependencies (CPack picks

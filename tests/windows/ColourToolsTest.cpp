@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -150,6 +152,17 @@ private slots:
                      .match(page)
                      .hasMatch(),
                  qPrintable(page));
+
+        // A real validator finds nothing to say about it.
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(page.toUtf8());
+        file.flush();
+        QProcess tidy;
+        tidy.start("tidy", {"-q", "-e", file.fileName()});
+        QVERIFY2(tidy.waitForFinished(10000), "tidy is missing (scripts/install-deps.sh installs it)");
+        const QString said = tidy.readAllStandardOutput() + tidy.readAllStandardError();
+        QVERIFY2(tidy.exitCode() == 0 && said.isEmpty(), qPrintable(said));
     }
 
     void pastingColoursIn_data() {
