@@ -35,7 +35,8 @@ static void BM_SliderDragStep(benchmark::State& state) {
     option.pageStep = red->pageStep();
     option.state |= QStyle::State_Horizontal;
     const QPoint thumb =
-        red->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, red)
+        red->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, red)
             .center();
     const auto send = [red](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, red->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);

@@ -63,9 +63,9 @@ int main(int argc, char* argv[]) {
         // The first ordinary top-level window; menus and tooltips are
         // override-redirect and do not count.
         if (event.type == MapNotify && !event.xmap.override_redirect) {
-            milliseconds = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+            milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));

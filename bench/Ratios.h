@@ -33,7 +33,6 @@ private:
     }
 
 public:
-
 private:
     std::map<std::string, double> times_;
 };

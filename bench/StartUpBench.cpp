@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <vector>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 

@@ -18,10 +18,10 @@ constexpr const char* kTitle = "Contrast check";
 constexpr std::array<const char*, 5> kRowCaptions = {
     "Text on background", "Link on background", "Visited link on background",
     "Active link on background", "Link against text"};
-constexpr std::array<const char*, 5> kRowNames = {"rowText", "rowLink", "rowVisited",
-                                                  "rowActive", "rowLinkText"};
-constexpr std::array<const char*, 4> kColumnCaptions = {"Ratio", "AA (4.5:1)",
-                                                        "AA large (3:1)", "AAA (7:1)"};
+constexpr std::array<const char*, 5> kRowNames = {"rowText", "rowLink", "rowVisited", "rowActive",
+                                                  "rowLinkText"};
+constexpr std::array<const char*, 4> kColumnCaptions = {"Ratio", "AA (4.5:1)", "AA large (3:1)",
+                                                        "AAA (7:1)"};
 constexpr const char* kPass = "Pass";
 constexpr const char* kFail = "Fail";
 constexpr const char* kNotApplicable = "";
@@ -34,7 +34,9 @@ QLabel* Cell(QWidget* parent, const QString& name) {
     return label;
 }
 
-void ShowVerdict(QLabel* cell, bool pass) { cell->setText(pass ? kPass : kFail); }
+void ShowVerdict(QLabel* cell, bool pass) {
+    cell->setText(pass ? kPass : kFail);
+}
 
 } // namespace
 
@@ -126,6 +128,10 @@ QString ContrastWindow::RowText(int row) const {
         .simplified();
 }
 
-QString ContrastWindow::Message() const { return message_->text(); }
+QString ContrastWindow::Message() const {
+    return message_->text();
+}
 
-void ContrastWindow::SetMessage(const QString& text) { message_->setText(text); }
+void ContrastWindow::SetMessage(const QString& text) {
+    message_->setText(text);
+}

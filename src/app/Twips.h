@@ -13,7 +13,9 @@ inline int TwipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / placement::kTwipsPerPixel));
 }
 
-inline double PixelsToTwips(int pixels) { return pixels * placement::kTwipsPerPixel; }
+inline double PixelsToTwips(int pixels) {
+    return pixels * placement::kTwipsPerPixel;
+}
 
 inline QSize TwipSizeToPixels(placement::TwipSize size) {
     return {TwipsToPixels(size.width), TwipsToPixels(size.height)};

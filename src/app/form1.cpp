@@ -1,8 +1,8 @@
 #include "app/form1.h"
 
 #include "app/CenterWindow.h"
-#include "app/ContrastWindow.h"
 #include "app/ClassicFont.h"
+#include "app/ContrastWindow.h"
 #include "app/Twips.h"
 #include "clipboard/CopyToClipboard.h"
 #include "colour/ColourParse.h"
@@ -76,9 +76,9 @@ struct Channel {
     const char* decimal;
     const char* hex;
     const char* text;
-    int readoutTop;   // read-outs in the "RGB Values" frame
-    int textLeft;     // channel text below the frame
-    int captionTop;   // "&Red" etc.
+    int readoutTop; // read-outs in the "RGB Values" frame
+    int textLeft;   // channel text below the frame
+    int captionTop; // "&Red" etc.
     int sliderTop;
 };
 
@@ -135,7 +135,8 @@ struct PreviewLabel {
 
 constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
     {"lbllink", "Color of HTML Links", {285, 360}},
-    {"lbltext", "This will be the color of the text throughout your web page document.",
+    {"lbltext",
+     "This will be the color of the text throughout your web page document.",
      {180, 1080, 2055, 615}},
     {"lblvlink", "Color of Visited Links", {255, 2160}},
     {"lblalink", "Color of Active Links", {255, 2760}},
@@ -347,7 +348,9 @@ void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries, QObject*
     }
 }
 
-std::size_t IndexOf(Attribute attribute) { return static_cast<std::size_t>(attribute); }
+std::size_t IndexOf(Attribute attribute) {
+    return static_cast<std::size_t>(attribute);
+}
 
 } // namespace
 
@@ -392,14 +395,14 @@ void form1::BuildControls() {
         ChannelControls& controls = channels_[i];
         controls.channel = row.channel;
         controls.hex = MakeReadout(
-            frame1, row.hex,
-            {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth, kReadoutHeight}, readoutFont);
+            frame1, row.hex, {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth, kReadoutHeight},
+            readoutFont);
         controls.decimal = MakeReadout(
             frame1, row.decimal,
             {kDecReadoutLeft, row.readoutTop, kDecReadoutWidth, kReadoutHeight}, readoutFont);
         controls.text = MakeReadout(
-            client, row.text,
-            {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize}, readoutFont);
+            client, row.text, {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize},
+            readoutFont);
 
         auto* slider = new QScrollBar(Qt::Horizontal, client);
         slider->setObjectName(row.slider);
@@ -418,7 +421,8 @@ void form1::BuildControls() {
         connect(slider, &QScrollBar::valueChanged, this, &form1::UpdateColour);
         controls.slider = slider;
 
-        QLabel* caption = MakeLabel(client, row.captionLabel, row.caption, {kSliderLeft, row.captionTop});
+        QLabel* caption =
+            MakeLabel(client, row.captionLabel, row.caption, {kSliderLeft, row.captionTop});
         caption->setTextFormat(Qt::AutoText);
         caption->setFont(readoutFont);
         caption->adjustSize();
@@ -508,8 +512,9 @@ void form1::BuildMenus() {
         attributeActions_[IndexOf(row.attribute)] = action;
         // Choosing the entry switches its option on, which counts as a click on
         // the option: the check marks then follow from there.
-        connect(action, &QAction::triggered, this,
-                [this, attribute = row.attribute] { options_[IndexOf(attribute)]->setChecked(true); });
+        connect(action, &QAction::triggered, this, [this, attribute = row.attribute] {
+            options_[IndexOf(attribute)]->setChecked(true);
+        });
     }
 
     for (const MenuCommand& row : kMenuCommands) {
@@ -524,14 +529,13 @@ void form1::BuildMenus() {
     }
 
     // The menu bar adds its height above the client area.
-    resize(TwipSizeToPixels(placement::kMainWindowSize) +
-           QSize(0, menuBar()->sizeHint().height()));
+    resize(TwipSizeToPixels(placement::kMainWindowSize) + QSize(0, menuBar()->sizeHint().height()));
 }
 
 void form1::BuildFocusChain() {
     auto* client = centralWidget();
     const auto widget = [client](const char* name) { return client->findChild<QWidget*>(name); };
-    std::vector<QWidget*> chain = {widget("hsbRed"),   widget("hsbGreen"), widget("hsbBlue"),
+    std::vector<QWidget*> chain = {widget("hsbRed"), widget("hsbGreen"), widget("hsbBlue"),
                                    widget("Command1"), widget("cmdPaste")};
     // The option group is one Tab stop; the unchecked options are skipped by
     // giving them no Tab focus (see KeepOptionGroupOneTabStop).
@@ -565,7 +569,9 @@ void form1::StartUp() {
     UpdateColour();
 }
 
-void form1::Exit() { close(); }
+void form1::Exit() {
+    close();
+}
 
 void form1::closeEvent(QCloseEvent* event) {
     // Every other window of the program goes with the main one; nothing is asked.
@@ -636,8 +642,8 @@ void form1::KeepOptionGroupOneTabStop() {
 }
 
 bool form1::MoveWithinOptionGroup(int step) {
-    const auto current = std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(),
-                                   colours_.Selected());
+    const auto current =
+        std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(), colours_.Selected());
     const auto count = static_cast<int>(kOptionArrowOrder.size());
     const int next = (static_cast<int>(current - kOptionArrowOrder.begin()) + step + count) % count;
     QRadioButton* option = options_[IndexOf(kOptionArrowOrder[static_cast<std::size_t>(next)])];
@@ -649,7 +655,8 @@ bool form1::MoveWithinOptionGroup(int step) {
 bool form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && key->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched);
+            menu != nullptr && key->key() == Qt::Key_F1) {
             const int topic = ContextTopicFor(menu);
             // Close the menus so the help shows in front.
             while (QWidget* popup = QApplication::activePopupWidget()) {
@@ -699,9 +706,13 @@ void form1::CopyBodyTag() {
     CopyToClipboard(BodyTag());
 }
 
-QString form1::BodyTag() const { return lbldone_->text(); }
+QString form1::BodyTag() const {
+    return lbldone_->text();
+}
 
-void form1::ShowAbout() { QMessageBox::information(this, kAboutTitle, kAboutText); }
+void form1::ShowAbout() {
+    QMessageBox::information(this, kAboutTitle, kAboutText);
+}
 
 // ---- Meta windows and the minimal page ------------------------------------------------
 
@@ -723,9 +734,13 @@ Form3* form1::DescriptionWindow() {
     return descriptionWindow_;
 }
 
-void form1::ShowKeywordsWindow() { KeywordsWindow()->ShowWindow(); }
+void form1::ShowKeywordsWindow() {
+    KeywordsWindow()->ShowWindow();
+}
 
-void form1::ShowDescriptionWindow() { DescriptionWindow()->ShowWindow(); }
+void form1::ShowDescriptionWindow() {
+    DescriptionWindow()->ShowWindow();
+}
 
 void form1::CopyMinimalPage() {
     // The local moment in the system's general format: its short date, a
@@ -735,19 +750,25 @@ void form1::CopyMinimalPage() {
     const QString moment = locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
                            locale.toString(now.time(), QLocale::LongFormat);
     // The BODY tag as shown, without a colour update first.
-    const std::string page = snippets::MinimalPage(
-        BodyTag().toStdString(), KeywordsWindow()->Tag().toStdString(),
-        DescriptionWindow()->Tag().toStdString(), moment.toStdString());
+    const std::string page =
+        snippets::MinimalPage(BodyTag().toStdString(), KeywordsWindow()->Tag().toStdString(),
+                              DescriptionWindow()->Tag().toStdString(), moment.toStdString());
     CopyToClipboard(QString::fromStdString(page));
 }
 
 // ---- Help ------------------------------------------------------------------------------
 
-void form1::ShowProgramHelp() { ShowHelpTopics(QString::fromUtf8(help::kProgramHelpFile)); }
+void form1::ShowProgramHelp() {
+    ShowHelpTopics(QString::fromUtf8(help::kProgramHelpFile));
+}
 
-void form1::ShowStyleGuide() { ShowHelpTopics(QString::fromUtf8(help::kStyleGuideFile)); }
+void form1::ShowStyleGuide() {
+    ShowHelpTopics(QString::fromUtf8(help::kStyleGuideFile));
+}
 
-void form1::ShowSupportTopic() { ShowHelpContext(help::kSupportTopic); }
+void form1::ShowSupportTopic() {
+    ShowHelpContext(help::kSupportTopic);
+}
 
 void form1::ShowContextHelp() {
     QWidget* focus = QApplication::focusWidget();
@@ -819,9 +840,9 @@ void form1::CopyHtml5Page() {
     // The moment with its offset from UTC, so it means the same anywhere.
     const QString moment = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
     const std::string css = snippets::ColoursAsCss(colours_.AllStored());
-    const std::string page = snippets::Html5Page(css, KeywordsWindow()->Tag().toStdString(),
-                                                 DescriptionWindow()->Tag().toStdString(),
-                                                 moment.toStdString());
+    const std::string page =
+        snippets::Html5Page(css, KeywordsWindow()->Tag().toStdString(),
+                            DescriptionWindow()->Tag().toStdString(), moment.toStdString());
     CopyToClipboard(QString::fromStdString(page));
 }
 

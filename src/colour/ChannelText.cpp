@@ -8,7 +8,9 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-int Clamp(int value) { return std::clamp(value, kChannelMin, kChannelMax); }
+int Clamp(int value) {
+    return std::clamp(value, kChannelMin, kChannelMax);
+}
 
 std::string HexNoLeadingZeros(int value) {
     if (value < 16) {

@@ -8,7 +8,9 @@ namespace colour {
 
 namespace {
 
-std::size_t IndexOf(Attribute attribute) { return static_cast<std::size_t>(attribute); }
+std::size_t IndexOf(Attribute attribute) {
+    return static_cast<std::size_t>(attribute);
+}
 
 } // namespace
 

@@ -52,7 +52,8 @@ HelpWindow* WindowFor(const QString& bareName) {
     if (auto* open = helpOwner->findChild<HelpWindow*>(windowName, Qt::FindDirectChildrenOnly)) {
         return open;
     }
-    const QString collection = QString::fromStdString(help::CollectionFileFor(bareName.toStdString()));
+    const QString collection =
+        QString::fromStdString(help::CollectionFileFor(bareName.toStdString()));
     const QString path = collection.isEmpty() ? QString() : QDir(HelpFolder()).filePath(collection);
     const QFileInfo file(path);
     QString reason;
@@ -72,18 +73,22 @@ HelpWindow* WindowFor(const QString& bareName) {
         reason = window->ErrorText();
         delete window;
     }
-    Complain(QObject::tr("The help document \"%1\" could not be opened.\n\n"
-                         "It was looked for as:\n%2\n\n%3")
-                 .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path),
-                      reason));
+    Complain(
+        QObject::tr("The help document \"%1\" could not be opened.\n\n"
+                    "It was looked for as:\n%2\n\n%3")
+            .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path), reason));
     return nullptr;
 }
 
 } // namespace
 
-void RecordHelpOwner(QWidget* owner) { helpOwner = owner; }
+void RecordHelpOwner(QWidget* owner) {
+    helpOwner = owner;
+}
 
-void SetApplicationHelpFile(const QString& bareName) { applicationHelpFile = bareName; }
+void SetApplicationHelpFile(const QString& bareName) {
+    applicationHelpFile = bareName;
+}
 
 QString HelpFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + kHelpFolderFromProgram);

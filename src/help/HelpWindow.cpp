@@ -131,7 +131,9 @@ void HelpWindow::BuildPanes() {
             &HelpWindow::ShowPage);
 }
 
-void HelpWindow::ShowPage(const QUrl& url) { browser_->setSource(url); }
+void HelpWindow::ShowPage(const QUrl& url) {
+    browser_->setSource(url);
+}
 
 void HelpWindow::Present() {
     show();
@@ -159,4 +161,6 @@ bool HelpWindow::ShowTopic(int number) {
     return true;
 }
 
-QUrl HelpWindow::CurrentTopic() const { return browser_ != nullptr ? browser_->source() : QUrl(); }
+QUrl HelpWindow::CurrentTopic() const {
+    return browser_ != nullptr ? browser_->source() : QUrl();
+}

@@ -29,13 +29,14 @@ constexpr std::array<TwipPlace, meta::kKeywordBoxCount> kBoxes = {{
     {2640, 1680, 2415, 285},
 }};
 // The first box starts empty, the other five hold one space each.
-constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"", " ", " ",
+constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"",  " ", " ",
                                                                            " ", " ", " "};
 
 } // namespace
 
 Form2::Form2(QWidget* owner)
-    : MetaWindow(owner, "Form2", kTitle, placement::kKeywordsWindowSize, help::kKeywordsWindowTopic) {
+    : MetaWindow(owner, "Form2", kTitle, placement::kKeywordsWindowSize,
+                 help::kKeywordsWindowTopic) {
     setWindowIcon(QIcon(":/icons/meta-keywords-32.png"));
     AddLabel("Label1(0)", kPromptText, kPrompt);
     std::vector<QWidget*> chain;

@@ -1,9 +1,8 @@
 #include "meta/Form3.h"
 
-#include "meta/MetaTags.h"
-
 #include "app/ClassicFont.h"
 #include "help/HelpTopics.h"
+#include "meta/MetaTags.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -45,7 +44,8 @@ qsizetype CharacterCount(const QString& text) {
 } // namespace
 
 Form3::Form3(QWidget* owner)
-    : MetaWindow(owner, "Form3", kTitle, placement::kDescriptionWindowSize, help::kDescriptionWindowTopic) {
+    : MetaWindow(owner, "Form3", kTitle, placement::kDescriptionWindowSize,
+                 help::kDescriptionWindowTopic) {
     setWindowIcon(QIcon(":/icons/meta-description-32.png"));
     AddLabel("Label1(0)", kPromptText, kPrompt);
     description_ = new QLineEdit(this);
@@ -71,9 +71,13 @@ void Form3::BuildDescriptionTag() {
     SetTag(QString::fromStdString(meta::BuildDescriptionTag(description_->text().toStdString())));
 }
 
-void Form3::ClearBoxes() { description_->setText(QString()); }
+void Form3::ClearBoxes() {
+    description_->setText(QString());
+}
 
-QString Form3::CountText() const { return count_->text(); }
+QString Form3::CountText() const {
+    return count_->text();
+}
 
 void Form3::ShowCount() {
     const qsizetype count = CharacterCount(description_->text());

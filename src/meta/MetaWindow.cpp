@@ -116,7 +116,9 @@ void MetaWindow::ShowWindow() {
     }
 }
 
-QString MetaWindow::Tag() const { return tag_; }
+QString MetaWindow::Tag() const {
+    return tag_;
+}
 
 void MetaWindow::SetTag(const QString& tag) {
     tag_ = tag;
@@ -127,11 +129,15 @@ void MetaWindow::SetTag(const QString& tag) {
     tagBox_->setText(tag.left(shown));
 }
 
-void MetaWindow::CopyTag() { CopyToClipboard(Tag()); }
+void MetaWindow::CopyTag() {
+    CopyToClipboard(Tag());
+}
 
 void MetaWindow::ClearAll() {
     ClearBoxes();
     SetTag(QString());
 }
 
-void MetaWindow::Done() { hide(); }
+void MetaWindow::Done() {
+    hide();
+}

@@ -18,10 +18,15 @@ struct ChannelRow {
 
 TEST(ChannelText, ReadoutsAndChannelTexts) {
     const ChannelRow rows[] = {
-        {0, "0", "0", "00"},       {5, "5", "5", "05"},       {15, "15", "F", "0F"},
-        {16, "16", "10", "10"},    {200, "200", "C8", "C8"},  {255, "255", "FF", "FF"},
+        {0, "0", "0", "00"},
+        {5, "5", "5", "05"},
+        {15, "15", "F", "0F"},
+        {16, "16", "10", "10"},
+        {200, "200", "C8", "C8"},
+        {255, "255", "FF", "FF"},
         // Out of range is clamped: a channel never grows a third digit.
-        {-1, "0", "0", "00"},      {256, "255", "FF", "FF"},
+        {-1, "0", "0", "00"},
+        {256, "255", "FF", "FF"},
     };
     for (const ChannelRow& row : rows) {
         SCOPED_TRACE(row.value);
@@ -41,7 +46,9 @@ TEST(ChannelText, ColourTextIsTheThreeChannelTextsJoined) {
         const char* text;
     };
     const Row rows[] = {
-        {10, 128, 255, "#0A80FF"}, {0, 0, 0, "#000000"}, {255, 255, 255, "#FFFFFF"},
+        {10, 128, 255, "#0A80FF"},
+        {0, 0, 0, "#000000"},
+        {255, 255, 255, "#FFFFFF"},
         {15, 16, 200, "#0F10C8"},
     };
     for (const Row& row : rows) {

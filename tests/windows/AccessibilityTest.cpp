@@ -52,9 +52,9 @@ private slots:
         window.StartUp();
         window.ShowKeywordsWindow();
         window.ShowDescriptionWindow();
-        for (QWidget* top : {static_cast<QWidget*>(&window),
-                             static_cast<QWidget*>(window.KeywordsWindow()),
-                             static_cast<QWidget*>(window.DescriptionWindow())}) {
+        for (QWidget* top :
+             {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.KeywordsWindow()),
+              static_cast<QWidget*>(window.DescriptionWindow())}) {
             QStringList unnamed;
             CollectUnnamed(QAccessible::queryAccessibleInterface(top), unnamed);
             QVERIFY2(unnamed.isEmpty(), qPrintable(top->objectName() + ": " + unnamed.join(", ")));
@@ -76,9 +76,12 @@ private slots:
     void readoutsAndTagBoxesSayWhatTheyShow_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("description");
-        QTest::newRow("decimal") << "lblRed" << "Red channel in decimal";
-        QTest::newRow("hexadecimal") << "lblBlueHex" << "Blue channel in hexadecimal";
-        QTest::newRow("BODY tag") << "lbldone" << "The BODY tag, ready to copy";
+        QTest::newRow("decimal") << "lblRed"
+                                 << "Red channel in decimal";
+        QTest::newRow("hexadecimal") << "lblBlueHex"
+                                     << "Blue channel in hexadecimal";
+        QTest::newRow("BODY tag") << "lbldone"
+                                  << "The BODY tag, ready to copy";
     }
     void readoutsAndTagBoxesSayWhatTheyShow() {
         QFETCH(QString, control);

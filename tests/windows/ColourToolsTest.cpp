@@ -1,10 +1,10 @@
 // The colour tools beside the BODY tag: the live contrast grid and its nudge,
 // colours copied out as CSS or a modern page, and colours pasted in.
+#include "TestSupport.h"
 #include "app/ContrastWindow.h"
 #include "app/form1.h"
 #include "colour/Contrast.h"
 #include "meta/Form3.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +14,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -44,8 +44,8 @@ private:
         action("mnu_attrib_paste")->trigger();
     }
     QString expectedRatio(const std::string& a, const std::string& b) {
-        return QString::fromStdString(colour::FormatRatio(colour::ContrastRatio(
-            *colour::ParseColourText(a), *colour::ParseColourText(b))));
+        return QString::fromStdString(colour::FormatRatio(
+            colour::ContrastRatio(*colour::ParseColourText(a), *colour::ParseColourText(b))));
     }
     QString stored(int attribute) {
         // The BODY tag's five values, in order.
@@ -115,8 +115,8 @@ private slots:
         ContrastWindow* contrast = window->ContrastCheckWindow();
         QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
         const std::string text = stored(1).toStdString();
-        const double ratio = colour::ContrastRatio(*colour::ParseColourText(text),
-                                                   colour::Rgb{255, 255, 255});
+        const double ratio =
+            colour::ContrastRatio(*colour::ParseColourText(text), colour::Rgb{255, 255, 255});
         QVERIFY2(ratio >= 4.5 && ratio < 4.6, text.c_str());
         QCOMPARE(stored(1), QString("#767676")); // one step darker, same grey
         QCOMPARE(window->findChild<QLabel*>("lblRed")->text(), QString("118"));
@@ -148,7 +148,8 @@ private slots:
         QVERIFY(page.contains(R"(<meta name="description" content="Hand-made">)"));
         QVERIFY(!page.contains(R"(name="keywords")")); // empty tags stay out
         QVERIFY(page.contains("a:visited { color: #800080; }"));
-        QVERIFY2(QRegularExpression(R"(<!-- Created \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d) -->)")
+        QVERIFY2(QRegularExpression(
+                     R"(<!-- Created \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d) -->)")
                      .match(page)
                      .hasMatch(),
                  qPrintable(page));
@@ -160,7 +161,8 @@ private slots:
         file.flush();
         QProcess tidy;
         tidy.start("tidy", {"-q", "-e", file.fileName()});
-        QVERIFY2(tidy.waitForFinished(10000), "tidy is missing (scripts/install-deps.sh installs it)");
+        QVERIFY2(tidy.waitForFinished(10000),
+                 "tidy is missing (scripts/install-deps.sh installs it)");
         const QString said = tidy.readAllStandardOutput() + tidy.readAllStandardError();
         QVERIFY2(tidy.exitCode() == 0 && said.isEmpty(), qPrintable(said));
     }
@@ -173,9 +175,9 @@ private slots:
         QTest::newRow("rgb()") << " rgb(10, 128, 255) "
                                << QStringList{"#000000", "#404040", "#0A80FF", "#404040",
                                               "#404040"};
-        QTest::newRow("named colour") << "RebeccaPurple"
-                                      << QStringList{"#000000", "#404040", "#663399", "#404040",
-                                                     "#404040"};
+        QTest::newRow("named colour")
+            << "RebeccaPurple"
+            << QStringList{"#000000", "#404040", "#663399", "#404040", "#404040"};
         QTest::newRow("our own BODY tag")
             << kKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"};
         QTest::newRow("an ordinary BODY tag")

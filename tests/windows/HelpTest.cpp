@@ -1,12 +1,13 @@
 // Help from every place that opens it: the help window must show the right
 // document at the right topic, and F1 must find the topic of the focus.
-#include "app/form1.h"
 #include "help/Help.h"
+
+#include "TestSupport.h"
+#include "app/form1.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,25 +80,36 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("Help button") << "Command2" << "tagpal.hlp" << "index.html";
-        QTest::newRow("Help > Contents") << "mnu_help_contents" << "tagpal.hlp" << "index.html";
-        QTest::newRow("Help > Search for help on")
-            << "mnu_help_search" << "tagpal.hlp" << "index.html";
-        QTest::newRow("Help > Technical Support")
-            << "mnu_tech_support" << "tagpal.hlp" << "support.html";
-        QTest::newRow("Help > HTML Style Guide")
-            << "mnu_help_styleguide" << "fendrel.hlp" << "index.html";
-        QTest::newRow("keywords window Help") << "Form2" << "tagpal.hlp" << "metakeywords.html";
-        QTest::newRow("description window Help")
-            << "Form3" << "tagpal.hlp" << "metadescription.html";
+        QTest::newRow("Help button") << "Command2"
+                                     << "tagpal.hlp"
+                                     << "index.html";
+        QTest::newRow("Help > Contents") << "mnu_help_contents"
+                                         << "tagpal.hlp"
+                                         << "index.html";
+        QTest::newRow("Help > Search for help on") << "mnu_help_search"
+                                                   << "tagpal.hlp"
+                                                   << "index.html";
+        QTest::newRow("Help > Technical Support") << "mnu_tech_support"
+                                                  << "tagpal.hlp"
+                                                  << "support.html";
+        QTest::newRow("Help > HTML Style Guide") << "mnu_help_styleguide"
+                                                 << "fendrel.hlp"
+                                                 << "index.html";
+        QTest::newRow("keywords window Help") << "Form2"
+                                              << "tagpal.hlp"
+                                              << "metakeywords.html";
+        QTest::newRow("description window Help") << "Form3"
+                                                 << "tagpal.hlp"
+                                                 << "metadescription.html";
     }
     void commandsOpenTheirDocumentAndTopic() {
         QFETCH(QString, command);
         QFETCH(QString, document);
         QFETCH(QString, topic);
         if (command == "Form2" || command == "Form3") {
-            MetaWindow* meta = command == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                                                  : window->DescriptionWindow();
+            MetaWindow* meta = command == "Form2"
+                                   ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                                   : window->DescriptionWindow();
             meta->ShowWindow();
             QTest::mouseClick(meta->findChild<QWidget*>("Command4"), Qt::LeftButton);
         } else if (command.startsWith("mnu_")) {
@@ -115,16 +127,26 @@ private slots:
     void f1ShowsTheTopicOfTheFocus_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("red slider") << "hsbRed" << "mainwindow.html";
-        QTest::newRow("blue slider") << "hsbBlue" << "mainwindow.html";
-        QTest::newRow("Exit") << "Command1" << "mainwindow.html";
-        QTest::newRow("Help") << "Command2" << "mainwindow.html";
-        QTest::newRow("About") << "Command3" << "mainwindow.html";
-        QTest::newRow("Meta Con") << "Command4" << "button-metacon.html";
-        QTest::newRow("Meta Key") << "cmdmeta" << "button-metakey.html";
-        QTest::newRow("Copy") << "cmdPaste" << "button-copy.html";
-        QTest::newRow("an option") << "optback" << "attributes.html";
-        QTest::newRow("another option") << "optalink" << "attributes.html";
+        QTest::newRow("red slider") << "hsbRed"
+                                    << "mainwindow.html";
+        QTest::newRow("blue slider") << "hsbBlue"
+                                     << "mainwindow.html";
+        QTest::newRow("Exit") << "Command1"
+                              << "mainwindow.html";
+        QTest::newRow("Help") << "Command2"
+                              << "mainwindow.html";
+        QTest::newRow("About") << "Command3"
+                               << "mainwindow.html";
+        QTest::newRow("Meta Con") << "Command4"
+                                  << "button-metacon.html";
+        QTest::newRow("Meta Key") << "cmdmeta"
+                                  << "button-metakey.html";
+        QTest::newRow("Copy") << "cmdPaste"
+                              << "button-copy.html";
+        QTest::newRow("an option") << "optback"
+                                   << "attributes.html";
+        QTest::newRow("another option") << "optalink"
+                                        << "attributes.html";
     }
     void f1ShowsTheTopicOfTheFocus() {
         QFETCH(QString, focus);

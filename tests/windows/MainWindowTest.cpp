@@ -1,8 +1,8 @@
 // The main window driven the way a user drives it: mouse and keys on its
 // controls, found by their object names.
+#include "TestSupport.h"
 #include "app/Twips.h"
 #include "app/form1.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,14 +143,16 @@ private slots:
         QFETCH(int, expected);
         QScrollBar* green = slider("hsbGreen");
         if (how == "arrow") {
-            QTest::mouseClick(green, Qt::LeftButton, {}, ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddLine));
+            QTest::mouseClick(green, Qt::LeftButton, {},
+                              ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddLine));
         } else if (how == "trough") {
-            QTest::mouseClick(green, Qt::LeftButton, {}, ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddPage));
+            QTest::mouseClick(green, Qt::LeftButton, {},
+                              ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddPage));
         } else if (how != "drag") {
             green->setFocus();
-            const QMap<QString, Qt::Key> keys = {{"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},
-                                                 {"Down", Qt::Key_Down},   {"PageDown", Qt::Key_PageDown},
-                                                 {"End", Qt::Key_End},     {"Home", Qt::Key_Home}};
+            const QMap<QString, Qt::Key> keys = {
+                {"Right", Qt::Key_Right},       {"Left", Qt::Key_Left}, {"Down", Qt::Key_Down},
+                {"PageDown", Qt::Key_PageDown}, {"End", Qt::Key_End},   {"Home", Qt::Key_Home}};
             for (const QString& name : how.split(' ')) {
                 QTest::keyClick(green, keys.value(name));
             }
@@ -241,9 +243,10 @@ private slots:
     }
 
     void tabWalksTheFocusOrder() {
-        QTest::mouseClick(child("optlink"), Qt::LeftButton); // the group's stop is the checked option
+        QTest::mouseClick(child("optlink"),
+                          Qt::LeftButton); // the group's stop is the checked option
         slider("hsbRed")->setFocus();
-        const QStringList expected = {"hsbGreen", "hsbBlue", "Command1", "cmdPaste", "optlink",
+        const QStringList expected = {"hsbGreen", "hsbBlue",  "Command1", "cmdPaste", "optlink",
                                       "Command2", "Command3", "cmdmeta",  "Command4", "hsbRed"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {

@@ -1,10 +1,10 @@
 // The two META tag windows and the commands that copy snippets and the page,
 // driven through the main window the way a user reaches them.
+#include "TestSupport.h"
 #include "app/CenterWindow.h"
 #include "app/form1.h"
 #include "meta/Form2.h"
 #include "meta/Form3.h"
-#include "TestSupport.h"
 #include "snippets/InsertSnippets.h"
 #include "snippets/SearchBoxes.h"
 
@@ -22,7 +22,9 @@ namespace {
 
 const QString kLfCr = QStringLiteral("\n\r");
 
-QString KeywordsBox(int i) { return QString("Text1(%1)").arg(i); }
+QString KeywordsBox(int i) {
+    return QString("Text1(%1)").arg(i);
+}
 
 } // namespace
 
@@ -64,7 +66,8 @@ private slots:
         QCOMPARE(lines.size(), 18);
         QCOMPARE(lines[0], QString("<HTML>"));
         QCOMPARE(lines[1], window->BodyTag());
-        QVERIFY2(QRegularExpression(R"(^<!--This page was created \d\d? \w{3} \d{4} \d\d:\d\d:\d\d \S+-->$)")
+        QVERIFY2(QRegularExpression(
+                     R"(^<!--This page was created \d\d? \w{3} \d{4} \d\d:\d\d:\d\d \S+-->$)")
                      .match(lines[3])
                      .hasMatch(),
                  qPrintable(lines[3]));
@@ -95,13 +98,24 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Meta Key button") << "cmdmeta" << "Form2" << "Meta Keywords";
-        QTest::newRow("File menu keywords") << "mnu_file_metakeys" << "Form2" << "Meta Keywords";
-        QTest::newRow("Alt+M") << "Alt+M" << "Form2" << "Meta Keywords";
-        QTest::newRow("Meta Con button") << "Command4" << "Form3" << "Meta description";
-        QTest::newRow("File menu contents")
-            << "mnu_file_metacontents" << "Form3" << "Meta description";
-        QTest::newRow("Alt+E") << "Alt+E" << "Form3" << "Meta description";
+        QTest::newRow("Meta Key button") << "cmdmeta"
+                                         << "Form2"
+                                         << "Meta Keywords";
+        QTest::newRow("File menu keywords") << "mnu_file_metakeys"
+                                            << "Form2"
+                                            << "Meta Keywords";
+        QTest::newRow("Alt+M") << "Alt+M"
+                               << "Form2"
+                               << "Meta Keywords";
+        QTest::newRow("Meta Con button") << "Command4"
+                                         << "Form3"
+                                         << "Meta description";
+        QTest::newRow("File menu contents") << "mnu_file_metacontents"
+                                            << "Form3"
+                                            << "Meta description";
+        QTest::newRow("Alt+E") << "Alt+E"
+                               << "Form3"
+                               << "Meta description";
     }
     void openingByButtonMenuAndAccessKey() {
         QFETCH(QString, route);
@@ -148,7 +162,8 @@ private slots:
         auto* fifth = child<QLineEdit>(keywords, KeywordsBox(4));
         fifth->selectAll();
         QTest::keySequence(fifth, QKeySequence::Paste);
-        QCOMPARE(keywords->Tag(), QString(R"(<meta name="keywords" content="html, , , ,pasted, ">)"));
+        QCOMPARE(keywords->Tag(),
+                 QString(R"(<meta name="keywords" content="html, , , ,pasted, ">)"));
 
         QTest::mouseClick(child(keywords, "Command3"), Qt::LeftButton); // C&lear
         for (int i = 0; i < 6; ++i) {
@@ -186,17 +201,20 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("keywords") << "Form2" << "Text1(0)"
+        QTest::newRow("keywords") << "Form2"
+                                  << "Text1(0)"
                                   << R"(<meta name="keywords" content="a<b, , , , , ">)";
-        QTest::newRow("description") << "Form3" << "Text1"
+        QTest::newRow("description") << "Form3"
+                                     << "Text1"
                                      << R"(<meta name="description" content="a<b">)";
     }
     void copyAndDoneKeepTheText() {
         QFETCH(QString, windowName);
         QFETCH(QString, box);
         QFETCH(QString, tag);
-        MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                                                 : window->DescriptionWindow();
+        MetaWindow* meta = windowName == "Form2"
+                               ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                               : window->DescriptionWindow();
         meta->ShowWindow();
         QVERIFY(Activate(meta));
         QTest::keyClicks(child(meta, box), "a<b");
@@ -224,15 +242,15 @@ private slots:
                                   << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                                  "Text1(4)", "Text1(5)", "Command1", "Command2",
                                                  "Command3", "Command4", "Text1(0)"};
-        QTest::newRow("description")
-            << "Form3"
-            << QStringList{"Text1", "Command1", "Command2", "Command3", "Command4", "Text1"};
+        QTest::newRow("description") << "Form3" << QStringList{"Text1",    "Command1", "Command2",
+                                                               "Command3", "Command4", "Text1"};
     }
     void focusOrderOfTheMetaWindows() {
         QFETCH(QString, windowName);
         QFETCH(QStringList, order);
-        MetaWindow* meta = windowName == "Form2" ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                                                 : window->DescriptionWindow();
+        MetaWindow* meta = windowName == "Form2"
+                               ? static_cast<MetaWindow*>(window->KeywordsWindow())
+                               : window->DescriptionWindow();
         meta->ShowWindow();
         QVERIFY(Activate(meta));
         QStringList seen{QApplication::focusWidget()->objectName()};

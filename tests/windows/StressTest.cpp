@@ -83,11 +83,19 @@ private slots:
     void hostileText_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("a megabyte") << Megabyte();
-        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD family \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
-        QTest::newRow("right to left") << QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 mixed");
-        QTest::newRow("combining marks") << QString::fromUtf8("e\xCC\x81 a\xCC\x8A\xCC\x81 Z\xCD\x91\xCD\x97\xCD\x97");
-        QTest::newRow("zero width") << QString::fromUtf8("a\xE2\x80\x8B" "b\xE2\x80\x8C" "c\xE2\x80\x8D" "d\xEF\xBB\xBF");
-        QTest::newRow("control characters") << QString::fromLatin1("bell\x07 tab\t esc\x1B del\x7F");
+        QTest::newRow("emoji") << QString::fromUtf8(
+            "\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD family "
+            "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+        QTest::newRow("right to left") << QString::fromUtf8(
+            "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 mixed");
+        QTest::newRow("combining marks")
+            << QString::fromUtf8("e\xCC\x81 a\xCC\x8A\xCC\x81 Z\xCD\x91\xCD\x97\xCD\x97");
+        QTest::newRow("zero width") << QString::fromUtf8("a\xE2\x80\x8B"
+                                                         "b\xE2\x80\x8C"
+                                                         "c\xE2\x80\x8D"
+                                                         "d\xEF\xBB\xBF");
+        QTest::newRow("control characters")
+            << QString::fromLatin1("bell\x07 tab\t esc\x1B del\x7F");
         QTest::newRow("NUL") << QString::fromLatin1("before", 6) + QChar(0) + QString("after");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QString("x");
     }
@@ -108,9 +116,8 @@ private slots:
 
         std::array<std::string, meta::kKeywordBoxCount> boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            boxes[i] = keywords->findChild<QLineEdit*>(QString("Text1(%1)").arg(i))
-                           ->text()
-                           .toStdString();
+            boxes[i] =
+                keywords->findChild<QLineEdit*>(QString("Text1(%1)").arg(i))->text().toStdString();
         }
         QCOMPARE(keywords->Tag().toStdString(), meta::BuildKeywordsTag(boxes));
         QCOMPARE(description->Tag().toStdString(),
