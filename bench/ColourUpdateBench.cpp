@@ -1,6 +1,6 @@
 // One colour update as a slider event runs it: channel texts, the selected
 // attribute's colour, the BODY tag, label texts and the preview colour.
-#include "app/form1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 static void BM_ColourUpdate(benchmark::State& state) {
-    form1 window;
+    MainWindow window;
     window.StartUp();
     auto* red = window.findChild<QScrollBar*>("hsbRed");
     int value = 0;
@@ -25,7 +25,7 @@ BENCHMARK(BM_ColourUpdate)->Unit(benchmark::kMicrosecond);
 // One step of a thumb drag as the window system delivers it: the mouse move,
 // the colour update it runs, and the repaint of everything that changed.
 static void BM_SliderDragStep(benchmark::State& state) {
-    form1 window;
+    MainWindow window;
     window.StartUp();
     auto* red = window.findChild<QScrollBar*>("hsbRed");
     QStyleOptionSlider option;

@@ -1,9 +1,9 @@
 // Rebuilding a META tag when a box holds a pasted megabyte: gathering the
 // boxes, building the tag and showing it (painted), as every keystroke does.
 // The box's own editing of such a line is the toolkit's and not measured here.
-#include "app/form1.h"
-#include "meta/Form2.h"
-#include "meta/Form3.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,8 +22,8 @@ QString Megabyte() {
 } // namespace
 
 static void BM_KeywordsTagRebuildMegabyte(benchmark::State& state) {
-    form1 window;
-    Form2* keywords = window.KeywordsWindow();
+    MainWindow window;
+    KeywordsWindow* keywords = window.EnsureKeywordsWindow();
     keywords->findChild<QLineEdit*>("Text1(0)")->setText(Megabyte());
     keywords->ShowWindow();
     QApplication::processEvents();
@@ -36,8 +36,8 @@ static void BM_KeywordsTagRebuildMegabyte(benchmark::State& state) {
 BENCHMARK(BM_KeywordsTagRebuildMegabyte)->Unit(benchmark::kMillisecond);
 
 static void BM_DescriptionTagRebuildMegabyte(benchmark::State& state) {
-    form1 window;
-    Form3* description = window.DescriptionWindow();
+    MainWindow window;
+    DescriptionWindow* description = window.EnsureDescriptionWindow();
     description->findChild<QLineEdit*>("Text1")->setText(Megabyte());
     description->ShowWindow();
     QApplication::processEvents();

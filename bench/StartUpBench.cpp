@@ -4,7 +4,7 @@
 // Cold: a fresh process each time, as a user starts the program (toolkit
 // start, fonts, window, first paint). Warm: the window alone, built again and
 // again in this process, which isolates our own construction and painting.
-#include "app/form1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +23,7 @@ extern char** environ;
 namespace {
 
 int WidgetCountOfMainWindow() {
-    form1 window;
+    MainWindow window;
     return static_cast<int>(window.findChildren<QWidget*>().size());
 }
 
@@ -109,7 +109,7 @@ BENCHMARK(BM_ColdStartUp)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 static void BM_WarmMainWindow(benchmark::State& state) {
     for (auto _ : state) {
-        form1 window;
+        MainWindow window;
         PaintWatch watch;
         window.centralWidget()->installEventFilter(&watch);
         window.StartUp();

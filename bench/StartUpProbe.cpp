@@ -5,7 +5,7 @@
 //
 //   pallux_startup_probe main|bare WIDGETS [stay]
 //   pallux_startup_probe count          (how many widgets our window holds)
-#include "app/form1.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     const bool stay = argc > 3 && std::strcmp(argv[3], "stay") == 0;
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "count") == 0) {
-        form1 window;
+        MainWindow window;
         std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size()));
         return 0;
     }
@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
         // As the main window's start-up does: paint before anything else.
         QApplication::processEvents();
     } else {
-        auto* window = new form1;
+        auto* window = new MainWindow;
         window->centralWidget()->installEventFilter(&signal);
         window->StartUp();
     }

@@ -1,6 +1,6 @@
-#include "app/DisplayCheck.h"
-#include "app/Termination.h"
-#include "app/form1.h"
+#include "gui/startup/DisplayCheck.h"
+#include "gui/startup/Termination.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    form1 window;
+    MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();
     return QApplication::exec();

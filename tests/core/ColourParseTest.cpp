@@ -1,8 +1,8 @@
-#include "colour/ColourParse.h"
+#include "core/colour/ColourParse.h"
 
 #include "RgbPrint.h"
-#include "snippets/MinimalPage.h"
-#include "snippets/ModernOutput.h"
+#include "core/snippets/MinimalPage.h"
+#include "core/snippets/ModernOutput.h"
 
 #include <chrono>
 #include <cstdint>

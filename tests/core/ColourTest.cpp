@@ -1,6 +1,6 @@
-#include "clipboard/Markup.h"
-#include "colour/ChannelText.h"
-#include "colour/PageColours.h"
+#include "core/markup/Markup.h"
+#include "core/colour/ChannelText.h"
+#include "core/colour/PageColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "colour/Contrast.h"
+#include "core/colour/Contrast.h"
 
 #include "RgbPrint.h"
-#include "colour/Nudge.h"
+#include "core/colour/Nudge.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "meta/MetaTags.h"
+#include "core/meta/MetaTags.h"
 
 #include <array>
 #include <gtest/gtest.h>

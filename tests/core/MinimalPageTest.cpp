@@ -1,4 +1,4 @@
-#include "snippets/MinimalPage.h"
+#include "core/snippets/MinimalPage.h"
 
 #include <gtest/gtest.h>
 #include <string>

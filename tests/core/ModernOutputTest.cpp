@@ -1,4 +1,4 @@
-#include "snippets/ModernOutput.h"
+#include "core/snippets/ModernOutput.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/Placement.h"
+#include "core/placement/Placement.h"
 
 #include <gtest/gtest.h>
 

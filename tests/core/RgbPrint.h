@@ -1,7 +1,7 @@
 // Test failures show colours as the program stores them, "#0A80FF".
 #pragma once
 
-#include "colour/Rgb.h"
+#include "core/colour/Rgb.h"
 
 #include <ostream>
 

@@ -1,5 +1,5 @@
-#include "snippets/InsertSnippets.h"
-#include "snippets/SearchBoxes.h"
+#include "core/snippets/InsertSnippets.h"
+#include "core/snippets/SearchBoxes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Every control a screen reader can reach has a name, and the controls whose
 // caption does not say what they are carry a description.
-#include "app/form1.h"
-#include "meta/Form2.h"
-#include "meta/Form3.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -48,13 +48,13 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void noUnnamedInteractiveControl() {
-        form1 window;
+        MainWindow window;
         window.StartUp();
         window.ShowKeywordsWindow();
         window.ShowDescriptionWindow();
         for (QWidget* top :
-             {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.KeywordsWindow()),
-              static_cast<QWidget*>(window.DescriptionWindow())}) {
+             {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.EnsureKeywordsWindow()),
+              static_cast<QWidget*>(window.EnsureDescriptionWindow())}) {
             QStringList unnamed;
             CollectUnnamed(QAccessible::queryAccessibleInterface(top), unnamed);
             QVERIFY2(unnamed.isEmpty(), qPrintable(top->objectName() + ": " + unnamed.join(", ")));
@@ -62,7 +62,7 @@ private slots:
     }
 
     void theSlidersSayTheirChannelAndValue() {
-        form1 window;
+        MainWindow window;
         window.StartUp();
         auto* green = window.findChild<QWidget*>("hsbGreen");
         QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(green);
@@ -86,7 +86,7 @@ private slots:
     void readoutsAndTagBoxesSayWhatTheyShow() {
         QFETCH(QString, control);
         QFETCH(QString, description);
-        form1 window;
+        MainWindow window;
         window.StartUp();
         QAccessibleInterface* node =
             QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(control));

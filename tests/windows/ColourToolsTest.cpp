@@ -1,10 +1,10 @@
 // The colour tools beside the BODY tag: the live contrast grid and its nudge,
 // colours copied out as CSS or a modern page, and colours pasted in.
 #include "TestSupport.h"
-#include "app/ContrastWindow.h"
-#include "app/form1.h"
-#include "colour/Contrast.h"
-#include "meta/Form3.h"
+#include "gui/contrast/ContrastWindow.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/colour/Contrast.h"
+#include "gui/metawindows/DescriptionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ class ColourToolsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<form1> window;
+    std::unique_ptr<MainWindow> window;
 
     QAction* action(const char* name) { return window->findChild<QAction*>(name); }
     QScrollBar* slider(const char* name) { return window->findChild<QScrollBar*>(name); }
@@ -59,7 +59,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<form1>();
+        window = std::make_unique<MainWindow>();
         window->StartUp();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -85,7 +85,7 @@ private slots:
         paste(kKnownTag);
         select("opttext");
         action("mnu_attrib_contrast")->trigger();
-        ContrastWindow* contrast = window->ContrastCheckWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
         QVERIFY(contrast->isVisible());
         QCOMPARE(contrast->RowText(0), expectedRatio("#777777", "#FFFFFF") + " Fail Pass Fail");
 
@@ -112,7 +112,7 @@ private slots:
         paste(kKnownTag); // text #777777 on white: 4.48:1, just short of AA
         select("opttext");
         window->ShowContrastWindow();
-        ContrastWindow* contrast = window->ContrastCheckWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
         QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
         const std::string text = stored(1).toStdString();
         const double ratio =
@@ -140,7 +140,7 @@ private slots:
                             "a:active { color: #ff0000; }";
         QCOMPARE(QApplication::clipboard()->text(), css);
 
-        window->DescriptionWindow()->findChild<QLineEdit*>("Text1")->setText("Hand-made");
+        window->EnsureDescriptionWindow()->findChild<QLineEdit*>("Text1")->setText("Hand-made");
         action("mnu_file_html5")->trigger();
         const QString page = QApplication::clipboard()->text();
         QVERIFY(page.startsWith("<!DOCTYPE html>\n"));
@@ -228,7 +228,7 @@ private slots:
     }
 
     void descriptionCountsItsCharacters() {
-        Form3* description = window->DescriptionWindow();
+        DescriptionWindow* description = window->EnsureDescriptionWindow();
         auto* box = description->findChild<QLineEdit*>("Text1");
         QCOMPARE(description->CountText(), QString("0 characters"));
         box->setText("x");

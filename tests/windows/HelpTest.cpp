@@ -1,13 +1,13 @@
 // Help from every place that opens it: the help window must show the right
 // document at the right topic, and F1 must find the topic of the focus.
-#include "help/Help.h"
+#include "gui/help/Help.h"
 
 #include "TestSupport.h"
-#include "app/form1.h"
-#include "help/HelpTopics.h"
-#include "help/HelpWindow.h"
-#include "meta/Form2.h"
-#include "meta/Form3.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/help/HelpTopics.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@ class HelpTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<form1> window;
+    std::unique_ptr<MainWindow> window;
 
     HelpWindow* helpWindow(const char* document) {
         return window->findChild<HelpWindow*>(QString("help:") + document);
@@ -51,7 +51,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<form1>();
+        window = std::make_unique<MainWindow>();
         window->StartUp();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -95,10 +95,10 @@ private slots:
         QTest::newRow("Help > HTML Style Guide") << "mnu_help_styleguide"
                                                  << "fendrel.hlp"
                                                  << "index.html";
-        QTest::newRow("keywords window Help") << "Form2"
+        QTest::newRow("keywords window Help") << "KeywordsWindow"
                                               << "tagpal.hlp"
                                               << "metakeywords.html";
-        QTest::newRow("description window Help") << "Form3"
+        QTest::newRow("description window Help") << "DescriptionWindow"
                                                  << "tagpal.hlp"
                                                  << "metadescription.html";
     }
@@ -106,10 +106,10 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, document);
         QFETCH(QString, topic);
-        if (command == "Form2" || command == "Form3") {
-            MetaWindow* meta = command == "Form2"
-                                   ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                                   : window->DescriptionWindow();
+        if (command == "KeywordsWindow" || command == "DescriptionWindow") {
+            MetaWindow* meta = command == "KeywordsWindow"
+                                   ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
+                                   : window->EnsureDescriptionWindow();
             meta->ShowWindow();
             QTest::mouseClick(meta->findChild<QWidget*>("Command4"), Qt::LeftButton);
         } else if (command.startsWith("mnu_")) {
@@ -184,8 +184,8 @@ private slots:
     }
 
     void f1InTheMetaWindowsDoesNothing() {
-        for (MetaWindow* meta : {static_cast<MetaWindow*>(window->KeywordsWindow()),
-                                 static_cast<MetaWindow*>(window->DescriptionWindow())}) {
+        for (MetaWindow* meta : {static_cast<MetaWindow*>(window->EnsureKeywordsWindow()),
+                                 static_cast<MetaWindow*>(window->EnsureDescriptionWindow())}) {
             meta->ShowWindow();
             QVERIFY(Activate(meta));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);

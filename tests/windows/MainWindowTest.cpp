@@ -1,8 +1,8 @@
 // The main window driven the way a user drives it: mouse and keys on its
 // controls, found by their object names.
 #include "TestSupport.h"
-#include "app/Twips.h"
-#include "app/form1.h"
+#include "gui/widgets/Twips.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<form1> window;
+    std::unique_ptr<MainWindow> window;
 
     template <typename T = QWidget> T* child(const char* name) {
         auto* found = window->findChild<T*>(name);
@@ -70,7 +70,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<form1>();
+        window = std::make_unique<MainWindow>();
         window->StartUp();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

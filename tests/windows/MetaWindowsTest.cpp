@@ -1,12 +1,12 @@
 // The two META tag windows and the commands that copy snippets and the page,
 // driven through the main window the way a user reaches them.
 #include "TestSupport.h"
-#include "app/CenterWindow.h"
-#include "app/form1.h"
-#include "meta/Form2.h"
-#include "meta/Form3.h"
-#include "snippets/InsertSnippets.h"
-#include "snippets/SearchBoxes.h"
+#include "gui/widgets/CenterWindow.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "core/snippets/InsertSnippets.h"
+#include "core/snippets/SearchBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ class MetaWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<form1> window;
+    std::unique_ptr<MainWindow> window;
 
     template <typename T = QWidget> T* child(QObject* parent, const QString& name) {
         auto* found = parent->findChild<T*>(name);
@@ -47,18 +47,18 @@ private:
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        window = std::make_unique<form1>();
+        window = std::make_unique<MainWindow>();
         window->StartUp();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
 
     void minimalPageCreatesTheMetaWindowsHidden() {
-        QCOMPARE(window->findChild<Form2*>(), nullptr);
-        QCOMPARE(window->findChild<Form3*>(), nullptr);
+        QCOMPARE(window->findChild<KeywordsWindow*>(), nullptr);
+        QCOMPARE(window->findChild<DescriptionWindow*>(), nullptr);
         action("mnu_file_addmin")->trigger();
-        auto* keywords = window->findChild<Form2*>();
-        auto* description = window->findChild<Form3*>();
+        auto* keywords = window->findChild<KeywordsWindow*>();
+        auto* description = window->findChild<DescriptionWindow*>();
         QVERIFY(keywords != nullptr && description != nullptr);
         QVERIFY(!keywords->isVisible() && !description->isVisible());
 
@@ -80,11 +80,11 @@ private slots:
     void minimalPageCarriesTheTagsAsShown() {
         window->ShowKeywordsWindow();
         window->ShowDescriptionWindow();
-        QTest::keyClicks(child(window->KeywordsWindow(), KeywordsBox(0)), "html");
-        QTest::keyClicks(child(window->DescriptionWindow(), "Text1"), "Hand-made pages");
+        QTest::keyClicks(child(window->EnsureKeywordsWindow(), KeywordsBox(0)), "html");
+        QTest::keyClicks(child(window->EnsureDescriptionWindow(), "Text1"), "Hand-made pages");
         window->findChild<QWidget*>("hsbBlue")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        window->DescriptionWindow()->Done();
+        window->EnsureDescriptionWindow()->Done();
 
         action("mnu_file_addmin")->trigger();
         const QStringList lines = clipboard().split(kLfCr);
@@ -99,22 +99,22 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("title");
         QTest::newRow("Meta Key button") << "cmdmeta"
-                                         << "Form2"
+                                         << "KeywordsWindow"
                                          << "Meta Keywords";
         QTest::newRow("File menu keywords") << "mnu_file_metakeys"
-                                            << "Form2"
+                                            << "KeywordsWindow"
                                             << "Meta Keywords";
         QTest::newRow("Alt+M") << "Alt+M"
-                               << "Form2"
+                               << "KeywordsWindow"
                                << "Meta Keywords";
         QTest::newRow("Meta Con button") << "Command4"
-                                         << "Form3"
+                                         << "DescriptionWindow"
                                          << "Meta description";
         QTest::newRow("File menu contents") << "mnu_file_metacontents"
-                                            << "Form3"
+                                            << "DescriptionWindow"
                                             << "Meta description";
         QTest::newRow("Alt+E") << "Alt+E"
-                               << "Form3"
+                               << "DescriptionWindow"
                                << "Meta description";
     }
     void openingByButtonMenuAndAccessKey() {
@@ -142,13 +142,13 @@ private slots:
         QVERIFY(qAbs(meta->frameGeometry().center().x() - screen.center().x()) <= frame);
         QVERIFY(qAbs(meta->frameGeometry().center().y() - screen.center().y()) <= frame);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(),
-                     windowName == "Form2" ? KeywordsBox(0) : QString("Text1"));
+                     windowName == "KeywordsWindow" ? KeywordsBox(0) : QString("Text1"));
         // The main window stays usable beside it.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void keywordsTagFollowsTypingPastingAndClear() {
-        Form2* keywords = window->KeywordsWindow();
+        KeywordsWindow* keywords = window->EnsureKeywordsWindow();
         keywords->ShowWindow();
         QCOMPARE(keywords->Tag(), QString());
         for (int i = 0; i < 6; ++i) {
@@ -179,7 +179,7 @@ private slots:
     }
 
     void descriptionTagFollowsTypingAndClear() {
-        Form3* description = window->DescriptionWindow();
+        DescriptionWindow* description = window->EnsureDescriptionWindow();
         description->ShowWindow();
         auto* box = child<QLineEdit>(description, "Text1");
         QTest::keyClicks(box, "Hand-made pages");
@@ -201,10 +201,10 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("keywords") << "Form2"
+        QTest::newRow("keywords") << "KeywordsWindow"
                                   << "Text1(0)"
                                   << R"(<meta name="keywords" content="a<b, , , , , ">)";
-        QTest::newRow("description") << "Form3"
+        QTest::newRow("description") << "DescriptionWindow"
                                      << "Text1"
                                      << R"(<meta name="description" content="a<b">)";
     }
@@ -212,9 +212,9 @@ private slots:
         QFETCH(QString, windowName);
         QFETCH(QString, box);
         QFETCH(QString, tag);
-        MetaWindow* meta = windowName == "Form2"
-                               ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                               : window->DescriptionWindow();
+        MetaWindow* meta = windowName == "KeywordsWindow"
+                               ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
+                               : window->EnsureDescriptionWindow();
         meta->ShowWindow();
         QVERIFY(Activate(meta));
         QTest::keyClicks(child(meta, box), "a<b");
@@ -223,7 +223,7 @@ private slots:
 
         QTest::keyClick(meta, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(!meta->isVisible());
-        windowName == "Form2" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
+        windowName == "KeywordsWindow" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
         QVERIFY(meta->isVisible());
         QCOMPARE(meta->Tag(), tag);
 
@@ -238,19 +238,19 @@ private slots:
     void focusOrderOfTheMetaWindows_data() {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("keywords") << "Form2"
+        QTest::newRow("keywords") << "KeywordsWindow"
                                   << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                                  "Text1(4)", "Text1(5)", "Command1", "Command2",
                                                  "Command3", "Command4", "Text1(0)"};
-        QTest::newRow("description") << "Form3" << QStringList{"Text1",    "Command1", "Command2",
+        QTest::newRow("description") << "DescriptionWindow" << QStringList{"Text1",    "Command1", "Command2",
                                                                "Command3", "Command4", "Text1"};
     }
     void focusOrderOfTheMetaWindows() {
         QFETCH(QString, windowName);
         QFETCH(QStringList, order);
-        MetaWindow* meta = windowName == "Form2"
-                               ? static_cast<MetaWindow*>(window->KeywordsWindow())
-                               : window->DescriptionWindow();
+        MetaWindow* meta = windowName == "KeywordsWindow"
+                               ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
+                               : window->EnsureDescriptionWindow();
         meta->ShowWindow();
         QVERIFY(Activate(meta));
         QStringList seen{QApplication::focusWidget()->objectName()};
@@ -300,8 +300,8 @@ private slots:
     void everyWindowClosesWithTheMainWindow() {
         window->ShowKeywordsWindow();
         window->ShowDescriptionWindow();
-        QPointer<Form2> keywords = window->KeywordsWindow();
-        QPointer<Form3> description = window->DescriptionWindow();
+        QPointer<KeywordsWindow> keywords = window->EnsureKeywordsWindow();
+        QPointer<DescriptionWindow> description = window->EnsureDescriptionWindow();
         QTest::mouseClick(child(window.get(), "Command1"), Qt::LeftButton); // E&xit
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(!keywords->isVisible());

@@ -1,9 +1,9 @@
 // Hostile text and event storms: nothing crashes, memory does not grow, and
 // the final state is exactly the state of the last event.
-#include "app/form1.h"
-#include "meta/Form2.h"
-#include "meta/Form3.h"
-#include "meta/MetaTags.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "core/meta/MetaTags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,7 @@ class StressTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<form1> window;
+    std::unique_ptr<MainWindow> window;
 
     void pasteInto(QLineEdit* box, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -74,7 +74,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<form1>();
+        window = std::make_unique<MainWindow>();
         window->StartUp();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -101,8 +101,8 @@ private slots:
     }
     void hostileText() {
         QFETCH(QString, text);
-        Form2* keywords = window->KeywordsWindow();
-        Form3* description = window->DescriptionWindow();
+        KeywordsWindow* keywords = window->EnsureKeywordsWindow();
+        DescriptionWindow* description = window->EnsureDescriptionWindow();
         keywords->ShowWindow();
         description->ShowWindow();
 
@@ -189,18 +189,18 @@ private slots:
             for (int i = 0; i < times; ++i) {
                 window->ShowKeywordsWindow();
                 window->ShowDescriptionWindow();
-                window->KeywordsWindow()->Done();
-                window->DescriptionWindow()->close(); // the close box
+                window->EnsureKeywordsWindow()->Done();
+                window->EnsureDescriptionWindow()->close(); // the close box
             }
         };
         storm(50);
         const qint64 before = ResidentBytes();
         storm(1000);
         ExpectNoGrowth(before, ResidentBytes());
-        QCOMPARE(window->findChildren<Form2*>().size(), 1);
-        QCOMPARE(window->findChildren<Form3*>().size(), 1);
-        QVERIFY(!window->KeywordsWindow()->isVisible());
-        QVERIFY(!window->DescriptionWindow()->isVisible());
+        QCOMPARE(window->findChildren<KeywordsWindow*>().size(), 1);
+        QCOMPARE(window->findChildren<DescriptionWindow*>().size(), 1);
+        QVERIFY(!window->EnsureKeywordsWindow()->isVisible());
+        QVERIFY(!window->EnsureDescriptionWindow()->isVisible());
     }
 };
 

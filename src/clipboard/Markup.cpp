@@ -1,9 +1,0 @@
-#include "clipboard/Markup.h"
-
-namespace markup {
-
-std::string Quoted(std::string_view value) {
-    return Concat(kAttributeQuote, value, kAttributeQuote);
-}
-
-} // namespace markup

@@ -1,0 +1,61 @@
+// How readable one colour is on another: the WCAG 2 contrast ratio, the text a
+// contrast checker shows for it, and the pass/fail verdicts a page author looks at.
+#pragma once
+
+#include "core/colour/Rgb.h"
+
+#include <string>
+
+namespace colour {
+
+// The least ratio each verdict asks for.
+inline constexpr double kAaNormalText = 4.5;
+inline constexpr double kAaLargeText = 3.0;
+inline constexpr double kAaaNormalText = 7.0;
+// Links that differ from the text around them only by colour need this much
+// contrast against that text to be told apart without an underline.
+inline constexpr double kLinkFromText = 3.0;
+
+// 0 for black .. 1 for white, from the linearised sRGB channels.
+double RelativeLuminance(Rgb colour);
+
+// (lighter + 0.05) / (darker + 0.05): 1 for equal colours .. 21 for black and white.
+// The order of the two colours does not matter.
+double ContrastRatio(Rgb a, Rgb b);
+
+// The ratio as contrast checkers show it: rounded to two decimals, trailing zeros
+// dropped, then ":1", e.g. "21:1", "4.5:1", "4.48:1". Rounded rather than cut off:
+// #777777 on white is 4.4781, which checkers show as 4.48:1, not 4.47:1.
+// Ratios outside 1..21 cannot come from two colours and are shown clamped.
+std::string FormatRatio(double ratio);
+
+// The verdicts for one colour pair. They judge the ratio itself, never the
+// rounded text: 4.4999 fails AA although it is shown as "4.5:1", so that a pass
+// always means the pair really reaches the threshold.
+struct ContrastVerdict {
+    double ratio = 1.0;
+    bool aaNormal = false;
+    bool aaLarge = false;
+    bool aaaNormal = false;
+};
+
+ContrastVerdict JudgeContrast(double ratio);
+
+// Whether links stand out from the text around them by colour alone, from the
+// ratio between the link and text colours.
+bool IsLinkDistinguishable(double linkFromText);
+
+// One row of the contrast grid: the four foreground colours each against the
+// background, and the link colour against the text colour.
+struct ContrastGrid {
+    ContrastVerdict text;
+    ContrastVerdict link;
+    ContrastVerdict visited;
+    ContrastVerdict active;
+    double linkFromText = 1.0;
+    bool linkDistinguishable = false;
+};
+
+ContrastGrid CheckContrast(const ColourSet& colours);
+
+} // namespace colour

@@ -1,0 +1,33 @@
+// Making a colour readable on a background with the least visible change: the
+// same hue and saturation, only lighter or darker.
+#pragma once
+
+#include "core/colour/Contrast.h"
+#include "core/colour/Rgb.h"
+
+#include <optional>
+
+namespace colour {
+
+// Hue in degrees 0..360 (0 for greys), saturation and lightness 0..1.
+struct Hsl {
+    double hue = 0.0;
+    double saturation = 0.0;
+    double lightness = 0.0;
+};
+
+Hsl ToHsl(Rgb colour);
+
+// Channels rounded to the nearest integer. ToHsl then FromHsl gives back the
+// colour it started from.
+Rgb FromHsl(Hsl hsl);
+
+// The foreground itself when it already reaches minimumRatio against the
+// background; otherwise the colour of the same hue and saturation whose
+// lightness is nearest to the foreground's and that reaches it (on a tie, the
+// darker). Lightness 0 is black and 1 is white, and one of the two always gives
+// at least 4.58 against any background, so the AA default always finds a
+// colour; nullopt only for a higher ratio that neither black nor white reach.
+std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRatio = kAaNormalText);
+
+} // namespace colour

@@ -1,0 +1,43 @@
+// The contrast window: how readable the page's colours are on its background,
+// judged live while they are picked, and a way to nudge a colour until it
+// passes.
+#pragma once
+
+#include "core/colour/PageColours.h"
+#include "core/colour/Rgb.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+class ContrastWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ContrastWindow(QWidget* owner);
+
+    // Refreshes the grid from the five stored colour texts.
+    void ShowContrast(const colour::StoredColourTexts& colours);
+    // Shows the window (creating nothing new), brought forward.
+    void ShowWindow();
+
+    // What the grid says for one row, as shown: "4.54:1  AA  AA large  -".
+    [[nodiscard]] QString RowText(int row) const;
+    [[nodiscard]] QString Message() const;
+    void SetMessage(const QString& text);
+
+signals:
+    // "&Nudge to pass": the owner moves the selected colour and its sliders.
+    void nudgeRequested();
+
+private:
+    struct Row {
+        QLabel* ratio = nullptr;
+        QLabel* aa = nullptr;
+        QLabel* aaLarge = nullptr;
+        QLabel* aaa = nullptr;
+    };
+    std::array<Row, 5> rows_{};
+    QLabel* message_ = nullptr;
+};

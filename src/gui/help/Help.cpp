@@ -1,0 +1,124 @@
+#include "gui/help/Help.h"
+
+#include "core/help/HelpTopics.h"
+#include "gui/help/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// Where the compiled documents live, relative to the program: in the build
+// tree and under any install prefix alike, bin/ and share/ are siblings.
+constexpr const char* kHelpFolderFromProgram = "/../share/htmlpallux/help";
+
+struct DocumentTitle {
+    std::string_view file;
+    const char* title;
+};
+
+constexpr std::array<DocumentTitle, 2> kTitles = {{
+    {help::kProgramHelpFile, "HTML Pallux Help"},
+    {help::kStyleGuideFile, "HTML Style Guide"},
+}};
+
+QPointer<QWidget> helpOwner;
+QString applicationHelpFile;
+
+QString TitleOf(const QString& bareName) {
+    for (const DocumentTitle& row : kTitles) {
+        if (bareName.toStdString() == row.file) {
+            return row.title;
+        }
+    }
+    return bareName;
+}
+
+void Complain(const QString& text) {
+    QMessageBox::warning(helpOwner, QObject::tr("HTML Pallux Help"), text);
+}
+
+// The open window of a document, opening it on first use; null (after telling
+// the user why) when the document cannot be read.
+HelpWindow* WindowFor(const QString& bareName) {
+    if (helpOwner == nullptr) {
+        return nullptr;
+    }
+    const QString windowName = "help:" + bareName;
+    if (auto* open = helpOwner->findChild<HelpWindow*>(windowName, Qt::FindDirectChildrenOnly)) {
+        return open;
+    }
+    const QString collection =
+        QString::fromStdString(help::CollectionFileFor(bareName.toStdString()));
+    const QString path = collection.isEmpty() ? QString() : QDir(HelpFolder()).filePath(collection);
+    const QFileInfo file(path);
+    QString reason;
+    if (path.isEmpty()) {
+        reason = QObject::tr("It is not a help document of this program.");
+    } else if (!file.isFile()) {
+        reason = QObject::tr("There is no such file.");
+    } else if (!file.isReadable()) {
+        reason = QObject::tr("The file cannot be read.");
+    }
+    if (reason.isEmpty()) {
+        auto* window = new HelpWindow(helpOwner, path, TitleOf(bareName));
+        window->setObjectName(windowName);
+        if (window->Open()) {
+            return window;
+        }
+        reason = window->ErrorText();
+        delete window;
+    }
+    Complain(
+        QObject::tr("The help document \"%1\" could not be opened.\n\n"
+                    "It was looked for as:\n%2\n\n%3")
+            .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path), reason));
+    return nullptr;
+}
+
+} // namespace
+
+void RecordHelpOwner(QWidget* owner) {
+    helpOwner = owner;
+}
+
+void SetApplicationHelpFile(const QString& bareName) {
+    applicationHelpFile = bareName;
+}
+
+QString HelpFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + kHelpFolderFromProgram);
+}
+
+void ShowHelpTopics(const QString& helpFile) {
+    if (HelpWindow* window = WindowFor(helpFile)) {
+        window->ShowContents();
+    }
+}
+
+void ShowHelpContext(int context) {
+    HelpWindow* window = WindowFor(applicationHelpFile);
+    if (window != nullptr && !window->ShowTopic(context)) {
+        Complain(QObject::tr("The help document \"%1\" has no topic number %2.")
+                     .arg(applicationHelpFile)
+                     .arg(context));
+    }
+}
+
+int ContextTopicFor(const QWidget* widget) {
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (const int topic = help::ContextTopicOf(at->objectName().toStdString())) {
+            return topic;
+        }
+        // A menu hands the question on to the menu or window it opened from;
+        // any other window is as far as it goes.
+        if (at->isWindow() && qobject_cast<const QMenu*>(at) == nullptr) {
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "gui/help/HelpWindow.h"
+
+#include "core/help/HelpTopics.h"
+
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kWindowSize(820, 600);
+
+// A topic pane that reads its pages, style sheets and pictures out of the
+// compiled document; it follows links inside the document only.
+class TopicBrowser : public QTextBrowser {
+public:
+    TopicBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
+        setOpenExternalLinks(false);
+        setOpenLinks(true);
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == "qthelp") {
+            return engine_->fileData(name);
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        // Addresses outside the document go nowhere.
+        if (name.scheme() == "qthelp" || name.isRelative()) {
+            QTextBrowser::doSetSource(name, type);
+        }
+    }
+
+private:
+    QHelpEngine* engine_;
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QString& title)
+    : QWidget(owner, Qt::Window), title_(title) {
+    setWindowTitle(title);
+    engine_ = new QHelpEngine(collectionFile, this);
+    // The documents are the program's own and are never changed: nothing is
+    // written next to them or anywhere else.
+    engine_->setReadOnly(true);
+    resize(kWindowSize);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::Open() {
+    if (!engine_->setupData()) {
+        error_ = engine_->error();
+        return false;
+    }
+    if (engine_->registeredDocumentations().isEmpty()) {
+        error_ = tr("It holds no documentation.");
+        return false;
+    }
+    BuildPanes();
+    return true;
+}
+
+void HelpWindow::BuildPanes() {
+    auto* splitter = new QSplitter(this);
+    tabs_ = new QTabWidget(splitter);
+    tabs_->setObjectName("helpTabs");
+
+    QHelpContentWidget* contents = engine_->contentWidget();
+    tabs_->addTab(contents, tr("&Contents"));
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* indexFilter = new QLineEdit(indexPage);
+    indexFilter->setObjectName("indexFilter");
+    indexFilter->setPlaceholderText(tr("Type a word to find"));
+    QHelpIndexWidget* index = engine_->indexWidget();
+    indexLayout->addWidget(indexFilter);
+    indexLayout->addWidget(index);
+    tabs_->addTab(indexPage, tr("I&ndex"));
+
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    QHelpSearchEngine* search = engine_->searchEngine();
+    searchLayout->addWidget(search->queryWidget());
+    searchLayout->addWidget(search->resultWidget());
+    tabs_->addTab(searchPage, tr("&Search"));
+
+    browser_ = new TopicBrowser(engine_, splitter);
+    browser_->setObjectName("topicPane");
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    // The title names the document and the topic shown, as in "HTML Pallux
+    // Help - Copy button", so the window list tells the help windows apart.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString topic = browser_->documentTitle();
+        setWindowTitle(topic.isEmpty() || topic == title_ ? title_ : title_ + " - " + topic);
+    });
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
+            [contents] { contents->expandToDepth(0); });
+    connect(indexFilter, &QLineEdit::textChanged, index,
+            [index](const QString& text) { index->filterIndices(text); });
+    connect(indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link) { ShowPage(link.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links) {
+                if (!links.isEmpty()) {
+                    ShowPage(links.first().url);
+                }
+            });
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
+            [search] { search->search(search->queryWidget()->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            &HelpWindow::ShowPage);
+}
+
+void HelpWindow::ShowPage(const QUrl& url) {
+    browser_->setSource(url);
+}
+
+void HelpWindow::Present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowContents() {
+    const QString space = engine_->registeredDocumentations().constFirst();
+    const QList<QUrl> files = engine_->files(space, QString(), "html");
+    const QUrl first("qthelp://" + space + "/doc/index.html");
+    ShowPage(files.contains(first) || files.isEmpty() ? first : files.constFirst());
+    tabs_->setCurrentIndex(0);
+    Present();
+}
+
+bool HelpWindow::ShowTopic(int number) {
+    const QList<QHelpLink> links =
+        engine_->documentsForIdentifier(QString::fromStdString(help::TopicIdentifier(number)));
+    if (links.isEmpty()) {
+        return false;
+    }
+    ShowPage(links.constFirst().url);
+    Present();
+    return true;
+}
+
+QUrl HelpWindow::CurrentTopic() const {
+    return browser_ != nullptr ? browser_->source() : QUrl();
+}

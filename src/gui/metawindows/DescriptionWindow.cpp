@@ -1,0 +1,89 @@
+#include "gui/metawindows/DescriptionWindow.h"
+
+#include "gui/widgets/WindowFont.h"
+#include "core/help/HelpTopics.h"
+#include "core/meta/MetaTags.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+namespace {
+
+constexpr const char* kTitle = "Meta description";
+
+constexpr TwipPlace kPrompt{120, 240, 4935, 495};
+constexpr const char* kPromptText =
+    "Enter a description of your web site, that you would like search engines to read";
+constexpr TwipPlace kDescriptionBox{120, 720, 4935, 285};
+constexpr TwipPlace kPasteHint{120, 1000, 4935, 255};
+constexpr const char* kPasteHintText =
+    "Paste this code into your HTML doc, between the title and body tags.";
+constexpr TwipPlace kTagBox{150, 1215, 4875, 855};
+constexpr int kButtonTop = 2280;
+
+// In the strip between the tag box and the buttons.
+constexpr TwipPlace kCount{150, 2070, 4875, 210};
+constexpr double kCountFontPoints = 7.5;
+// Search engines cut longer descriptions in their results.
+constexpr qsizetype kShownDescriptionLength = 160;
+constexpr const char* kCountText = "%1 characters";
+constexpr const char* kCountOneText = "1 character";
+constexpr const char* kCountTooLongText = "%1 characters: search engines show about %2";
+
+// Characters as a reader counts them: a pair of UTF-16 halves is one.
+qsizetype CharacterCount(const QString& text) {
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        count += c.isLowSurrogate() ? 0 : 1;
+    }
+    return count;
+}
+
+} // namespace
+
+DescriptionWindow::DescriptionWindow(QWidget* owner)
+    : MetaWindow(owner, "DescriptionWindow", kTitle, placement::kDescriptionWindowSize,
+                 help::kDescriptionWindowTopic) {
+    setWindowIcon(QIcon(":/icons/meta-description-32.png"));
+    AddLabel("Label1(0)", kPromptText, kPrompt);
+    description_ = new QLineEdit(this);
+    description_->setObjectName("Text1");
+    description_->setAccessibleName("Description");
+    // Pasted text is kept whole, however long.
+    description_->setMaxLength(std::numeric_limits<int>::max());
+    PlaceInTwips(description_, kDescriptionBox);
+    connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
+    AddLabel("Label1(1)", kPasteHintText, kPasteHint);
+    AddTagBox("Label2", kTagBox, "The META description tag, ready to copy");
+    count_ = AddLabel("lblCount", "", kCount);
+    count_->setFont(WindowFont(kCountFontPoints, false));
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count_->setAccessibleDescription("Length of the description");
+    connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::ShowCount);
+    ShowCount();
+    AddButtons(kButtonTop);
+    SetFocusChain({description_});
+}
+
+void DescriptionWindow::BuildDescriptionTag() {
+    SetTag(QString::fromStdString(meta::BuildDescriptionTag(description_->text().toStdString())));
+}
+
+void DescriptionWindow::ClearBoxes() {
+    description_->setText(QString());
+}
+
+QString DescriptionWindow::CountText() const {
+    return count_->text();
+}
+
+void DescriptionWindow::ShowCount() {
+    const qsizetype count = CharacterCount(description_->text());
+    if (count > kShownDescriptionLength) {
+        count_->setText(QString(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
+    } else {
+        count_->setText(count == 1 ? QString(kCountOneText) : QString(kCountText).arg(count));
+    }
+}

@@ -1,0 +1,31 @@
+// The "Meta description" window: one description line and the META
+// description tag rebuilt on every change of it.
+#pragma once
+
+#include "gui/metawindows/MetaWindow.h"
+
+class QLabel;
+class QLineEdit;
+
+class DescriptionWindow : public MetaWindow {
+    Q_OBJECT
+
+public:
+    explicit DescriptionWindow(QWidget* owner);
+
+    // The tag from the description exactly as it stands.
+    void BuildDescriptionTag();
+
+    // How many characters the description has, with a hint past the length
+    // search engines show.
+    [[nodiscard]] QString CountText() const;
+
+protected:
+    void ClearBoxes() override;
+
+private:
+    void ShowCount();
+
+    QLineEdit* description_ = nullptr;
+    QLabel* count_ = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "gui/metawindows/KeywordsWindow.h"
+
+#include "core/help/HelpTopics.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <limits>
+
+namespace {
+
+constexpr const char* kTitle = "Meta Keywords";
+
+constexpr TwipPlace kPrompt{120, 240, 5175, 255};
+constexpr const char* kPromptText =
+    "Enter Key words that you want search engines to detect on your page.";
+constexpr TwipPlace kPasteHint{120, 2160, 5175, 255};
+constexpr const char* kPasteHintText =
+    "Paste this code into your HTML doc, between the title and body tags.";
+constexpr TwipPlace kTagBox{150, 2430, 4880, 790};
+constexpr int kButtonTop = 3360;
+
+// Keywords 1 to 3 in the left column, 4 to 6 in the right.
+constexpr std::array<TwipPlace, meta::kKeywordBoxCount> kBoxes = {{
+    {120, 720, 2415, 285},
+    {120, 1200, 2415, 285},
+    {120, 1680, 2415, 285},
+    {2640, 720, 2415, 285},
+    {2640, 1200, 2415, 285},
+    {2640, 1680, 2415, 285},
+}};
+// The first box starts empty, the other five hold one space each.
+constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"",  " ", " ",
+                                                                           " ", " ", " "};
+
+} // namespace
+
+KeywordsWindow::KeywordsWindow(QWidget* owner)
+    : MetaWindow(owner, "KeywordsWindow", kTitle, placement::kKeywordsWindowSize,
+                 help::kKeywordsWindowTopic) {
+    setWindowIcon(QIcon(":/icons/meta-keywords-32.png"));
+    AddLabel("Label1(0)", kPromptText, kPrompt);
+    std::vector<QWidget*> chain;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        auto* box = new QLineEdit(kInitialTexts[i], this);
+        box->setObjectName(QString("Text1(%1)").arg(i));
+        box->setAccessibleName(QString("Keyword %1").arg(i + 1));
+        // Pasted text is kept whole, however long.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        PlaceInTwips(box, kBoxes[i]);
+        connect(box, &QLineEdit::textChanged, this, &KeywordsWindow::BuildKeywordsTag);
+        boxes_[i] = box;
+        chain.push_back(box);
+    }
+    AddLabel("Label1(1)", kPasteHintText, kPasteHint);
+    AddTagBox("lbldone", kTagBox, "The META keywords tag, ready to copy");
+    AddButtons(kButtonTop);
+    SetFocusChain(chain);
+}
+
+void KeywordsWindow::BuildKeywordsTag() {
+    std::array<std::string, meta::kKeywordBoxCount> keywords;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        keywords[i] = boxes_[i]->text().toStdString();
+    }
+    SetTag(QString::fromStdString(meta::BuildKeywordsTag(keywords)));
+}
+
+void KeywordsWindow::ClearBoxes() {
+    for (QLineEdit* box : boxes_) {
+        box->setText(QString());
+    }
+}

@@ -1,0 +1,143 @@
+#include "gui/metawindows/MetaWindow.h"
+
+#include "gui/widgets/WindowFont.h"
+#include "gui/widgets/CopyToClipboard.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Button {
+    const char* name;
+    const char* caption;
+    int left;
+    void (MetaWindow::*command)();
+};
+
+constexpr int kButtonWidth = 975, kButtonHeight = 375;
+
+// The tag box holds a few hundred characters; laying out a pasted megabyte on
+// every keystroke would only slow typing down. The box shows the tag's first
+// characters, as many as it could ever hold and more; Copy takes all of it.
+constexpr qsizetype kShownTagLength = 4096;
+
+const std::array<Button, 4> kButtons = {{
+    {"Command1", "&Copy", 120, &MetaWindow::CopyTag},
+    {"Command3", "C&lear", 1440, &MetaWindow::ClearAll},
+    {"Command2", "&Done", 2760, &MetaWindow::Done},
+    {"Command4", "&Help", 4080, &MetaWindow::ShowHelp},
+}};
+
+} // namespace
+
+MetaWindow::MetaWindow(QWidget* owner, const char* name, const char* title,
+                       placement::TwipSize size, int helpTopic)
+    // A small window of the main one (transient for it, so it stays out of the
+    // task bar and goes when the main window goes), with a title and a close
+    // box but no minimise or maximise box. Not Qt::Tool: a tool window shares
+    // its owner's shortcuts, so "&Copy" here and "&Copy" there would clash.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      helpTopic_(helpTopic) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setFont(WindowFont(kWindowFontPoints, false));
+    setFixedSize(TwipSizeToPixels(size));
+}
+
+QLabel* MetaWindow::AddLabel(const char* name, const char* text, TwipPlace place) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceInTwips(label, place);
+    FitOnItsLine(label);
+    return label;
+}
+
+void MetaWindow::FitOnItsLine(QLabel* label) const {
+    // A one-line label whose text is wider than its place (the stand-in font
+    // runs wider than the classic one) gets a slightly smaller size rather
+    // than losing its end.
+    constexpr double kSmallestPoints = 6.5;
+    constexpr double kStep = 0.25;
+    const int width = std::min(label->width(), this->width() - label->x());
+    QFont font = label->font();
+    while (QFontMetrics(font).lineSpacing() * 2 > label->height() &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > width &&
+           font.pointSizeF() - kStep >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label->setFont(font);
+}
+
+QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const char* description) {
+    tagBox_ = AddLabel(name, "", place);
+    tagBox_->setAccessibleDescription(description);
+    tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    tagBox_->setAutoFillBackground(true);
+    QPalette palette = tagBox_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    tagBox_->setPalette(palette);
+    return tagBox_;
+}
+
+void MetaWindow::AddButtons(int top) {
+    for (const Button& row : kButtons) {
+        auto* button = new QPushButton(row.caption, this);
+        button->setObjectName(row.name);
+        button->setAutoDefault(false);
+        PlaceInTwips(button, {row.left, top, kButtonWidth, kButtonHeight});
+        connect(button, &QPushButton::clicked, this, row.command);
+    }
+}
+
+void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {
+    std::vector<QWidget*> chain = boxes;
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+        chain.push_back(findChild<QWidget*>(name));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    firstBox_ = boxes.front();
+}
+
+void MetaWindow::ShowWindow() {
+    const bool opening = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (opening) {
+        firstBox_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+QString MetaWindow::Tag() const {
+    return tag_;
+}
+
+void MetaWindow::SetTag(const QString& tag) {
+    tag_ = tag;
+    qsizetype shown = std::min(tag.size(), kShownTagLength);
+    if (shown < tag.size() && tag.at(shown - 1).isHighSurrogate()) {
+        --shown; // never split a character in two
+    }
+    tagBox_->setText(tag.left(shown));
+}
+
+void MetaWindow::CopyTag() {
+    CopyToClipboard(Tag());
+}
+
+void MetaWindow::ClearAll() {
+    ClearBoxes();
+    SetTag(QString());
+}
+
+void MetaWindow::Done() {
+    hide();
+}
