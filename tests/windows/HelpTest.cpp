@@ -61,12 +61,7 @@ private slots:
         QHelpEngineCore engine(HelpFolder() + "/tagpal.qhc");
         engine.setReadOnly(true);
         QVERIFY2(engine.setupData(), qPrintable(engine.error()));
-        QList<int> numbers = {help::kKeywordsWindowTopic, help::kDescriptionWindowTopic,
-                              help::kMainWindowTopic, help::kSupportTopic};
-        for (const help::ContextTopic& row : help::kContextTopics) {
-            numbers << row.topic;
-        }
-        for (int number : numbers) {
+        for (int number : help::kAllTopics) {
             const auto id = QString::fromStdString(help::TopicIdentifier(number));
             const QList<QHelpLink> links = engine.documentsForIdentifier(id);
             QVERIFY2(!links.isEmpty(), qPrintable(id));

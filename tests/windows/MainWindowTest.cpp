@@ -2,6 +2,8 @@
 // controls, found by their object names.
 #include "TestSupport.h"
 #include "gui/widgets/Twips.h"
+#include "core/colour/ChannelText.h"
+#include "core/colour/Rgb.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>

@@ -4,13 +4,6 @@
 
 namespace help {
 
-int ContextTopicOf(std::string_view objectName) {
-    const auto* found =
-        std::find_if(kContextTopics.begin(), kContextTopics.end(),
-                     [&](const ContextTopic& row) { return row.object == objectName; });
-    return found == kContextTopics.end() ? 0 : found->topic;
-}
-
 std::string TopicIdentifier(int topic) {
     return "context." + std::to_string(topic);
 }

@@ -18,29 +18,28 @@ inline constexpr int kDescriptionWindowTopic = 3;
 inline constexpr int kMainWindowTopic = 10;
 inline constexpr int kSupportTopic = 19;
 
-// F1 on a control shows the topic of the nearest of these on the way out from
-// it to its window; a menu that is open shows its own. Objects not listed
-// carry no topic.
-struct ContextTopic {
-    std::string_view object;
-    int topic;
+// Topics of the main window's controls and menus. The windows attach them
+// where they build the controls; F1 shows the nearest one on the way out from
+// the focused control to its window.
+inline constexpr int kMetaDescriptionButtonTopic = 210; // "M&eta Con"
+inline constexpr int kMetaKeywordsButtonTopic = 220;    // "&Meta Key"
+inline constexpr int kAttributesFrameTopic = 230;       // "Select attributes"
+inline constexpr int kCopyButtonTopic = 240;            // "&Copy"
+inline constexpr int kRgbValuesFrameTopic = 250;        // "RGB Values"
+inline constexpr int kFileMenuTopic = 260;
+inline constexpr int kAttributesMenuTopic = 270;
+inline constexpr int kInsertMenuTopic = 280;
+inline constexpr int kHelpMenuTopic = 290;
+
+// Every number the program opens its help at, so a check can see that the
+// compiled document carries each one.
+inline constexpr std::array kAllTopics = {
+    kKeywordsWindowTopic,   kDescriptionWindowTopic,     kMainWindowTopic,
+    kSupportTopic,          kMetaDescriptionButtonTopic, kMetaKeywordsButtonTopic,
+    kAttributesFrameTopic,  kCopyButtonTopic,            kRgbValuesFrameTopic,
+    kFileMenuTopic,         kAttributesMenuTopic,        kInsertMenuTopic,
+    kHelpMenuTopic,
 };
-
-inline constexpr std::array<ContextTopic, 10> kContextTopics = {{
-    {"form1", kMainWindowTopic},
-    {"Command4", 210}, // "M&eta Con"
-    {"cmdmeta", 220},  // "&Meta Key"
-    {"Frame2", 230},   // "Select attributes"
-    {"cmdPaste", 240}, // "&Copy"
-    {"Frame1", 250},   // "RGB Values"
-    {"mnu_file", 260},
-    {"mnu_atrib", 270},
-    {"mnu_insert", 280},
-    {"mnu_help", 290},
-}};
-
-// The topic of an object by name; 0 when it carries none.
-int ContextTopicOf(std::string_view objectName);
 
 // How a compiled document names a topic number among its keyword ids.
 std::string TopicIdentifier(int topic);

@@ -1,7 +1,8 @@
 #include "gui/contrast/ContrastWindow.h"
 
-#include "core/placement/Placement.h"
 #include "core/colour/Contrast.h"
+#include "core/colour/Nudge.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -11,20 +12,56 @@
 
 namespace {
 
-constexpr const char* kTitle = "Contrast check";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("ContrastWindow", "Contrast check");
 
 // The grid's rows: four colours against the background, then links against
 // the text around them (which only needs to be told apart, at 3:1).
 constexpr std::array<const char*, 5> kRowCaptions = {
-    "Text on background", "Link on background", "Visited link on background",
-    "Active link on background", "Link against text"};
+    QT_TRANSLATE_NOOP("ContrastWindow", "Text on background"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Link on background"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Visited link on background"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Active link on background"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Link against text")};
 constexpr std::array<const char*, 5> kRowNames = {"rowText", "rowLink", "rowVisited", "rowActive",
                                                   "rowLinkText"};
-constexpr std::array<const char*, 4> kColumnCaptions = {"Ratio", "AA (4.5:1)", "AA large (3:1)",
-                                                        "AAA (7:1)"};
-constexpr const char* kPass = "Pass";
-constexpr const char* kFail = "Fail";
-constexpr const char* kNotApplicable = "";
+
+// Column headings; a threshold's number comes from the check itself.
+struct Column {
+    const char* caption; // %1: the ratio it asks for
+    double threshold;    // 0: no threshold
+};
+constexpr std::array<Column, 4> kColumns = {{
+    {QT_TRANSLATE_NOOP("ContrastWindow", "Ratio"), 0},
+    {QT_TRANSLATE_NOOP("ContrastWindow", "AA (%1)"), colour::kAaNormalText},
+    {QT_TRANSLATE_NOOP("ContrastWindow", "AA large (%1)"), colour::kAaLargeText},
+    {QT_TRANSLATE_NOOP("ContrastWindow", "AAA (%1)"), colour::kAaaNormalText},
+}};
+
+constexpr const char* kPass = QT_TRANSLATE_NOOP("ContrastWindow", "Pass");
+constexpr const char* kFail = QT_TRANSLATE_NOOP("ContrastWindow", "Fail");
+constexpr const char* kNudgeCaption = QT_TRANSLATE_NOOP("ContrastWindow", "&Nudge to pass");
+constexpr const char* kNudgeDescription = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moves the chosen colour along lightness to the nearest colour that passes AA");
+constexpr const char* kCloseCaption = QT_TRANSLATE_NOOP("ContrastWindow", "Cl&ose");
+
+constexpr const char* kNudgeBackgroundText = QT_TRANSLATE_NOOP(
+    "ContrastWindow",
+    "Choose the text or a link colour to nudge: the background is what they are judged on.");
+constexpr const char* kNudgeAlreadyPassesText =
+    QT_TRANSLATE_NOOP("ContrastWindow", "%1 already passes AA on this background (%2).");
+constexpr const char* kNudgeMovedText =
+    QT_TRANSLATE_NOOP("ContrastWindow", "Moved to %1, the nearest of its hue that passes AA (%2).");
+constexpr const char* kNudgeImpossibleText = QT_TRANSLATE_NOOP(
+    "ContrastWindow",
+    "No colour of this hue passes AA on this background; change the background instead.");
+
+QString Translated(const char* text) {
+    return ContrastWindow::tr(text);
+}
+
+QString RatioText(double ratio) {
+    return QString::fromStdString(colour::FormatRatio(ratio));
+}
 
 QLabel* Cell(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
@@ -35,7 +72,7 @@ QLabel* Cell(QWidget* parent, const QString& name) {
 }
 
 void ShowVerdict(QLabel* cell, bool pass) {
-    cell->setText(pass ? kPass : kFail);
+    cell->setText(Translated(pass ? kPass : kFail));
 }
 
 } // namespace
@@ -43,46 +80,51 @@ void ShowVerdict(QLabel* cell, bool pass) {
 ContrastWindow::ContrastWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-    setObjectName("ContrastWindow");
-    setWindowTitle(kTitle);
-    setWindowIcon(QIcon(":/icons/htmlpallux-32.png"));
+    setObjectName(QLatin1StringView("ContrastWindow"));
+    setWindowTitle(Translated(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    for (std::size_t column = 0; column < kColumnCaptions.size(); ++column) {
-        auto* heading = new QLabel(kColumnCaptions[column], this);
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        QString caption = Translated(kColumns[column].caption);
+        if (kColumns[column].threshold > 0) {
+            caption = caption.arg(RatioText(kColumns[column].threshold));
+        }
+        auto* heading = new QLabel(caption, this);
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, static_cast<int>(column) + 1);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        grid->addWidget(new QLabel(kRowCaptions[i], this), line, 0);
-        const QString name = kRowNames[i];
-        rows_[i] = {Cell(this, name + "Ratio"), Cell(this, name + "Aa"),
-                    Cell(this, name + "AaLarge"), Cell(this, name + "Aaa")};
+        grid->addWidget(new QLabel(Translated(kRowCaptions[i]), this), line, 0);
+        const QString name = QLatin1StringView(kRowNames[i]);
+        rows_[i] = {Cell(this, name + QLatin1StringView("Ratio")),
+                    Cell(this, name + QLatin1StringView("Aa")),
+                    Cell(this, name + QLatin1StringView("AaLarge")),
+                    Cell(this, name + QLatin1StringView("Aaa"))};
         grid->addWidget(rows_[i].ratio, line, 1);
         grid->addWidget(rows_[i].aa, line, 2);
         grid->addWidget(rows_[i].aaLarge, line, 3);
         grid->addWidget(rows_[i].aaa, line, 4);
         for (QLabel* cell : {rows_[i].ratio, rows_[i].aa, rows_[i].aaLarge, rows_[i].aaa}) {
-            cell->setAccessibleDescription(QString(kRowCaptions[i]));
+            cell->setAccessibleDescription(Translated(kRowCaptions[i]));
         }
     }
     layout->addLayout(grid);
 
     message_ = new QLabel(this);
-    message_->setObjectName("message");
+    message_->setObjectName(QLatin1StringView("message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     layout->addWidget(message_);
 
     auto* buttons = new QHBoxLayout;
-    auto* nudge = new QPushButton("&Nudge to pass", this);
-    nudge->setObjectName("cmdNudge");
-    nudge->setAccessibleDescription(
-        "Moves the chosen colour along lightness to the nearest colour that passes AA");
-    auto* close = new QPushButton("Cl&ose", this);
-    close->setObjectName("cmdClose");
+    auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
+    nudge->setObjectName(QLatin1StringView("cmdNudge"));
+    nudge->setAccessibleDescription(Translated(kNudgeDescription));
+    auto* close = new QPushButton(Translated(kCloseCaption), this);
+    close->setObjectName(QLatin1StringView("cmdClose"));
     buttons->addWidget(nudge);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -101,30 +143,51 @@ void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
         &grid.text, &grid.link, &grid.visited, &grid.active};
     for (std::size_t i = 0; i < onBackground.size(); ++i) {
         const colour::ContrastVerdict& verdict = *onBackground[i];
-        rows_[i].ratio->setText(QString::fromStdString(colour::FormatRatio(verdict.ratio)));
+        rows_[i].ratio->setText(RatioText(verdict.ratio));
         ShowVerdict(rows_[i].aa, verdict.aaNormal);
         ShowVerdict(rows_[i].aaLarge, verdict.aaLarge);
         ShowVerdict(rows_[i].aaa, verdict.aaaNormal);
     }
     // Links against text: only the 3:1 that tells them apart applies.
     Row& links = rows_[4];
-    links.ratio->setText(QString::fromStdString(colour::FormatRatio(grid.linkFromText)));
-    links.aa->setText(kNotApplicable);
+    links.ratio->setText(RatioText(grid.linkFromText));
+    links.aa->clear();
     ShowVerdict(links.aaLarge, grid.linkDistinguishable);
-    links.aaa->setText(kNotApplicable);
+    links.aaa->clear();
 }
 
 void ContrastWindow::ShowWindow() {
-    show();
-    raise();
-    activateWindow();
+    ShowAndRaise(this);
+}
+
+ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
+                                                const colour::StoredColourTexts& colours) {
+    if (selected == colour::Attribute::Background) {
+        return {std::nullopt, Translated(kNudgeBackgroundText)};
+    }
+    const auto foreground = colour::ParseColourText(colours[static_cast<std::size_t>(selected)]);
+    const auto background = colour::ParseColourText(
+        colours[static_cast<std::size_t>(colour::Attribute::Background)]);
+    if (!foreground || !background) {
+        return {};
+    }
+    const std::optional<colour::Rgb> nudged = colour::NudgeToPass(*foreground, *background);
+    if (!nudged) {
+        return {std::nullopt, Translated(kNudgeImpossibleText)};
+    }
+    const QString text = QString::fromStdString(colour::ColourText(*nudged));
+    const QString ratio = RatioText(colour::ContrastRatio(*nudged, *background));
+    if (*nudged == *foreground) {
+        return {std::nullopt, Translated(kNudgeAlreadyPassesText).arg(text, ratio)};
+    }
+    return {nudged, Translated(kNudgeMovedText).arg(text, ratio)};
 }
 
 QString ContrastWindow::RowText(int row) const {
     const Row& cells = rows_.at(static_cast<std::size_t>(row));
     return QStringList{cells.ratio->text(), cells.aa->text(), cells.aaLarge->text(),
                        cells.aaa->text()}
-        .join(' ')
+        .join(QLatin1Char(' '))
         .simplified();
 }
 

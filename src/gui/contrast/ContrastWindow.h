@@ -1,6 +1,6 @@
-// The contrast window: how readable the page's colours are on its background,
-// judged live while they are picked, and a way to nudge a colour until it
-// passes.
+// The contrast window (object name "ContrastWindow"): how readable the page's
+// colours are on its background, judged live while they are picked, and a way
+// to nudge a colour until it passes.
 #pragma once
 
 #include "core/colour/PageColours.h"
@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -21,6 +22,15 @@ public:
     void ShowContrast(const colour::StoredColourTexts& colours);
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
+
+    // What "&Nudge to pass" does with the selected colour: where to move it
+    // (nothing when it stays) and what to tell the user.
+    struct Nudge {
+        std::optional<colour::Rgb> moveTo;
+        QString message;
+    };
+    [[nodiscard]] static Nudge PlanNudge(colour::Attribute selected,
+                                         const colour::StoredColourTexts& colours);
 
     // What the grid says for one row, as shown: "4.54:1  AA  AA large  -".
     [[nodiscard]] QString RowText(int row) const;

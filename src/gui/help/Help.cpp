@@ -26,6 +26,9 @@ constexpr std::array<DocumentTitle, 2> kTitles = {{
     {help::kStyleGuideFile, "HTML Style Guide"},
 }};
 
+// The topic a control carries for F1, set where the control is built.
+constexpr const char* kHelpTopicProperty = "helpTopic";
+
 QPointer<QWidget> helpOwner;
 QString applicationHelpFile;
 
@@ -109,9 +112,13 @@ void ShowHelpContext(int context) {
     }
 }
 
+void AttachHelpTopic(QWidget* widget, int topic) {
+    widget->setProperty(kHelpTopicProperty, topic);
+}
+
 int ContextTopicFor(const QWidget* widget) {
     for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
-        if (const int topic = help::ContextTopicOf(at->objectName().toStdString())) {
+        if (const int topic = at->property(kHelpTopicProperty).toInt()) {
             return topic;
         }
         // A menu hands the question on to the menu or window it opened from;

@@ -18,6 +18,9 @@ void ShowHelpTopics(const QString& helpFile);
 // The program's help document at a numbered topic.
 void ShowHelpContext(int context);
 
+// Gives a control (or a menu) its own F1 topic.
+void AttachHelpTopic(QWidget* widget, int topic);
+
 // The topic F1 shows for a control or an open menu: its own number, else its
 // container's, out to its window; 0 when none of them carries one.
 int ContextTopicFor(const QWidget* widget);

@@ -1,28 +1,28 @@
-// The main window: colour picker, BODY tag and the program's commands.
+// The main window (object name "form1"): the colour picker, the row of
+// buttons, the menu bar, and the program's other windows.
 //
 // How a user action travels through the layers:
-//   slider event -> ShowChannelValues (colour::ReadChannel: read-outs and channel texts)
-//                -> ApplyAttributeColor (colour::PageColours: the selected attribute takes
-//                   the colour text, the BODY tag is rebuilt) -> preview and lbldone show it
-//   command      -> a text builder (colour::, meta::, snippets::) -> CopyToClipboard
+//   slider event -> ColourPicker::ShowChannelValues (core colour::ReadChannel:
+//                   read-outs and channel texts)
+//                -> ColourPicker::ApplyAttributeColor (core colour::PageColours:
+//                   the selected attribute takes the colour text, the BODY tag
+//                   is rebuilt) -> preview and tag box ("lbldone") show it
+//                -> bodyTagChanged -> the contrast window, while it is open
+//   command      -> a row of the menu or button table -> a core text builder
+//                   (colour::, meta::, snippets::) -> CopyToClipboard
 #pragma once
 
-#include "core/colour/ChannelText.h"
 #include "core/colour/PageColours.h"
 
 #include <QMainWindow>
 #include <array>
 
+class ColourPicker;
 class ContrastWindow;
-class KeywordsWindow;
 class DescriptionWindow;
+class KeywordsWindow;
 class QAction;
-class QButtonGroup;
-class QLabel;
 class QMenu;
-class QRadioButton;
-class QScrollBar;
-class QWidget;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -35,24 +35,14 @@ public:
     // runs the first colour update.
     void StartUp();
 
-    // Read-outs and channel texts from the current slider values.
-    void ShowChannelValues();
-    // The selected attribute takes the current colour; the BODY tag is rebuilt.
-    void ApplyAttributeColor();
-    // The two above, in that order: what every slider event runs.
-    void UpdateColour();
-
-    // Option buttons and Attributes menu share this; the check marks follow.
-    void SelectAttribute(colour::Attribute attribute);
-    [[nodiscard]] colour::Attribute SelectedAttribute() const { return colours_.Selected(); }
+    [[nodiscard]] ColourPicker* Picker() const { return picker_; }
+    // The BODY tag as the window shows it.
+    [[nodiscard]] QString BodyTag() const;
 
     // The "&Copy" command: a colour update, then the tag as shown to the clipboard.
     void CopyBodyTag();
     void ShowAbout();
     void Exit();
-
-    // The BODY tag as the window shows it.
-    [[nodiscard]] QString BodyTag() const;
 
     // The meta windows, created hidden on first use and kept until the end.
     KeywordsWindow* EnsureKeywordsWindow();
@@ -81,33 +71,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // F1 while a menu is open asks for that menu's topic.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ChannelControls {
-        colour::Channel channel;
-        QScrollBar* slider = nullptr;
-        QLabel* decimal = nullptr;
-        QLabel* hex = nullptr;
-        QLabel* text = nullptr;
-    };
-
-    void BuildControls();
+    void BuildButtons(QWidget* client);
     void BuildMenus();
     void BuildFocusChain();
-    void KeepOptionGroupOneTabStop();
-    bool MoveWithinOptionGroup(int step);
-    void ShowPreviewColour(colour::Attribute attribute, int red, int green, int blue);
-    void SetSlidersQuietly(int red, int green, int blue);
-    void ShowBodyTagAndContrast();
+    void ShowAttributeChecked(colour::Attribute attribute);
+    void RefreshContrast();
 
-    colour::PageColours colours_;
-    std::array<ChannelControls, 3> channels_{};
-    std::array<QRadioButton*, colour::kAttributeCount> options_{};
+    ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
-    std::array<QWidget*, colour::kAttributeCount> previewTargets_{};
-    QButtonGroup* optionGroup_ = nullptr;
-    QLabel* lbldone_ = nullptr;
     KeywordsWindow* keywordsWindow_ = nullptr;
     DescriptionWindow* descriptionWindow_ = nullptr;
     ContrastWindow* contrastWindow_ = nullptr;

@@ -1,0 +1,396 @@
+#include "gui/mainwindow/ColourPicker.h"
+
+#include "core/help/HelpTopics.h"
+#include "gui/help/Help.h"
+#include "gui/mainwindow/ChannelSlider.h"
+#include "gui/widgets/Twips.h"
+#include "gui/widgets/WidgetHelpers.h"
+#include "gui/widgets/WindowFont.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+
+using colour::Attribute;
+
+namespace {
+
+// ---- Fixed texts and places (twips, in the main window's client area) ---------
+
+// The picker takes the client area above the row of buttons.
+constexpr TwipPlace kPickerArea{0, 0, 7320, 4500};
+
+const QColor kPaneGrey(192, 192, 192);
+const QColor kPreviewLabelGrey(64, 64, 64);
+const QColor kReadoutBlue(0, 0, 255);
+constexpr double kReadoutFontPoints = 9.75;
+
+struct ChannelRow {
+    const char* slider;
+    const char* caption; // the label above the slider, whose access key focuses it
+    const char* captionLabel;
+    const char* decimal;
+    const char* hex;
+    const char* text;
+    int readoutTop; // read-outs in the "RGB Values" frame
+    int textLeft;   // channel text below the frame
+    int captionTop; // "&Red" etc.
+    int sliderTop;
+    const char* accessibleName;
+    const char* sliderDescription;
+    const char* decimalDescription;
+    const char* hexDescription;
+    const char* textDescription;
+};
+
+// In colour::Channel order: red, green, blue.
+constexpr std::array<ChannelRow, 3> kChannels = {{
+    {"hsbRed", QT_TRANSLATE_NOOP("ColourPicker", "&Red"), "Label2", "lblRed", "lblRedHex",
+     "lblBkgrdRed", 600, 360, 2280, 2520, QT_TRANSLATE_NOOP("ColourPicker", "Red"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Red channel of the colour, 0 to 255"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Red channel in decimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Red channel in hexadecimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Red part of the colour text")},
+    {"hsbGreen", QT_TRANSLATE_NOOP("ColourPicker", "&Green"), "Label3", "lblGreen", "lblGreenHex",
+     "lblBkgrdGreen", 840, 840, 2760, 3000, QT_TRANSLATE_NOOP("ColourPicker", "Green"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Green channel of the colour, 0 to 255"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Green channel in decimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Green channel in hexadecimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Green part of the colour text")},
+    {"hsbBlue", QT_TRANSLATE_NOOP("ColourPicker", "&Blue"), "Label4", "lblBlue", "lblBlueHex",
+     "lblBkgrdBlue", 1080, 1320, 3240, 3480, QT_TRANSLATE_NOOP("ColourPicker", "Blue"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue channel of the colour, 0 to 255"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in decimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in hexadecimal"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue part of the colour text")},
+}};
+
+constexpr TwipPlace kRgbFrame{240, 240, 1575, 1575};
+constexpr const char* kRgbFrameCaption = QT_TRANSLATE_NOOP("ColourPicker", "RGB Values");
+constexpr const char* kRgbFrameDescription =
+    QT_TRANSLATE_NOOP("ColourPicker", "The slider values in hexadecimal and decimal");
+constexpr int kHexReadoutLeft = 240, kDecReadoutLeft = 600;
+constexpr int kHexReadoutWidth = 375, kDecReadoutWidth = 735, kReadoutHeight = 255;
+constexpr TwipPlace kHexHeading{240, 360}, kDecHeading{780, 360};
+constexpr const char* kHexHeadingText = QT_TRANSLATE_NOOP("ColourPicker", "Hex:");
+constexpr const char* kDecHeadingText = QT_TRANSLATE_NOOP("ColourPicker", "Dec:");
+constexpr int kChannelTextTop = 1920, kChannelTextSize = 375;
+constexpr int kSliderLeft = 240, kSliderWidth = 3975, kSliderHeight = 255;
+
+constexpr TwipPlace kAttributeFrame{2160, 240, 2055, 2175};
+constexpr const char* kAttributeFrameCaption =
+    QT_TRANSLATE_NOOP("ColourPicker", "Select attributes");
+constexpr const char* kAttributeFrameDescription =
+    QT_TRANSLATE_NOOP("ColourPicker", "Which of the five page colours the sliders set");
+constexpr int kOptionLeft = 120;
+
+// One row per attribute, in BODY tag order.
+struct AttributeRow {
+    Attribute attribute;
+    const char* option;
+    const char* optionCaption;
+    int optionTop;
+    const char* previewTarget;
+};
+
+constexpr std::array<AttributeRow, colour::kAttributeCount> kAttributes = {{
+    {Attribute::Background, "optback", QT_TRANSLATE_NOOP("ColourPicker", "Background "), 360,
+     "Picture1"},
+    {Attribute::Text, "opttext", QT_TRANSLATE_NOOP("ColourPicker", "Text Color"), 720, "lbltext"},
+    {Attribute::Link, "optlink", QT_TRANSLATE_NOOP("ColourPicker", "Link"), 1080, "lbllink"},
+    {Attribute::VisitedLink, "optvlink", QT_TRANSLATE_NOOP("ColourPicker", "Visited Link"), 1440,
+     "lblvlink"},
+    {Attribute::ActiveLink, "optalink", QT_TRANSLATE_NOOP("ColourPicker", "Active Link"), 1800,
+     "lblalink"},
+}};
+
+// The arrow keys walk the option group in this order, not the on-screen one.
+constexpr std::array<Attribute, colour::kAttributeCount> kOptionArrowOrder = {
+    Attribute::Background, Attribute::Link, Attribute::VisitedLink, Attribute::ActiveLink,
+    Attribute::Text};
+
+constexpr TwipPlace kPreviewPane{4680, 360, 2415, 3375};
+constexpr const char* kPreviewName = QT_TRANSLATE_NOOP("ColourPicker", "Preview");
+constexpr const char* kPreviewDescription = QT_TRANSLATE_NOOP(
+    "ColourPicker", "The page colours: background, text and the three link colours");
+
+struct PreviewLabel {
+    const char* name;
+    const char* text;
+    TwipPlace place;
+};
+
+constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
+    {"lbllink", QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
+    {"lbltext",
+     QT_TRANSLATE_NOOP("ColourPicker",
+                       "This will be the color of the text throughout your web page document."),
+     {180, 1080, 2055, 615}},
+    {"lblvlink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Visited Links"), {255, 2160}},
+    {"lblalink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Active Links"), {255, 2760}},
+}};
+
+constexpr TwipPlace kBodyTagBox{240, 3840, 6855, 615};
+constexpr const char* kBodyTagDescription =
+    QT_TRANSLATE_NOOP("ColourPicker", "The BODY tag, ready to copy");
+
+std::size_t IndexOf(Attribute attribute) {
+    return static_cast<std::size_t>(attribute);
+}
+
+QString Translated(const char* text) {
+    return ColourPicker::tr(text);
+}
+
+QLabel* MakeReadout(QWidget* parent, const char* name, TwipPlace place, const QFont& font,
+                    const char* description) {
+    QLabel* label = MakePlainLabel(parent, name, QString(), place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    SetPaletteColour(label, QPalette::WindowText, kReadoutBlue);
+    label->setAccessibleDescription(Translated(description));
+    return label;
+}
+
+} // namespace
+
+// ---- Construction ------------------------------------------------------------
+
+ColourPicker::ColourPicker(QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1StringView("colourPicker"));
+    PlaceInTwips(this, kPickerArea);
+
+    auto* rgbFrame = new QGroupBox(Translated(kRgbFrameCaption), this);
+    rgbFrame->setObjectName(QLatin1StringView("Frame1"));
+    rgbFrame->setAccessibleName(Translated(kRgbFrameCaption));
+    rgbFrame->setAccessibleDescription(Translated(kRgbFrameDescription));
+    AttachHelpTopic(rgbFrame, help::kRgbValuesFrameTopic);
+    PlaceInTwips(rgbFrame, kRgbFrame);
+    MakePlainLabel(rgbFrame, "Label5", Translated(kHexHeadingText), kHexHeading);
+    MakePlainLabel(rgbFrame, "Label6", Translated(kDecHeadingText), kDecHeading);
+
+    BuildChannels(rgbFrame);
+    BuildOptions();
+    BuildPreview();
+    BuildTagBox();
+}
+
+void ColourPicker::BuildChannels(QWidget* rgbFrame) {
+    const QFont readoutFont = WindowFont(kReadoutFontPoints, true);
+    for (std::size_t i = 0; i < kChannels.size(); ++i) {
+        const ChannelRow& row = kChannels[i];
+        ChannelReadouts& readouts = readouts_[i];
+        readouts.hex = MakeReadout(rgbFrame, row.hex,
+                                   {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth,
+                                    kReadoutHeight},
+                                   readoutFont, row.hexDescription);
+        readouts.decimal = MakeReadout(rgbFrame, row.decimal,
+                                       {kDecReadoutLeft, row.readoutTop, kDecReadoutWidth,
+                                        kReadoutHeight},
+                                       readoutFont, row.decimalDescription);
+        readouts.text = MakeReadout(
+            this, row.text, {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize},
+            readoutFont, row.textDescription);
+
+        auto* slider = new ChannelSlider(this);
+        slider->setObjectName(QLatin1StringView(row.slider));
+        slider->setAccessibleName(Translated(row.accessibleName));
+        slider->setAccessibleDescription(Translated(row.sliderDescription));
+        PlaceInTwips(slider, {kSliderLeft, row.sliderTop, kSliderWidth, kSliderHeight});
+        connect(slider, &QScrollBar::valueChanged, this, &ColourPicker::UpdateColour);
+        sliders_[i] = slider;
+
+        QLabel* caption = MakePlainLabel(this, row.captionLabel, Translated(row.caption),
+                                         {kSliderLeft, row.captionTop});
+        caption->setTextFormat(Qt::AutoText);
+        caption->setFont(readoutFont);
+        caption->adjustSize();
+        caption->setBuddy(slider);
+    }
+}
+
+void ColourPicker::BuildOptions() {
+    auto* frame = new QGroupBox(Translated(kAttributeFrameCaption), this);
+    frame->setObjectName(QLatin1StringView("Frame2"));
+    frame->setAccessibleName(Translated(kAttributeFrameCaption));
+    frame->setAccessibleDescription(Translated(kAttributeFrameDescription));
+    AttachHelpTopic(frame, help::kAttributesFrameTopic);
+    PlaceInTwips(frame, kAttributeFrame);
+    optionGroup_ = new QButtonGroup(this);
+    optionGroup_->setExclusive(true);
+    for (const AttributeRow& row : kAttributes) {
+        auto* option = new QRadioButton(Translated(row.optionCaption), frame);
+        option->setObjectName(QLatin1StringView(row.option));
+        PlaceInTwips(option, {kOptionLeft, row.optionTop});
+        optionGroup_->addButton(option, static_cast<int>(row.attribute));
+        option->installEventFilter(this);
+        options_[IndexOf(row.attribute)] = option;
+    }
+    connect(optionGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            OnAttributeChosen(static_cast<Attribute>(id));
+        }
+    });
+}
+
+void ColourPicker::BuildPreview() {
+    auto* pane = new QFrame(this);
+    pane->setObjectName(QLatin1StringView("Picture1"));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAutoFillBackground(true);
+    pane->setAccessibleName(Translated(kPreviewName));
+    pane->setAccessibleDescription(Translated(kPreviewDescription));
+    SetPaletteColour(pane, QPalette::Window, kPaneGrey);
+    PlaceInTwips(pane, kPreviewPane);
+    for (const PreviewLabel& row : kPreviewLabels) {
+        QLabel* label = MakePlainLabel(pane, row.name, Translated(row.text), row.place);
+        SetPaletteColour(label, QPalette::WindowText, kPreviewLabelGrey);
+        if (row.place.width > 0) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    for (const AttributeRow& row : kAttributes) {
+        previewTargets_[IndexOf(row.attribute)] = ChildNamed(this, row.previewTarget);
+    }
+}
+
+void ColourPicker::BuildTagBox() {
+    tagBox_ = MakePlainLabel(this, "lbldone", QString(), kBodyTagBox);
+    tagBox_->setWordWrap(true);
+    tagBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    tagBox_->setAutoFillBackground(true);
+    tagBox_->setAccessibleDescription(Translated(kBodyTagDescription));
+    SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
+    tagBox_->setText(QString::fromStdString(colours_.BodyTag()));
+}
+
+// ---- Colour update -----------------------------------------------------------------
+
+void ColourPicker::ShowChannelValues() {
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        const colour::ChannelTexts texts =
+            colour::ReadChannel(static_cast<colour::Channel>(i), sliders_[i]->value());
+        readouts_[i].decimal->setText(QString::fromStdString(texts.decimal));
+        readouts_[i].hex->setText(QString::fromStdString(texts.hex));
+        readouts_[i].text->setText(QString::fromStdString(texts.channel));
+    }
+}
+
+void ColourPicker::ApplyAttributeColor() {
+    // The colour text is read back from the channel texts, so it is exactly
+    // what the last ShowChannelValues wrote.
+    const QString colourText =
+        readouts_[0].text->text() + readouts_[1].text->text() + readouts_[2].text->text();
+    ShowPreviewColour(colours_.Selected(),
+                      {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()});
+    colours_.ApplyToSelected(colourText.toStdString());
+    ShowBodyTag();
+}
+
+void ColourPicker::UpdateColour() {
+    ShowChannelValues();
+    ApplyAttributeColor();
+}
+
+void ColourPicker::ShowBodyTag() {
+    tagBox_->setText(QString::fromStdString(colours_.BodyTag()));
+    emit bodyTagChanged(tagBox_->text());
+}
+
+QString ColourPicker::BodyTag() const {
+    return tagBox_->text();
+}
+
+void ColourPicker::ShowPreviewColour(Attribute attribute, const colour::Rgb& rgb) {
+    QWidget* target = previewTargets_[IndexOf(attribute)];
+    const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
+    SetPaletteColour(target, role, QColor(rgb.red, rgb.green, rgb.blue));
+}
+
+void ColourPicker::SetSlidersQuietly(const colour::Rgb& rgb) {
+    const std::array<int, 3> values = {rgb.red, rgb.green, rgb.blue};
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        const QSignalBlocker quiet(sliders_[i]);
+        sliders_[i]->setValue(values[i]);
+    }
+}
+
+void ColourPicker::SetSelectedColour(const colour::Rgb& rgb) {
+    SetSlidersQuietly(rgb);
+    UpdateColour();
+}
+
+void ColourPicker::SetAllColours(const colour::ColourSet& colours) {
+    colour::StoredColourTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = colour::ColourText(colours[i]);
+        ShowPreviewColour(colour::kAllAttributes[i], colours[i]);
+    }
+    colours_.SetAllStored(texts);
+    // The sliders take the selected attribute's new colour, so Copy keeps it.
+    SetSlidersQuietly(colours[IndexOf(colours_.Selected())]);
+    ShowChannelValues();
+    ShowBodyTag();
+}
+
+// ---- Attribute selection -----------------------------------------------------------
+
+void ColourPicker::SelectAttribute(Attribute attribute) {
+    QRadioButton* option = options_[IndexOf(attribute)];
+    if (option->isChecked()) {
+        OnAttributeChosen(attribute);
+    } else {
+        // Checking it counts as a click on the option: the rest follows from there.
+        option->setChecked(true);
+    }
+}
+
+void ColourPicker::OnAttributeChosen(Attribute attribute) {
+    colours_.Select(attribute);
+    KeepOptionGroupOneTabStop();
+    emit attributeSelected(attribute);
+}
+
+void ColourPicker::KeepOptionGroupOneTabStop() {
+    // The group is one Tab stop, at the option that is on.
+    for (QRadioButton* option : options_) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void ColourPicker::MoveWithinOptionGroup(int step) {
+    const auto* current =
+        std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(), colours_.Selected());
+    const auto count = static_cast<int>(kOptionArrowOrder.size());
+    const int next = (static_cast<int>(current - kOptionArrowOrder.begin()) + step + count) % count;
+    QRadioButton* option = options_[IndexOf(kOptionArrowOrder[static_cast<std::size_t>(next)])];
+    option->setChecked(true);
+    option->setFocus(Qt::TabFocusReason);
+}
+
+bool ColourPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        std::find(options_.begin(), options_.end(), watched) != options_.end()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                MoveWithinOptionGroup(+1);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                MoveWithinOptionGroup(-1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
