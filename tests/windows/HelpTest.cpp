@@ -90,10 +90,10 @@ private slots:
         QTest::newRow("Help > HTML Style Guide") << "mnu_help_styleguide"
                                                  << "fendrel.hlp"
                                                  << "index.html";
-        QTest::newRow("keywords window Help") << "KeywordsWindow"
+        QTest::newRow("keywords window Help") << "Form2"
                                               << "tagpal.hlp"
                                               << "metakeywords.html";
-        QTest::newRow("description window Help") << "DescriptionWindow"
+        QTest::newRow("description window Help") << "Form3"
                                                  << "tagpal.hlp"
                                                  << "metadescription.html";
     }
@@ -101,8 +101,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, document);
         QFETCH(QString, topic);
-        if (command == "KeywordsWindow" || command == "DescriptionWindow") {
-            MetaWindow* meta = command == "KeywordsWindow"
+        if (command == "Form2" || command == "Form3") {
+            MetaWindow* meta = command == "Form2"
                                    ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                    : window->EnsureDescriptionWindow();
             meta->ShowWindow();

@@ -99,22 +99,22 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("title");
         QTest::newRow("Meta Key button") << "cmdmeta"
-                                         << "KeywordsWindow"
+                                         << "Form2"
                                          << "Meta Keywords";
         QTest::newRow("File menu keywords") << "mnu_file_metakeys"
-                                            << "KeywordsWindow"
+                                            << "Form2"
                                             << "Meta Keywords";
         QTest::newRow("Alt+M") << "Alt+M"
-                               << "KeywordsWindow"
+                               << "Form2"
                                << "Meta Keywords";
         QTest::newRow("Meta Con button") << "Command4"
-                                         << "DescriptionWindow"
+                                         << "Form3"
                                          << "Meta description";
         QTest::newRow("File menu contents") << "mnu_file_metacontents"
-                                            << "DescriptionWindow"
+                                            << "Form3"
                                             << "Meta description";
         QTest::newRow("Alt+E") << "Alt+E"
-                               << "DescriptionWindow"
+                               << "Form3"
                                << "Meta description";
     }
     void openingByButtonMenuAndAccessKey() {
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(qAbs(meta->frameGeometry().center().x() - screen.center().x()) <= frame);
         QVERIFY(qAbs(meta->frameGeometry().center().y() - screen.center().y()) <= frame);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(),
-                     windowName == "KeywordsWindow" ? KeywordsBox(0) : QString("Text1"));
+                     windowName == "Form2" ? KeywordsBox(0) : QString("Text1"));
         // The main window stays usable beside it.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -201,10 +201,10 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("keywords") << "KeywordsWindow"
+        QTest::newRow("keywords") << "Form2"
                                   << "Text1(0)"
                                   << R"(<meta name="keywords" content="a<b, , , , , ">)";
-        QTest::newRow("description") << "DescriptionWindow"
+        QTest::newRow("description") << "Form3"
                                      << "Text1"
                                      << R"(<meta name="description" content="a<b">)";
     }
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QString, windowName);
         QFETCH(QString, box);
         QFETCH(QString, tag);
-        MetaWindow* meta = windowName == "KeywordsWindow"
+        MetaWindow* meta = windowName == "Form2"
                                ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                : window->EnsureDescriptionWindow();
         meta->ShowWindow();
@@ -223,7 +223,7 @@ private slots:
 
         QTest::keyClick(meta, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(!meta->isVisible());
-        windowName == "KeywordsWindow" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
+        windowName == "Form2" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
         QVERIFY(meta->isVisible());
         QCOMPARE(meta->Tag(), tag);
 
@@ -238,17 +238,17 @@ private slots:
     void focusOrderOfTheMetaWindows_data() {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("keywords") << "KeywordsWindow"
+        QTest::newRow("keywords") << "Form2"
                                   << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                                  "Text1(4)", "Text1(5)", "Command1", "Command2",
                                                  "Command3", "Command4", "Text1(0)"};
-        QTest::newRow("description") << "DescriptionWindow" << QStringList{"Text1",    "Command1", "Command2",
+        QTest::newRow("description") << "Form3" << QStringList{"Text1",    "Command1", "Command2",
                                                                "Command3", "Command4", "Text1"};
     }
     void focusOrderOfTheMetaWindows() {
         QFETCH(QString, windowName);
         QFETCH(QStringList, order);
-        MetaWindow* meta = windowName == "KeywordsWindow"
+        MetaWindow* meta = windowName == "Form2"
                                ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                : window->EnsureDescriptionWindow();
         meta->ShowWindow();

@@ -14,7 +14,7 @@ namespace {
 
 // Where the compiled documents live, relative to the program: in the build
 // tree and under any install prefix alike, bin/ and share/ are siblings.
-constexpr const char* kHelpFolderFromProgram = "/../share/htmlpallux/help";
+constexpr QLatin1StringView kHelpFolderFromProgram("/../share/htmlpallux/help");
 
 struct DocumentTitle {
     std::string_view file;
@@ -22,8 +22,8 @@ struct DocumentTitle {
 };
 
 constexpr std::array<DocumentTitle, 2> kTitles = {{
-    {help::kProgramHelpFile, "HTML Pallux Help"},
-    {help::kStyleGuideFile, "HTML Style Guide"},
+    {help::kProgramHelpFile, QT_TRANSLATE_NOOP("Help", "HTML Pallux Help")},
+    {help::kStyleGuideFile, QT_TRANSLATE_NOOP("Help", "HTML Style Guide")},
 }};
 
 // The topic a control carries for F1, set where the control is built.
@@ -32,17 +32,23 @@ constexpr const char* kHelpTopicProperty = "helpTopic";
 QPointer<QWidget> helpOwner;
 QString applicationHelpFile;
 
+// The help layer is free functions, not a class; its texts share one
+// translation context all the same.
+struct Help {
+    Q_DECLARE_TR_FUNCTIONS(Help)
+};
+
 QString TitleOf(const QString& bareName) {
     for (const DocumentTitle& row : kTitles) {
         if (bareName.toStdString() == row.file) {
-            return row.title;
+            return Help::tr(row.title);
         }
     }
     return bareName;
 }
 
 void Complain(const QString& text) {
-    QMessageBox::warning(helpOwner, QObject::tr("HTML Pallux Help"), text);
+    QMessageBox::warning(helpOwner, Help::tr("HTML Pallux Help"), text);
 }
 
 // The open window of a document, opening it on first use; null (after telling
@@ -51,7 +57,7 @@ HelpWindow* WindowFor(const QString& bareName) {
     if (helpOwner == nullptr) {
         return nullptr;
     }
-    const QString windowName = "help:" + bareName;
+    const QString windowName = QLatin1StringView("help:") + bareName;
     if (auto* open = helpOwner->findChild<HelpWindow*>(windowName, Qt::FindDirectChildrenOnly)) {
         return open;
     }
@@ -61,11 +67,11 @@ HelpWindow* WindowFor(const QString& bareName) {
     const QFileInfo file(path);
     QString reason;
     if (path.isEmpty()) {
-        reason = QObject::tr("It is not a help document of this program.");
+        reason = Help::tr("It is not a help document of this program.");
     } else if (!file.isFile()) {
-        reason = QObject::tr("There is no such file.");
+        reason = Help::tr("There is no such file.");
     } else if (!file.isReadable()) {
-        reason = QObject::tr("The file cannot be read.");
+        reason = Help::tr("The file cannot be read.");
     }
     if (reason.isEmpty()) {
         auto* window = new HelpWindow(helpOwner, path, TitleOf(bareName));
@@ -77,7 +83,7 @@ HelpWindow* WindowFor(const QString& bareName) {
         delete window;
     }
     Complain(
-        QObject::tr("The help document \"%1\" could not be opened.\n\n"
+        Help::tr("The help document \"%1\" could not be opened.\n\n"
                     "It was looked for as:\n%2\n\n%3")
             .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path), reason));
     return nullptr;
@@ -106,7 +112,7 @@ void ShowHelpTopics(const QString& helpFile) {
 void ShowHelpContext(int context) {
     HelpWindow* window = WindowFor(applicationHelpFile);
     if (window != nullptr && !window->ShowTopic(context)) {
-        Complain(QObject::tr("The help document \"%1\" has no topic number %2.")
+        Complain(Help::tr("The help document \"%1\" has no topic number %2.")
                      .arg(applicationHelpFile)
                      .arg(context));
     }

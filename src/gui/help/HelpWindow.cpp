@@ -1,6 +1,7 @@
 #include "gui/help/HelpWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr QSize kWindowSize(820, 600);
 
+// Pages, style sheets and pictures inside a compiled document.
+constexpr QLatin1StringView kHelpScheme("qthelp");
+
 // A topic pane that reads its pages, style sheets and pictures out of the
 // compiled document; it follows links inside the document only.
 class TopicBrowser : public QTextBrowser {
@@ -29,7 +33,7 @@ public:
     }
 
     QVariant loadResource(int type, const QUrl& name) override {
-        if (name.scheme() == "qthelp") {
+        if (name.scheme() == kHelpScheme) {
             return engine_->fileData(name);
         }
         return QTextBrowser::loadResource(type, name);
@@ -37,7 +41,7 @@ public:
 
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
         // Addresses outside the document go nowhere.
-        if (name.scheme() == "qthelp" || name.isRelative()) {
+        if (name.scheme() == kHelpScheme || name.isRelative()) {
             QTextBrowser::doSetSource(name, type);
         }
     }
@@ -109,7 +113,9 @@ void HelpWindow::BuildPanes() {
     // Help - Copy button", so the window list tells the help windows apart.
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString topic = browser_->documentTitle();
-        setWindowTitle(topic.isEmpty() || topic == title_ ? title_ : title_ + " - " + topic);
+        setWindowTitle(topic.isEmpty() || topic == title_
+                           ? title_
+                           : title_ + QLatin1StringView(" - ") + topic);
     });
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
@@ -136,15 +142,14 @@ void HelpWindow::ShowPage(const QUrl& url) {
 }
 
 void HelpWindow::Present() {
-    show();
-    raise();
-    activateWindow();
+    ShowAndRaise(this);
 }
 
 void HelpWindow::ShowContents() {
     const QString space = engine_->registeredDocumentations().constFirst();
-    const QList<QUrl> files = engine_->files(space, QString(), "html");
-    const QUrl first("qthelp://" + space + "/doc/index.html");
+    const QList<QUrl> files = engine_->files(space, QString(), QStringLiteral("html"));
+    const QUrl first(kHelpScheme + QLatin1StringView("://") + space +
+                     QLatin1StringView("/doc/index.html"));
     ShowPage(files.contains(first) || files.isEmpty() ? first : files.constFirst());
     tabs_->setCurrentIndex(0);
     Present();

@@ -11,15 +11,14 @@
 
 namespace {
 
-constexpr const char* kTitle = "Meta description";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("DescriptionWindow", "Meta description");
 
 constexpr TwipPlace kPrompt{120, 240, 4935, 495};
-constexpr const char* kPromptText =
-    "Enter a description of your web site, that you would like search engines to read";
+constexpr const char* kPromptText = QT_TRANSLATE_NOOP(
+    "DescriptionWindow",
+    "Enter a description of your web site, that you would like search engines to read");
 constexpr TwipPlace kDescriptionBox{120, 720, 4935, 285};
 constexpr TwipPlace kPasteHint{120, 1000, 4935, 255};
-constexpr const char* kPasteHintText =
-    "Paste this code into your HTML doc, between the title and body tags.";
 constexpr TwipPlace kTagBox{150, 1215, 4875, 855};
 constexpr int kButtonTop = 2280;
 
@@ -28,9 +27,15 @@ constexpr TwipPlace kCount{150, 2070, 4875, 210};
 constexpr double kCountFontPoints = 7.5;
 // Search engines cut longer descriptions in their results.
 constexpr qsizetype kShownDescriptionLength = 160;
-constexpr const char* kCountText = "%1 characters";
-constexpr const char* kCountOneText = "1 character";
-constexpr const char* kCountTooLongText = "%1 characters: search engines show about %2";
+constexpr const char* kCountText = QT_TRANSLATE_NOOP("DescriptionWindow", "%1 characters");
+constexpr const char* kCountOneText = QT_TRANSLATE_NOOP("DescriptionWindow", "1 character");
+constexpr const char* kCountTooLongText =
+    QT_TRANSLATE_NOOP("DescriptionWindow", "%1 characters: search engines show about %2");
+constexpr const char* kDescriptionName = QT_TRANSLATE_NOOP("DescriptionWindow", "Description");
+constexpr const char* kTagDescription =
+    QT_TRANSLATE_NOOP("DescriptionWindow", "The META description tag, ready to copy");
+constexpr const char* kCountDescription =
+    QT_TRANSLATE_NOOP("DescriptionWindow", "Length of the description");
 
 // Characters as a reader counts them: a pair of UTF-16 halves is one.
 qsizetype CharacterCount(const QString& text) {
@@ -44,23 +49,23 @@ qsizetype CharacterCount(const QString& text) {
 } // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : MetaWindow(owner, "DescriptionWindow", kTitle, placement::kDescriptionWindowSize,
+    : MetaWindow(owner, "Form3", tr(kTitle), placement::kDescriptionWindowSize,
                  help::kDescriptionWindowTopic) {
-    setWindowIcon(QIcon(":/icons/meta-description-32.png"));
-    AddLabel("Label1(0)", kPromptText, kPrompt);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/meta-description-32.png")));
+    AddLabel("Label1(0)", tr(kPromptText), kPrompt);
     description_ = new QLineEdit(this);
-    description_->setObjectName("Text1");
-    description_->setAccessibleName("Description");
+    description_->setObjectName(QLatin1StringView("Text1"));
+    description_->setAccessibleName(tr(kDescriptionName));
     // Pasted text is kept whole, however long.
     description_->setMaxLength(std::numeric_limits<int>::max());
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
-    AddLabel("Label1(1)", kPasteHintText, kPasteHint);
-    AddTagBox("Label2", kTagBox, "The META description tag, ready to copy");
-    count_ = AddLabel("lblCount", "", kCount);
+    AddLabel("Label1(1)", PasteHint(), kPasteHint);
+    AddTagBox("Label2", kTagBox, tr(kTagDescription));
+    count_ = AddLabel("lblCount", QString(), kCount);
     count_->setFont(WindowFont(kCountFontPoints, false));
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    count_->setAccessibleDescription("Length of the description");
+    count_->setAccessibleDescription(tr(kCountDescription));
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::ShowCount);
     ShowCount();
     AddButtons(kButtonTop);
@@ -82,8 +87,8 @@ QString DescriptionWindow::CountText() const {
 void DescriptionWindow::ShowCount() {
     const qsizetype count = CharacterCount(description_->text());
     if (count > kShownDescriptionLength) {
-        count_->setText(QString(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
+        count_->setText(tr(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
     } else {
-        count_->setText(count == 1 ? QString(kCountOneText) : QString(kCountText).arg(count));
+        count_->setText(count == 1 ? tr(kCountOneText) : tr(kCountText).arg(count));
     }
 }

@@ -8,14 +8,15 @@
 
 namespace {
 
-constexpr const char* kTitle = "Meta Keywords";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("KeywordsWindow", "Meta Keywords");
 
 constexpr TwipPlace kPrompt{120, 240, 5175, 255};
-constexpr const char* kPromptText =
-    "Enter Key words that you want search engines to detect on your page.";
+constexpr const char* kPromptText = QT_TRANSLATE_NOOP(
+    "KeywordsWindow", "Enter Key words that you want search engines to detect on your page.");
+constexpr const char* kKeywordName = QT_TRANSLATE_NOOP("KeywordsWindow", "Keyword %1");
+constexpr const char* kTagDescription =
+    QT_TRANSLATE_NOOP("KeywordsWindow", "The META keywords tag, ready to copy");
 constexpr TwipPlace kPasteHint{120, 2160, 5175, 255};
-constexpr const char* kPasteHintText =
-    "Paste this code into your HTML doc, between the title and body tags.";
 constexpr TwipPlace kTagBox{150, 2430, 4880, 790};
 constexpr int kButtonTop = 3360;
 
@@ -35,15 +36,15 @@ constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"",  
 } // namespace
 
 KeywordsWindow::KeywordsWindow(QWidget* owner)
-    : MetaWindow(owner, "KeywordsWindow", kTitle, placement::kKeywordsWindowSize,
+    : MetaWindow(owner, "Form2", tr(kTitle), placement::kKeywordsWindowSize,
                  help::kKeywordsWindowTopic) {
-    setWindowIcon(QIcon(":/icons/meta-keywords-32.png"));
-    AddLabel("Label1(0)", kPromptText, kPrompt);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/meta-keywords-32.png")));
+    AddLabel("Label1(0)", tr(kPromptText), kPrompt);
     std::vector<QWidget*> chain;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto* box = new QLineEdit(kInitialTexts[i], this);
-        box->setObjectName(QString("Text1(%1)").arg(i));
-        box->setAccessibleName(QString("Keyword %1").arg(i + 1));
+        auto* box = new QLineEdit(QLatin1StringView(kInitialTexts[i]), this);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        box->setAccessibleName(tr(kKeywordName).arg(i + 1));
         // Pasted text is kept whole, however long.
         box->setMaxLength(std::numeric_limits<int>::max());
         PlaceInTwips(box, kBoxes[i]);
@@ -51,8 +52,8 @@ KeywordsWindow::KeywordsWindow(QWidget* owner)
         boxes_[i] = box;
         chain.push_back(box);
     }
-    AddLabel("Label1(1)", kPasteHintText, kPasteHint);
-    AddTagBox("lbldone", kTagBox, "The META keywords tag, ready to copy");
+    AddLabel("Label1(1)", PasteHint(), kPasteHint);
+    AddTagBox("lbldone", kTagBox, tr(kTagDescription));
     AddButtons(kButtonTop);
     SetFocusChain(chain);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/WindowFont.h"
 #include "gui/widgets/CopyToClipboard.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,16 +24,22 @@ constexpr int kButtonWidth = 975, kButtonHeight = 375;
 // characters, as many as it could ever hold and more; Copy takes all of it.
 constexpr qsizetype kShownTagLength = 4096;
 
-const std::array<Button, 4> kButtons = {{
-    {"Command1", "&Copy", 120, &MetaWindow::CopyTag},
-    {"Command3", "C&lear", 1440, &MetaWindow::ClearAll},
-    {"Command2", "&Done", 2760, &MetaWindow::Done},
-    {"Command4", "&Help", 4080, &MetaWindow::ShowHelp},
-}};
+constexpr Button kButtons[] = {
+    {"Command1", QT_TRANSLATE_NOOP("MetaWindow", "&Copy"), 120, &MetaWindow::CopyTag},
+    {"Command3", QT_TRANSLATE_NOOP("MetaWindow", "C&lear"), 1440, &MetaWindow::ClearAll},
+    {"Command2", QT_TRANSLATE_NOOP("MetaWindow", "&Done"), 2760, &MetaWindow::Done},
+    {"Command4", QT_TRANSLATE_NOOP("MetaWindow", "&Help"), 4080, &MetaWindow::ShowHelp},
+};
+
+constexpr const char* kPasteHintText = QT_TRANSLATE_NOOP(
+    "MetaWindow", "Paste this code into your HTML doc, between the title and body tags.");
+
+// The Tab order after the boxes.
+constexpr const char* kButtonTabOrder[] = {"Command1", "Command2", "Command3", "Command4"};
 
 } // namespace
 
-MetaWindow::MetaWindow(QWidget* owner, const char* name, const char* title,
+MetaWindow::MetaWindow(QWidget* owner, const char* name, const QString& title,
                        placement::TwipSize size, int helpTopic)
     // A small window of the main one (transient for it, so it stays out of the
     // task bar and goes when the main window goes), with a title and a close
@@ -41,19 +48,20 @@ MetaWindow::MetaWindow(QWidget* owner, const char* name, const char* title,
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       helpTopic_(helpTopic) {
-    setObjectName(name);
+    setObjectName(QLatin1StringView(name));
     setWindowTitle(title);
     setFont(WindowFont(kWindowFontPoints, false));
     setFixedSize(TwipSizeToPixels(size));
 }
 
-QLabel* MetaWindow::AddLabel(const char* name, const char* text, TwipPlace place) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+QString MetaWindow::PasteHint() {
+    return tr(kPasteHintText);
+}
+
+QLabel* MetaWindow::AddLabel(const char* name, const QString& text, TwipPlace place) {
+    QLabel* label = MakePlainLabel(this, name, text, place);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceInTwips(label, place);
     FitOnItsLine(label);
     return label;
 }
@@ -74,21 +82,19 @@ void MetaWindow::FitOnItsLine(QLabel* label) const {
     label->setFont(font);
 }
 
-QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const char* description) {
-    tagBox_ = AddLabel(name, "", place);
+QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const QString& description) {
+    tagBox_ = AddLabel(name, QString(), place);
     tagBox_->setAccessibleDescription(description);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     tagBox_->setAutoFillBackground(true);
-    QPalette palette = tagBox_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    tagBox_->setPalette(palette);
+    SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
     return tagBox_;
 }
 
 void MetaWindow::AddButtons(int top) {
     for (const Button& row : kButtons) {
-        auto* button = new QPushButton(row.caption, this);
-        button->setObjectName(row.name);
+        auto* button = new QPushButton(tr(row.caption), this);
+        button->setObjectName(QLatin1StringView(row.name));
         button->setAutoDefault(false);
         PlaceInTwips(button, {row.left, top, kButtonWidth, kButtonHeight});
         connect(button, &QPushButton::clicked, this, row.command);
@@ -97,8 +103,8 @@ void MetaWindow::AddButtons(int top) {
 
 void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {
     std::vector<QWidget*> chain = boxes;
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
-        chain.push_back(findChild<QWidget*>(name));
+    for (const char* name : kButtonTabOrder) {
+        chain.push_back(ChildNamed(this, name));
     }
     for (std::size_t i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
@@ -108,9 +114,7 @@ void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {
 
 void MetaWindow::ShowWindow() {
     const bool opening = !isVisible();
-    show();
-    raise();
-    activateWindow();
+    ShowAndRaise(this);
     if (opening) {
         firstBox_->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -35,12 +35,15 @@ signals:
     void helpRequested(int topic);
 
 protected:
-    MetaWindow(QWidget* owner, const char* name, const char* title, placement::TwipSize size,
+    MetaWindow(QWidget* owner, const char* name, const QString& title, placement::TwipSize size,
                int helpTopic);
 
-    QLabel* AddLabel(const char* name, const char* text, TwipPlace place);
+    // The line above the tag box, the same in both windows.
+    [[nodiscard]] static QString PasteHint();
+
+    QLabel* AddLabel(const char* name, const QString& text, TwipPlace place);
     void FitOnItsLine(QLabel* label) const;
-    QLabel* AddTagBox(const char* name, TwipPlace place, const char* description);
+    QLabel* AddTagBox(const char* name, TwipPlace place, const QString& description);
     void AddButtons(int top);
     // The boxes in Tab order, then "&Copy", "&Done", "C&lear", "&Help".
     void SetFocusChain(const std::vector<QWidget*>& boxes);

@@ -20,8 +20,8 @@ QFont WindowFont(double points, bool bold) {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const char* candidate : kFamilies) {
-            if (installed.contains(candidate)) {
-                return QString(candidate);
+            if (installed.contains(QLatin1StringView(candidate))) {
+                return QString(QLatin1StringView(candidate));
             }
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
