@@ -2,8 +2,8 @@
 // boxes, building the tag and showing it (painted), as every keystroke does.
 // The box's own editing of such a line is the toolkit's and not measured here.
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/metawindows/KeywordsWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

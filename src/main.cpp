@@ -1,6 +1,6 @@
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/startup/DisplayCheck.h"
 #include "gui/startup/Termination.h"
-#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "core/markup/Markup.h"
 #include "core/colour/ChannelText.h"
 #include "core/colour/PageColours.h"
+#include "core/markup/Markup.h"
 
 #include <gtest/gtest.h>
 

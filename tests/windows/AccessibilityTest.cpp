@@ -1,8 +1,8 @@
 // Every control a screen reader can reach has a name, and the controls whose
 // caption does not say what they are carry a description.
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/metawindows/KeywordsWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
 
 #include <QAccessible>
 #include <QScrollBar>

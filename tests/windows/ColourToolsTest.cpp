@@ -1,9 +1,9 @@
 // The colour tools beside the BODY tag: the live contrast grid and its nudge,
 // colours copied out as CSS or a modern page, and colours pasted in.
 #include "TestSupport.h"
+#include "core/colour/Contrast.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/colour/Contrast.h"
 #include "gui/metawindows/DescriptionWindow.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 #include "gui/help/Help.h"
 
 #include "TestSupport.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "core/help/HelpTopics.h"
 #include "gui/help/HelpWindow.h"
-#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,11 @@
 // The main window driven the way a user drives it: mouse and keys on its
 // controls, found by their object names.
+#include "gui/mainwindow/MainWindow.h"
+
 #include "TestSupport.h"
-#include "gui/widgets/Twips.h"
 #include "core/colour/ChannelText.h"
 #include "core/colour/Rgb.h"
-#include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/Twips.h"
 
 #include <QAction>
 #include <QApplication>

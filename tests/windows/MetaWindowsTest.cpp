@@ -1,12 +1,12 @@
 // The two META tag windows and the commands that copy snippets and the page,
 // driven through the main window the way a user reaches them.
 #include "TestSupport.h"
-#include "gui/widgets/CenterWindow.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/metawindows/KeywordsWindow.h"
-#include "gui/metawindows/DescriptionWindow.h"
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/SearchBoxes.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/CenterWindow.h"
 
 #include <QAction>
 #include <QApplication>

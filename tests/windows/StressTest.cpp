@@ -1,9 +1,9 @@
 // Hostile text and event storms: nothing crashes, memory does not grow, and
 // the final state is exactly the state of the last event.
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/metawindows/KeywordsWindow.h"
-#include "gui/metawindows/DescriptionWindow.h"
 #include "core/meta/MetaTags.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
 
 #include <QAction>
 #include <QApplication>

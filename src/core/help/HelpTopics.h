@@ -34,10 +34,18 @@ inline constexpr int kHelpMenuTopic = 290;
 // Every number the program opens its help at, so a check can see that the
 // compiled document carries each one.
 inline constexpr std::array kAllTopics = {
-    kKeywordsWindowTopic,   kDescriptionWindowTopic,     kMainWindowTopic,
-    kSupportTopic,          kMetaDescriptionButtonTopic, kMetaKeywordsButtonTopic,
-    kAttributesFrameTopic,  kCopyButtonTopic,            kRgbValuesFrameTopic,
-    kFileMenuTopic,         kAttributesMenuTopic,        kInsertMenuTopic,
+    kKeywordsWindowTopic,
+    kDescriptionWindowTopic,
+    kMainWindowTopic,
+    kSupportTopic,
+    kMetaDescriptionButtonTopic,
+    kMetaKeywordsButtonTopic,
+    kAttributesFrameTopic,
+    kCopyButtonTopic,
+    kRgbValuesFrameTopic,
+    kFileMenuTopic,
+    kAttributesMenuTopic,
+    kInsertMenuTopic,
     kHelpMenuTopic,
 };
 

@@ -1,7 +1,7 @@
 #include "core/snippets/ModernOutput.h"
 
-#include "core/markup/Markup.h"
 #include "core/colour/CssColours.h"
+#include "core/markup/Markup.h"
 
 #include <utility>
 

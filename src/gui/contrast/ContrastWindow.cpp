@@ -41,7 +41,8 @@ constexpr const char* kPass = QT_TRANSLATE_NOOP("ContrastWindow", "Pass");
 constexpr const char* kFail = QT_TRANSLATE_NOOP("ContrastWindow", "Fail");
 constexpr const char* kNudgeCaption = QT_TRANSLATE_NOOP("ContrastWindow", "&Nudge to pass");
 constexpr const char* kNudgeDescription = QT_TRANSLATE_NOOP(
-    "ContrastWindow", "Moves the chosen colour along lightness to the nearest colour that passes AA");
+    "ContrastWindow",
+    "Moves the chosen colour along lightness to the nearest colour that passes AA");
 constexpr const char* kCloseCaption = QT_TRANSLATE_NOOP("ContrastWindow", "Cl&ose");
 
 constexpr const char* kNudgeBackgroundText = QT_TRANSLATE_NOOP(
@@ -166,8 +167,8 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
         return {std::nullopt, Translated(kNudgeBackgroundText)};
     }
     const auto foreground = colour::ParseColourText(colours[static_cast<std::size_t>(selected)]);
-    const auto background = colour::ParseColourText(
-        colours[static_cast<std::size_t>(colour::Attribute::Background)]);
+    const auto background =
+        colour::ParseColourText(colours[static_cast<std::size_t>(colour::Attribute::Background)]);
     if (!foreground || !background) {
         return {};
     }

@@ -84,7 +84,7 @@ HelpWindow* WindowFor(const QString& bareName) {
     }
     Complain(
         Help::tr("The help document \"%1\" could not be opened.\n\n"
-                    "It was looked for as:\n%2\n\n%3")
+                 "It was looked for as:\n%2\n\n%3")
             .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path), reason));
     return nullptr;
 }

@@ -183,14 +183,13 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
     for (std::size_t i = 0; i < kChannels.size(); ++i) {
         const ChannelRow& row = kChannels[i];
         ChannelReadouts& readouts = readouts_[i];
-        readouts.hex = MakeReadout(rgbFrame, row.hex,
-                                   {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth,
-                                    kReadoutHeight},
-                                   readoutFont, row.hexDescription);
-        readouts.decimal = MakeReadout(rgbFrame, row.decimal,
-                                       {kDecReadoutLeft, row.readoutTop, kDecReadoutWidth,
-                                        kReadoutHeight},
-                                       readoutFont, row.decimalDescription);
+        readouts.hex = MakeReadout(
+            rgbFrame, row.hex, {kHexReadoutLeft, row.readoutTop, kHexReadoutWidth, kReadoutHeight},
+            readoutFont, row.hexDescription);
+        readouts.decimal =
+            MakeReadout(rgbFrame, row.decimal,
+                        {kDecReadoutLeft, row.readoutTop, kDecReadoutWidth, kReadoutHeight},
+                        readoutFont, row.decimalDescription);
         readouts.text = MakeReadout(
             this, row.text, {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize},
             readoutFont, row.textDescription);

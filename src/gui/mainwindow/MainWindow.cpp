@@ -74,8 +74,8 @@ constexpr ButtonRow kButtons[] = {
     {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, &MainWindow::CopyBodyTag,
      help::kCopyButtonTopic},
     {"Command3", QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout, 0, true},
-    {"cmdmeta", QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560,
-     &MainWindow::ShowKeywordsWindow, help::kMetaKeywordsButtonTopic},
+    {"cmdmeta", QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560, &MainWindow::ShowKeywordsWindow,
+     help::kMetaKeywordsButtonTopic},
     {"Command4", QT_TRANSLATE_NOOP("MainWindow", "M&eta Con"), 3720,
      &MainWindow::ShowDescriptionWindow, help::kMetaDescriptionButtonTopic},
     {"Command2", QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920, &MainWindow::ShowProgramHelp, 0,
@@ -117,9 +117,8 @@ constexpr MenuRow Snippet(const char* name, const char* caption, std::string (*b
 constexpr MenuRow Choice(const char* name, const char* caption, Attribute attribute) {
     return {MenuRow::Kind::AttributeChoice, name, caption, nullptr, nullptr, attribute};
 }
-constexpr MenuRow Submenu(const char* name, const char* caption,
-                          std::span<const MenuRow> entries) {
-    return {MenuRow::Kind::Submenu,      name, caption, nullptr, nullptr, {},
+constexpr MenuRow Submenu(const char* name, const char* caption, std::span<const MenuRow> entries) {
+    return {MenuRow::Kind::Submenu,   name,   caption, nullptr, nullptr, {},
             QKeySequence::UnknownKey, entries};
 }
 
@@ -522,9 +521,9 @@ void MainWindow::CopyColoursAsCss() {
 
 void MainWindow::CopyHtml5Page() {
     const std::string css = snippets::ColoursAsCss(picker_->StoredColours());
-    const std::string page = snippets::Html5Page(
-        css, EnsureKeywordsWindow()->Tag().toStdString(),
-        EnsureDescriptionWindow()->Tag().toStdString(), IsoMomentWithOffset().toStdString());
+    const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
+                                                 EnsureDescriptionWindow()->Tag().toStdString(),
+                                                 IsoMomentWithOffset().toStdString());
     CopyToClipboard(QString::fromStdString(page));
 }
 

@@ -1,8 +1,8 @@
 #include "gui/metawindows/DescriptionWindow.h"
 
-#include "gui/widgets/WindowFont.h"
 #include "core/help/HelpTopics.h"
 #include "core/meta/MetaTags.h"
+#include "gui/widgets/WindowFont.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "gui/metawindows/MetaWindow.h"
 
-#include "gui/widgets/WindowFont.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/WidgetHelpers.h"
+#include "gui/widgets/WindowFont.h"
 
 #include <QFontMetrics>
 #include <QLabel>
