@@ -28,14 +28,10 @@ const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000
 
 } // namespace
 
-class ColourToolsTest : public QObject {
+class ColourToolsTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-    QScrollBar* slider(const char* name) { return window->findChild<QScrollBar*>(name); }
     void select(const char* option) {
         QTest::mouseClick(window->findChild<QRadioButton*>(option), Qt::LeftButton);
     }
@@ -58,11 +54,7 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<MainWindow>();
-        window->StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }
 
     void newEntriesFollowTheDesignsEntries() {

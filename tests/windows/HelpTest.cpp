@@ -22,12 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
-class HelpTest : public QObject {
+class HelpTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-
     HelpWindow* helpWindow(const char* document) {
         return window->findChild<HelpWindow*>(QString("help:") + document);
     }
@@ -50,11 +48,7 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<MainWindow>();
-        window->StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }
 
     void everyTopicNumberIsInTheCompiledDocument() {

@@ -27,20 +27,10 @@ const QString kStartTag = R"(<BODY BGCOLOR= "#000000" TEXT="#404040" LINK="#4040
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-
-    template <typename T = QWidget> T* child(const char* name) {
-        auto* found = window->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
-    }
-    QScrollBar* slider(const char* name) { return child<QScrollBar>(name); }
     QString text(const char* label) { return child<QLabel>(label)->text(); }
     QColor textColour(const char* label) {
         return child<QLabel>(label)->palette().color(QPalette::WindowText);
@@ -72,11 +62,7 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<MainWindow>();
-        window->StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }
 
     void startsInItsFirstConsistentState() {

@@ -28,28 +28,16 @@ QString KeywordsBox(int i) {
 
 } // namespace
 
-class MetaWindowsTest : public QObject {
+class MetaWindowsTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-
-    template <typename T = QWidget> T* child(QObject* parent, const QString& name) {
-        auto* found = parent->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control named %s", qPrintable(name));
-        }
-        return found;
-    }
-    QAction* action(const char* name) { return child<QAction>(window.get(), name); }
     QString clipboard() { return QApplication::clipboard()->text(); }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        window = std::make_unique<MainWindow>();
-        window->StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(StartMainWindow());
     }
     void cleanup() { window.reset(); }
 

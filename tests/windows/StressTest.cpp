@@ -1,5 +1,6 @@
 // Hostile text and event storms: nothing crashes, memory does not grow, and
 // the final state is exactly the state of the last event.
+#include "TestSupport.h"
 #include "core/meta/MetaTags.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -59,12 +60,10 @@ QString Megabyte() {
 
 } // namespace
 
-class StressTest : public QObject {
+class StressTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> window;
-
     void pasteInto(QLineEdit* box, const QString& text) {
         QApplication::clipboard()->setText(text);
         box->setFocus();
@@ -73,11 +72,7 @@ private:
     }
 
 private slots:
-    void init() {
-        window = std::make_unique<MainWindow>();
-        window->StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }
 
     void hostileText_data() {

@@ -1,11 +1,15 @@
 // Small helpers the window tests share.
 #pragma once
 
+#include "gui/mainwindow/MainWindow.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <memory>
 
 // The middle of one part of a horizontal scroll bar (an arrow, the trough on
 // one side of the thumb, the thumb), where a user would click or grab it.
@@ -30,3 +34,36 @@ inline bool Activate(QWidget* window) {
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
 }
+
+// The control called `name` below `parent`; a missing one ends the test run
+// with its name, since every later step would only fail more obscurely.
+template <typename T = QWidget> T* ChildOf(const QObject* parent, const QString& name) {
+    auto* found = parent->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return found;
+}
+
+// A fresh main window for each test function, as start-up leaves it and
+// active. A test class derives from QObject and this, calls
+// StartMainWindow() in its init() and window.reset() in its cleanup().
+class MainWindowFixture {
+protected:
+    std::unique_ptr<MainWindow> window;
+
+    [[nodiscard]] bool StartMainWindow() {
+        window = std::make_unique<MainWindow>();
+        window->StartUp();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    template <typename T = QWidget> T* child(const char* name) {
+        return ChildOf<T>(window.get(), QLatin1String(name));
+    }
+    template <typename T = QWidget> T* child(const QObject* parent, const QString& name) {
+        return ChildOf<T>(parent, name);
+    }
+    QAction* action(const char* name) { return child<QAction>(name); }
+    QScrollBar* slider(const char* name) { return child<QScrollBar>(name); }
+};
