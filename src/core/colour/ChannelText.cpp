@@ -6,7 +6,7 @@ namespace colour {
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 int Clamp(int value) {
     return std::clamp(value, kChannelMin, kChannelMax);
@@ -14,9 +14,10 @@ int Clamp(int value) {
 
 std::string HexNoLeadingZeros(int value) {
     if (value < 16) {
-        return std::string(1, kHexDigits[value]);
+        return {kHexDigits[static_cast<std::size_t>(value)]};
     }
-    return {kHexDigits[value / 16], kHexDigits[value % 16]};
+    return {kHexDigits[static_cast<std::size_t>(value / 16)],
+            kHexDigits[static_cast<std::size_t>(value % 16)]};
 }
 
 void AppendTwoDigits(std::string& out, int value) {

@@ -11,9 +11,9 @@
 namespace meta {
 
 // The hidden texts the meta windows wrap around what the user typed.
-inline constexpr std::string_view kKeywordsOpening = "<meta name=\"keywords\" content=\"";
+inline constexpr std::string_view kKeywordsOpening = R"(<meta name="keywords" content=")";
 inline constexpr std::string_view kKeywordsSeparator = ",";
-inline constexpr std::string_view kDescriptionOpening = "<meta name=\"description\" content=\"";
+inline constexpr std::string_view kDescriptionOpening = R"(<meta name="description" content=")";
 inline constexpr std::string_view kContentClosing = "\">";
 
 // A double quote typed by the user would end the content value early and break

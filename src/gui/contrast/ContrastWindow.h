@@ -19,7 +19,7 @@ public:
     explicit ContrastWindow(QWidget* owner);
 
     // Refreshes the grid from the five stored colour texts.
-    void ShowContrast(const colour::StoredColourTexts& colours);
+    void ShowContrast(const colour::StoredColourTexts& texts);
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
 

@@ -29,8 +29,9 @@ constexpr std::array<DocumentTitle, 2> kTitles = {{
 // The topic a control carries for F1, set where the control is built.
 constexpr const char* kHelpTopicProperty = "helpTopic";
 
-QPointer<QWidget> helpOwner;
-QString applicationHelpFile;
+// What start-up records for every later help call.
+QPointer<QWidget> helpOwner; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+QString applicationHelpFile; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // The help layer is free functions, not a class; its texts share one
 // translation context all the same.

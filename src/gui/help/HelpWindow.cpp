@@ -62,8 +62,6 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QStr
     resize(kWindowSize);
 }
 
-HelpWindow::~HelpWindow() = default;
-
 bool HelpWindow::Open() {
     if (!engine_->setupData()) {
         error_ = engine_->error();

@@ -118,8 +118,8 @@ constexpr const char* kPreviewDescription = QT_TRANSLATE_NOOP(
     "ColourPicker", "The page colours: background, text and the three link colours");
 
 struct PreviewLabel {
-    const char* name;
-    const char* text;
+    const char* name = nullptr;
+    const char* text = nullptr;
     TwipPlace place;
 };
 

@@ -70,7 +70,7 @@ struct ButtonRow {
 
 constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
-constexpr ButtonRow kButtons[] = {
+constexpr auto kButtons = std::to_array<ButtonRow>({
     {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, &MainWindow::CopyBodyTag,
      help::kCopyButtonTopic},
     {"Command3", QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout, 0, true},
@@ -81,11 +81,11 @@ constexpr ButtonRow kButtons[] = {
     {"Command2", QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920, &MainWindow::ShowProgramHelp, 0,
      true},
     {"Command1", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 6120, &MainWindow::Exit},
-};
+});
 
 // The Tab order after the three sliders; the option group comes after "&Copy".
-constexpr const char* kTabOrderBeforeOptions[] = {"Command1", "cmdPaste"};
-constexpr const char* kTabOrderAfterOptions[] = {"Command2", "Command3", "cmdmeta", "Command4"};
+constexpr std::array kTabOrderBeforeOptions = {"Command1", "cmdPaste"};
+constexpr std::array kTabOrderAfterOptions = {"Command2", "Command3", "cmdmeta", "Command4"};
 
 // ---- The menu bar: one row per entry, with what it does --------------------------
 
@@ -122,77 +122,95 @@ constexpr MenuRow Submenu(const char* name, const char* caption, std::span<const
             QKeySequence::UnknownKey, entries};
 }
 
-#define MENU_TEXT(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
-constexpr MenuRow kFileMenu[] = {
-    Command("mnu_file_metakeys", MENU_TEXT("&Meta Keywords"), &MainWindow::ShowKeywordsWindow),
-    Command("mnu_file_metacontents", MENU_TEXT("M&eta Contents"),
+constexpr std::array kFileMenu = {
+    Command("mnu_file_metakeys", QT_TRANSLATE_NOOP("MainWindow", "&Meta Keywords"),
+            &MainWindow::ShowKeywordsWindow),
+    Command("mnu_file_metacontents", QT_TRANSLATE_NOOP("MainWindow", "M&eta Contents"),
             &MainWindow::ShowDescriptionWindow),
     Separator(),
-    Command("mnu_file_addmin", MENU_TEXT("&Copy minimal HTML code"), &MainWindow::CopyMinimalPage),
+    Command("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
+            &MainWindow::CopyMinimalPage),
     Separator(),
-    Command("mnu_file_exit", MENU_TEXT("E&xit"), &MainWindow::Exit),
+    Command("mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), &MainWindow::Exit),
     Separator(),
-    Command("mnu_file_css", MENU_TEXT("Copy colours as CS&S"), &MainWindow::CopyColoursAsCss),
-    Command("mnu_file_html5", MENU_TEXT("Copy HTML&5 page"), &MainWindow::CopyHtml5Page),
+    Command("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
+            &MainWindow::CopyColoursAsCss),
+    Command("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
+            &MainWindow::CopyHtml5Page),
 };
 
-constexpr MenuRow kAttributesMenu[] = {
-    Choice("mnu_attrib_background", MENU_TEXT("&Background"), Attribute::Background),
+constexpr std::array kAttributesMenu = {
+    Choice("mnu_attrib_background", QT_TRANSLATE_NOOP("MainWindow", "&Background"),
+           Attribute::Background),
     Separator(),
-    Choice("mnu_attrib_text", MENU_TEXT("&Text"), Attribute::Text),
+    Choice("mnu_attrib_text", QT_TRANSLATE_NOOP("MainWindow", "&Text"), Attribute::Text),
     Separator(),
-    Choice("mnu_attrib_link", MENU_TEXT("&Link"), Attribute::Link),
-    Choice("mnu_attrib_vlink", MENU_TEXT("&VLink"), Attribute::VisitedLink),
-    Choice("mnu_attrib_alink", MENU_TEXT("&ALink"), Attribute::ActiveLink),
+    Choice("mnu_attrib_link", QT_TRANSLATE_NOOP("MainWindow", "&Link"), Attribute::Link),
+    Choice("mnu_attrib_vlink", QT_TRANSLATE_NOOP("MainWindow", "&VLink"), Attribute::VisitedLink),
+    Choice("mnu_attrib_alink", QT_TRANSLATE_NOOP("MainWindow", "&ALink"), Attribute::ActiveLink),
     Separator(),
-    Command("mnu_attrib_contrast", MENU_TEXT("&Contrast check..."),
+    Command("mnu_attrib_contrast", QT_TRANSLATE_NOOP("MainWindow", "&Contrast check..."),
             &MainWindow::ShowContrastWindow),
     // Ctrl+V anywhere in the main window (it has no text box of its own).
-    Command("mnu_attrib_paste", MENU_TEXT("&Paste colours"), &MainWindow::PasteColours,
-            QKeySequence::Paste),
+    Command("mnu_attrib_paste", QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
+            &MainWindow::PasteColours, QKeySequence::Paste),
 };
 
-constexpr MenuRow kPictureMenu[] = {
-    Snippet("mnu_insert_picture_left", MENU_TEXT("Align &left"), &snippets::PictureLeft),
-    Snippet("mnu_insert_picture_right", MENU_TEXT("Align &right"), &snippets::PictureRight),
-    Snippet("mnu_insert_picture_center", MENU_TEXT("Align &centered"), &snippets::PictureCenter),
+constexpr std::array kPictureMenu = {
+    Snippet("mnu_insert_picture_left", QT_TRANSLATE_NOOP("MainWindow", "Align &left"),
+            &snippets::PictureLeft),
+    Snippet("mnu_insert_picture_right", QT_TRANSLATE_NOOP("MainWindow", "Align &right"),
+            &snippets::PictureRight),
+    Snippet("mnu_insert_picture_center", QT_TRANSLATE_NOOP("MainWindow", "Align &centered"),
+            &snippets::PictureCenter),
 };
 
-constexpr MenuRow kInsertMenu[] = {
-    Submenu("mnu_insert_picture", MENU_TEXT("&Picture"), kPictureMenu),
+constexpr std::array kInsertMenu = {
+    Submenu("mnu_insert_picture", QT_TRANSLATE_NOOP("MainWindow", "&Picture"), kPictureMenu),
     Separator(),
-    Snippet("mnu_insert_picture_link_page", MENU_TEXT("Picture linked to a &page"),
+    Snippet("mnu_insert_picture_link_page",
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &page"),
             &snippets::PictureLinkPage),
-    Snippet("mnu_insert_picture_link_file", MENU_TEXT("Picture linked to a &file"),
+    Snippet("mnu_insert_picture_link_file",
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &file"),
             &snippets::PictureLinkFile),
     Separator(),
-    Snippet("mnu_insert_text_link", MENU_TEXT("&Text linked to a page"), &snippets::TextLinkPage),
-    Snippet("mnu_insert_text_file", MENU_TEXT("Text lin&ked to a file"), &snippets::TextLinkFile),
+    Snippet("mnu_insert_text_link", QT_TRANSLATE_NOOP("MainWindow", "&Text linked to a page"),
+            &snippets::TextLinkPage),
+    Snippet("mnu_insert_text_file", QT_TRANSLATE_NOOP("MainWindow", "Text lin&ked to a file"),
+            &snippets::TextLinkFile),
     Separator(),
-    Snippet("mnu_insert_mail_link", MENU_TEXT("&Mail link"), &snippets::MailLink),
+    Snippet("mnu_insert_mail_link", QT_TRANSLATE_NOOP("MainWindow", "&Mail link"),
+            &snippets::MailLink),
     Separator(),
-    Snippet("mnu_insert_update_notify", MENU_TEXT("&Web page update notifier"),
+    Snippet("mnu_insert_update_notify",
+            QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"),
             &snippets::UpdateNotifier),
     Separator(),
-    Snippet("mnu_insert_comments", MENU_TEXT("Comments"), &snippets::Comments),
+    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"),
+            &snippets::Comments),
 };
 
-constexpr MenuRow kSearchEnginesMenu[] = {
-    Snippet("mnu_search_altavista", MENU_TEXT("&Alta Vista"), &snippets::SearchAltaVista),
-    Snippet("mnu_search_lycos", MENU_TEXT("&Lycos"), &snippets::SearchLycos),
-    Snippet("mnu_search_yahoo", MENU_TEXT("&Yahoo"), &snippets::SearchYahoo),
+constexpr std::array kSearchEnginesMenu = {
+    Snippet("mnu_search_altavista", QT_TRANSLATE_NOOP("MainWindow", "&Alta Vista"),
+            &snippets::SearchAltaVista),
+    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos),
+    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo),
 };
 
-constexpr MenuRow kHelpMenu[] = {
-    Command("mnu_help_contents", MENU_TEXT("&Contents"), &MainWindow::ShowProgramHelp),
-    Command("mnu_help_search", MENU_TEXT("&Search for help on..."), &MainWindow::ShowProgramHelp),
+constexpr std::array kHelpMenu = {
+    Command("mnu_help_contents", QT_TRANSLATE_NOOP("MainWindow", "&Contents"),
+            &MainWindow::ShowProgramHelp),
+    Command("mnu_help_search", QT_TRANSLATE_NOOP("MainWindow", "&Search for help on..."),
+            &MainWindow::ShowProgramHelp),
     Separator(),
-    Command("mnu_tech_support", MENU_TEXT("Obtaining &Technical Support"),
+    Command("mnu_tech_support", QT_TRANSLATE_NOOP("MainWindow", "Obtaining &Technical Support"),
             &MainWindow::ShowSupportTopic),
     Separator(),
-    Command("mnu_help_styleguide", MENU_TEXT("&HTML Style Guide"), &MainWindow::ShowStyleGuide),
-    Command("mnu_help_about", MENU_TEXT("&About HTML Pallux"), &MainWindow::ShowAbout),
+    Command("mnu_help_styleguide", QT_TRANSLATE_NOOP("MainWindow", "&HTML Style Guide"),
+            &MainWindow::ShowStyleGuide),
+    Command("mnu_help_about", QT_TRANSLATE_NOOP("MainWindow", "&About HTML Pallux"),
+            &MainWindow::ShowAbout),
 };
 
 struct MenuBarRow {
@@ -202,15 +220,15 @@ struct MenuBarRow {
     std::span<const MenuRow> entries;
 };
 
-constexpr MenuBarRow kMenuBar[] = {
-    {"mnu_file", MENU_TEXT("&File"), help::kFileMenuTopic, kFileMenu},
-    {"mnu_atrib", MENU_TEXT("&Attributes"), help::kAttributesMenuTopic, kAttributesMenu},
-    {"mnu_insert", MENU_TEXT("&Insert"), help::kInsertMenuTopic, kInsertMenu},
-    {"mnu_search_engines", MENU_TEXT("&Search engines"), 0, kSearchEnginesMenu},
-    {"mnu_help", MENU_TEXT("&Help"), help::kHelpMenuTopic, kHelpMenu},
-};
-
-#undef MENU_TEXT
+constexpr auto kMenuBar = std::to_array<MenuBarRow>({
+    {"mnu_file", QT_TRANSLATE_NOOP("MainWindow", "&File"), help::kFileMenuTopic, kFileMenu},
+    {"mnu_atrib", QT_TRANSLATE_NOOP("MainWindow", "&Attributes"), help::kAttributesMenuTopic,
+     kAttributesMenu},
+    {"mnu_insert", QT_TRANSLATE_NOOP("MainWindow", "&Insert"), help::kInsertMenuTopic, kInsertMenu},
+    {"mnu_search_engines", QT_TRANSLATE_NOOP("MainWindow", "&Search engines"), 0,
+     kSearchEnginesMenu},
+    {"mnu_help", QT_TRANSLATE_NOOP("MainWindow", "&Help"), help::kHelpMenuTopic, kHelpMenu},
+});
 
 std::size_t IndexOf(Attribute attribute) {
     return static_cast<std::size_t>(attribute);
@@ -266,8 +284,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The menu bar adds its height above the client area.
     resize(TwipSizeToPixels(placement::kMainWindowSize) + QSize(0, menuBar()->sizeHint().height()));
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildButtons(QWidget* client) {
     for (const ButtonRow& row : kButtons) {
@@ -504,7 +520,7 @@ void MainWindow::ShowContrastWindow() {
 void MainWindow::NudgeSelectedToPass() {
     ContrastWindow* window = EnsureContrastWindow();
     const ContrastWindow::Nudge nudge =
-        window->PlanNudge(picker_->SelectedAttribute(), picker_->StoredColours());
+        ContrastWindow::PlanNudge(picker_->SelectedAttribute(), picker_->StoredColours());
     if (nudge.moveTo) {
         // Through the sliders, so the ordinary colour update gives the selected
         // attribute its new colour and everything shown follows.

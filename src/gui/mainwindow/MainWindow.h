@@ -29,7 +29,6 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
 
     // Selects the background, places and shows the window, paints it once and
     // runs the first colour update.

@@ -24,18 +24,18 @@ constexpr int kButtonWidth = 975, kButtonHeight = 375;
 // characters, as many as it could ever hold and more; Copy takes all of it.
 constexpr qsizetype kShownTagLength = 4096;
 
-constexpr Button kButtons[] = {
+constexpr auto kButtons = std::to_array<Button>({
     {"Command1", QT_TRANSLATE_NOOP("MetaWindow", "&Copy"), 120, &MetaWindow::CopyTag},
     {"Command3", QT_TRANSLATE_NOOP("MetaWindow", "C&lear"), 1440, &MetaWindow::ClearAll},
     {"Command2", QT_TRANSLATE_NOOP("MetaWindow", "&Done"), 2760, &MetaWindow::Done},
     {"Command4", QT_TRANSLATE_NOOP("MetaWindow", "&Help"), 4080, &MetaWindow::ShowHelp},
-};
+});
 
 constexpr const char* kPasteHintText = QT_TRANSLATE_NOOP(
     "MetaWindow", "Paste this code into your HTML doc, between the title and body tags.");
 
 // The Tab order after the boxes.
-constexpr const char* kButtonTabOrder[] = {"Command1", "Command2", "Command3", "Command4"};
+constexpr std::array kButtonTabOrder = {"Command1", "Command2", "Command3", "Command4"};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <array>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,7 +13,8 @@ namespace {
 
 // A signal handler may do almost nothing; it writes one byte, and the event
 // loop picks the request up from the other end of the pair.
-int signalPipe[2] = {-1, -1};
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the handler has only globals
+std::array<int, 2> signalPipe = {-1, -1};
 
 void OnSignal(int /*signal*/) {
     const char byte = 1;
@@ -22,7 +24,7 @@ void OnSignal(int /*signal*/) {
 } // namespace
 
 void CloseOnTerminationSignals(QWidget* mainWindow) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe.data()) != 0) {
         return;
     }
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, mainWindow);

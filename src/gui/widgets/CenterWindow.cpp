@@ -7,7 +7,8 @@
 #include <QWidget>
 
 void CenterWindow(QWidget* window, double divisor) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }

@@ -24,8 +24,8 @@ inline QSize TwipSizeToPixels(placement::TwipSize size) {
 // One row of a window's control table: where a control goes, in twips. A width
 // of 0 lets the control take its natural size (labels without a fixed box).
 struct TwipPlace {
-    int left;
-    int top;
+    int left = 0;
+    int top = 0;
     int width = 0;
     int height = 0;
 };
