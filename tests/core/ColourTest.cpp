@@ -60,16 +60,11 @@ TEST(ChannelText, ColourTextIsTheThreeChannelTextsJoined) {
     }
 }
 
-TEST(BodyTag, FragmentTableAndConventions) {
-    // The fragments carry the exact spacing of the tag; a stray or missing space
-    // changes every tag the program writes.
-    const std::size_t lengths[] = {16, 2, 6, 6, 7, 7, 1};
-    for (std::size_t i = 0; i < markup::kFragments.size(); ++i) {
-        EXPECT_EQ(markup::kFragments[i].size(), lengths[i]) << "fragment " << i;
-    }
-    EXPECT_EQ(markup::kAttributeQuote, "\" ");
-    EXPECT_EQ(markup::kLineBreak, std::string("\x0A\x0D"));
+TEST(BodyTag, QuotedValueSitsBetweenAttributeQuotes) {
+    // The fragments themselves are pinned by the whole tags and snippets below
+    // and in the snippet tables.
     EXPECT_EQ(markup::Quoted("YOURGIF.GIF"), "\" YOURGIF.GIF\" ");
+    EXPECT_EQ(markup::Quoted(""), "\" \" ");
 }
 
 TEST(BodyTag, AtStartAndWithAllFiveSet) {

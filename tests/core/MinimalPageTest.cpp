@@ -2,25 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
 const char* const kBodyTag = R"(<BODY BGCOLOR= "#C0C0C0" TEXT="#404040" LINK="#404040" )"
                              R"(VLINK="#404040" ALINK="#404040" >)";
-
-// Splits at every LF CR pair; the page uses nothing else between its lines.
-std::vector<std::string> SplitLines(const std::string& page) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t br = page.find("\n\r"); br != std::string::npos;
-         br = page.find("\n\r", start)) {
-        lines.push_back(page.substr(start, br - start));
-        start = br + 2;
-    }
-    lines.push_back(page.substr(start));
-    return lines;
-}
 
 TEST(MinimalPage, WholePage) {
     struct Row {
@@ -81,12 +67,6 @@ TEST(MinimalPage, WholePage) {
         const std::string page =
             snippets::MinimalPage(kBodyTag, row.keywordsTag, row.descriptionTag, row.dateText);
         EXPECT_EQ(page, row.expected);
-
-        const std::vector<std::string> lines = SplitLines(page);
-        ASSERT_EQ(lines.size(), 18u);
-        for (const std::string& line : lines) {
-            EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos) << line;
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/SearchBoxes.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -67,34 +66,6 @@ TEST(Snippets, EachIsExactlyItsMarkup) {
     for (const SnippetRow& row : kSnippetRows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.build(), row.expected);
-    }
-}
-
-TEST(Snippets, UpdateNotifierPromptIs186Characters) {
-    // The run from the end of the action value up to the e-mail field's quote.
-    const std::string notifier = snippets::UpdateNotifier();
-    const std::string afterAction = "url-mind\" ";
-    const std::string beforeField = "\" required-email";
-    const std::size_t start = notifier.find(afterAction);
-    const std::size_t end = notifier.find(beforeField);
-    ASSERT_NE(start, std::string::npos);
-    ASSERT_NE(end, std::string::npos);
-    const std::string prompt =
-        notifier.substr(start + afterAction.size(), end - start - afterAction.size());
-    EXPECT_EQ(prompt.size(), 186u);
-    EXPECT_EQ(prompt.substr(0, 18), "><P ALIGN=center><");
-    EXPECT_EQ(prompt.substr(prompt.size() - 5), "name=");
-}
-
-TEST(Snippets, CommentBlockBreaksWithLfAloneIntoFour53CharacterLines) {
-    const std::string comments = snippets::Comments();
-    EXPECT_EQ(std::count(comments.begin(), comments.end(), '\n'), 3);
-    EXPECT_EQ(comments.find('\r'), std::string::npos);
-    std::size_t start = 0;
-    for (int line = 0; line < 4; ++line) {
-        const std::size_t end = std::min(comments.find('\n', start), comments.size());
-        EXPECT_EQ(end - start, 53u) << "line " << line + 1;
-        start = end + 1;
     }
 }
 
