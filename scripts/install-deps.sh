@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those that
-# are missing. Safe to run again and again.
+# Installs the Debian packages that are missing, and only those:
+#
+#   install-deps.sh run    what building and running the program need
+#   install-deps.sh test   that, and what the tests need (GoogleTest, Google
+#                          Benchmark, a virtual X server, input and clipboard
+#                          tools, a clipboard manager, validators, lintian)
+#
+# As root it installs them itself; otherwise through sudo, which may ask for a
+# password when there is a terminal to ask on. Without root, sudo or a
+# terminal it stops and prints the exact commands for an administrator.
+# Another apt or dpkg run holding the lock is waited for, up to five minutes.
+# Safe to run again and again.
 set -euo pipefail
 
-packages=(
-    # build
+# What building and running need: the compiler and build tools, Qt with its
+# help module and tools, the help engine's SQLite driver (a plugin loaded at
+# run time), rsvg-convert for the icons, and the window font's stand-in,
+# narrow enough for the preview texts.
+run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
-    libgtest-dev libbenchmark-dev
-    # the window font's stand-in, narrow enough for the preview texts
+    librsvg2-bin
     fonts-liberation2
+)
+
+# What the tests add.
+test_packages=(
+    libgtest-dev libbenchmark-dev
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
     # a clipboard manager, for the test that a copy outlives the program
@@ -18,11 +35,25 @@ packages=(
     tidy
     # the help sources check
     python3
-    # icons rendered from SVG; the .deb's library dependencies (CPack picks
-    # the binaries with `file`, dpkg-shlibdeps reads them); launcher and
-    # AppStream file checks
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream
+    # the .deb: its library dependencies (CPack picks the binaries with
+    # `file`, dpkg-shlibdeps reads them) and lintian's verdict on it;
+    # launcher and AppStream file checks
+    dpkg-dev file lintian desktop-file-utils appstream
 )
+
+usage() {
+    echo "usage: $0 run|test" >&2
+    exit 2
+}
+
+[ $# -eq 1 ] || usage
+case $1 in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) usage ;;
+esac
+
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,22 +61,132 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+[ ${#missing[@]} -gt 0 ] || exit 0
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
+# ---- Who installs: root, sudo, or an administrator.
 
-echo "Installing missing packages: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo=(sudo)
-else
-    echo "These Debian packages are missing and I cannot install them without root:" >&2
-    echo "    sudo apt-get install ${missing[*]}" >&2
+admin_commands() {
+    echo "    apt-get update"
+    echo "    apt-get install --no-install-recommends ${missing[*]}"
+}
+
+need_administrator() {
+    {
+        echo "HTML Pallux needs these Debian packages, which are not installed:"
+        echo "    ${missing[*]}"
+        echo "$1"
+        echo "Ask an administrator to run, as root:"
+        admin_commands
+        echo "then run this command again."
+    } >&2
     exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif ! command -v sudo >/dev/null; then
+    need_administrator "Installing them needs root, and sudo is not installed."
+elif sudo -n true 2>/dev/null; then
+    as_root=(sudo)
+elif [ -t 0 ]; then
+    echo "==> ${#missing[@]} Debian packages are missing; installing them needs root, so sudo asks for your password."
+    sudo -v || need_administrator "sudo did not give root rights."
+    as_root=(sudo)
+else
+    need_administrator "Installing them needs root, and there is no terminal to ask for a sudo password on."
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# ---- apt, with its output in a log and a short progress on screen.
+
+log_dir=$root/build
+mkdir -p "$log_dir"
+log=$log_dir/install-deps.log
+: >"$log"
+
+on_terminal() { [ -t 1 ]; }
+
+# progress: reads apt's output (status lines included, APT::Status-Fd=1),
+# keeps all of it in the log and shows one progress line, plus one notice
+# when another package manager holds the lock.
+progress() {
+    local line kind percent shown=-1 step last_kind= said_lock=
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        case $line in
+            dlstatus:*) kind="downloading" ;;
+            pmstatus:*) kind="installing" ;;
+            *"Could not get lock"* | *"Waiting for cache lock"*)
+                if [ -z "$said_lock" ]; then
+                    said_lock=1
+                    [ "$shown" -lt 0 ] || echo
+                    echo "    Another package manager is using apt or dpkg ($(sed -n 's/.*held by \(process [0-9]* ([^)]*)\).*/\1/p' <<<"$line")); waiting for it, up to 5 minutes..."
+                fi
+                continue
+                ;;
+            *) continue ;;
+        esac
+        percent=$(cut -d: -f3 <<<"$line")
+        percent=${percent%%.*}
+        [[ $percent =~ ^[0-9]+$ ]] || continue
+        if [ "$kind" != "$last_kind" ]; then
+            [ -z "$last_kind" ] || { on_terminal && echo; }
+            last_kind=$kind
+            shown=-1
+        fi
+        if on_terminal; then
+            [ "$percent" -eq "$shown" ] || printf '\r    %s %3d%%' "$kind" "$percent"
+            shown=$percent
+        else
+            step=$((percent / 25 * 25))
+            if [ "$step" -gt "$shown" ]; then
+                echo "    $kind $step%"
+                shown=$step
+            fi
+        fi
+    done
+    if on_terminal && [ -n "$last_kind" ]; then echo; fi
+}
+
+# apt ARGS...: runs apt-get as root. The lock of another apt or dpkg run is
+# waited for, up to five minutes, and the run retried. On failure the end
+# of the log is shown.
+apt() {
+    local status deadline=$((SECONDS + 300))
+    while true; do
+        local mark
+        mark=$(wc -l <"$log")
+        status=0
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+            apt-get -q -o APT::Status-Fd=1 -o DPkg::Lock::Timeout=300 "$@" </dev/null 2>&1 |
+            progress || status=$?
+        [ "$status" -ne 0 ] || return 0
+        # Only the lock of the lists (apt-get update) is not waited for by apt
+        # itself; wait for it here.
+        if tail -n +"$((mark + 1))" "$log" | grep -q "Could not get lock" && [ "$SECONDS" -lt "$deadline" ]; then
+            sleep 5
+            continue
+        fi
+        echo "apt-get $* failed; the end of its output (all of it is in $log):" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    done
+}
+
+echo "==> Updating the package lists..."
+apt update
+
+# What the install will bring, to say so before it starts.
+summary=$(LC_ALL=C apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null |
+    awk '/^Inst /{print $2}' | sort -u)
+total=$(grep -c . <<<"$summary" || true)
+sizes=
+if [ "$total" -gt 0 ]; then
+    # shellcheck disable=SC2086
+    sizes=$(apt-cache show --no-all-versions $summary 2>/dev/null | awk '
+        /^Size:/ {download += $2}
+        /^Installed-Size:/ {disk += $2 * 1024}
+        END {printf "about %d MB to download, %d MB on disk", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
+fi
+echo "==> Installing ${#missing[@]} missing packages, $total with what they need ($sizes)..."
+apt install -y --no-install-recommends "${missing[@]}"
+echo "    done; apt's output is in $log"
