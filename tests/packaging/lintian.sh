@@ -10,10 +10,11 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/pallux-lintian.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 build_deb "$build" "$scratch"
 
-# Lintian itself needs a writable home for its cache; keep it in the scratch
-# folder. Its note about running as root (the CI does) is no finding.
+# Lintian needs a writable home for its cache and leaves temporary files
+# behind (mldbm-elf-*): both go in the scratch folder. Its note about
+# running as root (the CI does) is no finding.
 status=0
-HOME=$scratch XDG_CACHE_HOME=$scratch/cache \
+HOME=$scratch XDG_CACHE_HOME=$scratch/cache TMPDIR=$scratch \
     lintian --fail-on error,warning --no-tag-display-limit "$DEB" >"$scratch/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$DEB") (exit status $status)"
