@@ -55,6 +55,9 @@ esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+# plural N WORD: "1 package", "2 packages".
+plural() { if [ "$1" -eq 1 ]; then echo "$1 $2"; else echo "$1 $2s"; fi; }
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -89,7 +92,7 @@ elif ! command -v sudo >/dev/null; then
 elif sudo -n true 2>/dev/null; then
     as_root=(sudo)
 elif [ -t 0 ]; then
-    echo "==> ${#missing[@]} Debian packages are missing; installing them needs root, so sudo asks for your password."
+    echo "==> $(plural ${#missing[@]} "Debian package") to install; that needs root, so sudo asks for your password."
     sudo -v || need_administrator "sudo did not give root rights."
     as_root=(sudo)
 else
@@ -105,6 +108,14 @@ log=$log_dir/install-deps.log
 
 on_terminal() { [ -t 1 ]; }
 
+# say_waiting LINE: apt's "Could not get lock ... held by process N (name)"
+# LINE told as one notice.
+say_waiting() {
+    local holder
+    holder=$(sed -n 's/.*held by process \([0-9]*\) (\([^)]*\)).*/\2, process \1/p' <<<"$1")
+    echo "    Another package manager (${holder:-unknown}) holds the apt or dpkg lock; waiting for it, up to 5 minutes..."
+}
+
 # progress: reads apt's output (status lines included, APT::Status-Fd=1),
 # keeps all of it in the log and shows one progress line, plus one notice
 # when another package manager holds the lock.
@@ -115,11 +126,11 @@ progress() {
         case $line in
             dlstatus:*) kind="downloading" ;;
             pmstatus:*) kind="installing" ;;
-            *"Could not get lock"* | *"Waiting for cache lock"*)
+            "Waiting for cache lock"*)
                 if [ -z "$said_lock" ]; then
                     said_lock=1
-                    [ "$shown" -lt 0 ] || echo
-                    echo "    Another package manager is using apt or dpkg ($(sed -n 's/.*held by \(process [0-9]* ([^)]*)\).*/\1/p' <<<"$line")); waiting for it, up to 5 minutes..."
+                    [ "$shown" -lt 0 ] || { on_terminal && echo; }
+                    say_waiting "$line"
                 fi
                 continue
                 ;;
@@ -151,7 +162,7 @@ progress() {
 # waited for, up to five minutes, and the run retried. On failure the end
 # of the log is shown.
 apt() {
-    local status deadline=$((SECONDS + 300))
+    local status deadline=$((SECONDS + 300)) said_lock=
     while true; do
         local mark
         mark=$(wc -l <"$log")
@@ -162,7 +173,11 @@ apt() {
         [ "$status" -ne 0 ] || return 0
         # Only the lock of the lists (apt-get update) is not waited for by apt
         # itself; wait for it here.
-        if tail -n +"$((mark + 1))" "$log" | grep -q "Could not get lock" && [ "$SECONDS" -lt "$deadline" ]; then
+        local lock
+        lock=$(tail -n +"$((mark + 1))" "$log" | grep -m 1 "Could not get lock" || true)
+        if [ -n "$lock" ] && [ "$SECONDS" -lt "$deadline" ]; then
+            [ -n "$said_lock" ] || say_waiting "$lock"
+            said_lock=1
             sleep 5
             continue
         fi
@@ -187,6 +202,6 @@ if [ "$total" -gt 0 ]; then
         /^Installed-Size:/ {disk += $2 * 1024}
         END {printf "about %d MB to download, %d MB on disk", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
 fi
-echo "==> Installing ${#missing[@]} missing packages, $total with what they need ($sizes)..."
+echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need ($sizes)..."
 apt install -y --no-install-recommends "${missing[@]}"
 echo "    done; apt's output is in $log"
