@@ -13,5 +13,9 @@ with_runtime_dir() {
         PALLUX_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pallux-runtime.XXXXXX")
         export XDG_RUNTIME_DIR=$PALLUX_RUNTIME_DIR
         trap 'rm -rf "$PALLUX_RUNTIME_DIR"' EXIT
+        # Stopped by Ctrl+C or kill: exit, so that the EXIT trap runs.
+        trap 'exit 130' INT
+        trap 'exit 143' TERM
+        trap 'exit 129' HUP
     fi
 }
