@@ -158,10 +158,10 @@ progress() {
     if on_terminal && [ -n "$last_kind" ]; then echo; fi
 }
 
-# apt ARGS...: runs apt-get as root. The lock of another apt or dpkg run is
+# run_apt ARGS...: runs apt-get as root. The lock of another apt or dpkg run is
 # waited for, up to five minutes, and the run retried. On failure the end
 # of the log is shown.
-apt() {
+run_apt() {
     local status deadline=$((SECONDS + 300)) said_lock=
     while true; do
         local mark
@@ -188,7 +188,7 @@ apt() {
 }
 
 echo "==> Updating the package lists..."
-apt update
+run_apt update
 
 # What the install will bring, to say so before it starts.
 summary=$(LC_ALL=C apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null |
@@ -203,5 +203,5 @@ if [ "$total" -gt 0 ]; then
         END {printf "about %d MB to download, %d MB on disk", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
 fi
 echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need ($sizes)..."
-apt install -y --no-install-recommends "${missing[@]}"
+run_apt install -y --no-install-recommends "${missing[@]}"
 echo "    done; apt's output is in $log"
