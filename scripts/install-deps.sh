@@ -200,8 +200,8 @@ if [ "$total" -gt 0 ]; then
     sizes=$(apt-cache show --no-all-versions $summary 2>/dev/null | awk '
         /^Size:/ {download += $2}
         /^Installed-Size:/ {disk += $2 * 1024}
-        END {printf "about %d MB to download, %d MB on disk", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
+        END {printf " (about %d MB to download, %d MB on disk)", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
 fi
-echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need ($sizes)..."
+echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes..."
 run_apt install -y --no-install-recommends "${missing[@]}"
 echo "    done; apt's output is in $log"
