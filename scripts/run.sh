@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
 "$root/scripts/install-deps.sh" run
-phase "Building HTML Pallux (the first time about 6 minutes on 2 cores)..."
+phase "Building HTML Pallux (the first time about 1 to 2 minutes on 2 cores)..."
 "$root/scripts/build.sh" -DPALLUX_BUILD_TESTS=OFF -DPALLUX_BUILD_BENCHMARKS=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on (DISPLAY is not set)." >&2

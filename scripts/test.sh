@@ -27,18 +27,18 @@ if ! display_answers; then
     fi
     PALLUX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-with_runtime_dir
+with_private_temp
 
-phase "Building for the tests (the first time about 10 minutes on 2 cores)..."
+phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
 cmake --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build --preset dev
-phase "Running the tests (about 3 minutes)..."
+phase "Running the tests (about 1 to 2 minutes)..."
 ctest --preset dev --timeout 300 "$@"
 
-phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 10 minutes on 2 cores)..."
+phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
 cmake --preset asan -DPALLUX_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan
-phase "Running the tests again under the sanitizers (about 5 minutes)..."
+phase "Running the tests again under the sanitizers (about 2 minutes)..."
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
