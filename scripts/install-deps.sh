@@ -92,7 +92,7 @@ elif ! command -v sudo >/dev/null; then
 elif sudo -n true 2>/dev/null; then
     as_root=(sudo)
 elif [ -t 0 ]; then
-    echo "==> $(plural ${#missing[@]} "Debian package") to install; that needs root, so sudo asks for your password."
+    echo "==> $(plural ${#missing[@]} "Debian package") to install, which needs root: asking sudo, which may ask for your password..."
     sudo -v || need_administrator "sudo did not give root rights."
     as_root=(sudo)
 else
