@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those that
-# are missing. Safe to run again and again.
+# Installs the Debian packages that are missing, and only those:
+#
+#   install-deps.sh run    what building and running the program need
+#   install-deps.sh test   that, and what the tests need (GoogleTest, Google
+#                          Benchmark, a virtual X server, input and clipboard
+#                          tools, a clipboard manager, validators, lintian)
+#
+# As root it installs them itself; otherwise through sudo, which may ask for a
+# password when there is a terminal to ask on. Without root, sudo or a
+# terminal it stops and prints the exact commands for an administrator.
+# Another apt or dpkg run holding the lock is waited for, up to five minutes.
+# Safe to run again and again.
 set -euo pipefail
 
-packages=(
-    # build
+# What building and running need: the compiler and build tools, Qt with its
+# help module and tools, the help engine's SQLite driver (a plugin loaded at
+# run time), rsvg-convert for the icons, and the window font's stand-in,
+# narrow enough for the preview texts.
+run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
-    libgtest-dev libbenchmark-dev
-    # the window font's stand-in, narrow enough for the preview texts
+    librsvg2-bin
     fonts-liberation2
+)
+
+# What the tests add.
+test_packages=(
+    libgtest-dev libbenchmark-dev
+    # the layout and clang-tidy checks of the sources
+    clang-format clang-tidy
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
     # a clipboard manager, for the test that a copy outlives the program
@@ -18,11 +37,28 @@ packages=(
     tidy
     # the help sources check
     python3
-    # icons rendered from SVG; the .deb's library dependencies (CPack picks
-    # the binaries with `file`, dpkg-shlibdeps reads them); launcher and
-    # AppStream file checks
-    librsvg2-bin dpkg-dev file desktop-file-utils appstream
+    # the .deb: its library dependencies (CPack picks the binaries with
+    # `file`, dpkg-shlibdeps reads them) and lintian's verdict on it;
+    # launcher and AppStream file checks
+    dpkg-dev file lintian desktop-file-utils appstream
 )
+
+usage() {
+    echo "usage: $0 run|test" >&2
+    exit 2
+}
+
+[ $# -eq 1 ] || usage
+case $1 in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) usage ;;
+esac
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# plural N WORD: "1 package", "2 packages".
+plural() { if [ "$1" -eq 1 ]; then echo "$1 $2"; else echo "$1 $2s"; fi; }
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,22 +66,144 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+[ ${#missing[@]} -gt 0 ] || exit 0
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
+# ---- Who installs: root, sudo, or an administrator.
 
-echo "Installing missing packages: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo=(sudo)
-else
-    echo "These Debian packages are missing and I cannot install them without root:" >&2
-    echo "    sudo apt-get install ${missing[*]}" >&2
+admin_commands() {
+    echo "    apt-get update"
+    echo "    apt-get install --no-install-recommends ${missing[*]}"
+}
+
+need_administrator() {
+    {
+        echo "HTML Pallux needs these Debian packages, which are not installed:"
+        echo "    ${missing[*]}"
+        echo "$1"
+        echo "Ask an administrator to run, as root:"
+        admin_commands
+        echo "then run this command again."
+    } >&2
     exit 1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif ! command -v sudo >/dev/null; then
+    need_administrator "Installing them needs root, and sudo is not installed."
+elif sudo -n true 2>/dev/null; then
+    as_root=(sudo)
+elif [ -t 0 ]; then
+    echo "==> $(plural ${#missing[@]} "Debian package") to install, which needs root: asking sudo, which may ask for your password..."
+    sudo -v || need_administrator "sudo did not give root rights."
+    as_root=(sudo)
+else
+    need_administrator "Installing them needs root, and there is no terminal to ask for a sudo password on."
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# ---- apt, with its output in a log and a short progress on screen.
+
+log_dir=$root/build
+mkdir -p "$log_dir"
+log=$log_dir/install-deps.log
+: >"$log"
+
+on_terminal() { [ -t 1 ]; }
+
+# say_waiting LINE: apt's "Could not get lock ... held by process N (name)"
+# LINE told as one notice.
+say_waiting() {
+    local holder
+    holder=$(sed -n 's/.*held by process \([0-9]*\) (\([^)]*\)).*/\2, process \1/p' <<<"$1")
+    echo "    Another package manager (${holder:-unknown}) holds the apt or dpkg lock; waiting for it, up to 5 minutes..."
+}
+
+# progress: reads apt's output (status lines included, APT::Status-Fd=1),
+# keeps all of it in the log and shows one progress line, plus one notice
+# when another package manager holds the lock.
+progress() {
+    local line kind percent shown=-1 step last_kind= said_lock=
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        case $line in
+            dlstatus:*) kind="downloading" ;;
+            pmstatus:*) kind="installing" ;;
+            "Waiting for cache lock"*)
+                if [ -z "$said_lock" ]; then
+                    said_lock=1
+                    [ "$shown" -lt 0 ] || { on_terminal && echo; }
+                    say_waiting "$line"
+                fi
+                continue
+                ;;
+            *) continue ;;
+        esac
+        percent=$(cut -d: -f3 <<<"$line")
+        percent=${percent%%.*}
+        [[ $percent =~ ^[0-9]+$ ]] || continue
+        if [ "$kind" != "$last_kind" ]; then
+            [ -z "$last_kind" ] || { on_terminal && echo; }
+            last_kind=$kind
+            shown=-1
+        fi
+        if on_terminal; then
+            [ "$percent" -eq "$shown" ] || printf '\r    %s %3d%%' "$kind" "$percent"
+            shown=$percent
+        else
+            step=$((percent / 25 * 25))
+            if [ "$step" -gt "$shown" ]; then
+                echo "    $kind $step%"
+                shown=$step
+            fi
+        fi
+    done
+    if on_terminal && [ -n "$last_kind" ]; then echo; fi
+}
+
+# run_apt ARGS...: runs apt-get as root. The lock of another apt or dpkg run is
+# waited for, up to five minutes, and the run retried. On failure the end
+# of the log is shown.
+run_apt() {
+    local status deadline=$((SECONDS + 300)) said_lock=
+    while true; do
+        local mark
+        mark=$(wc -l <"$log")
+        status=0
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+            apt-get -q -o APT::Status-Fd=1 -o DPkg::Lock::Timeout=300 "$@" </dev/null 2>&1 |
+            progress || status=$?
+        [ "$status" -ne 0 ] || return 0
+        # Only the lock of the lists (apt-get update) is not waited for by apt
+        # itself; wait for it here.
+        local lock
+        lock=$(tail -n +"$((mark + 1))" "$log" | grep -m 1 "Could not get lock" || true)
+        if [ -n "$lock" ] && [ "$SECONDS" -lt "$deadline" ]; then
+            [ -n "$said_lock" ] || say_waiting "$lock"
+            said_lock=1
+            sleep 5
+            continue
+        fi
+        echo "apt-get $* failed; the end of its output (all of it is in $log):" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    done
+}
+
+echo "==> Updating the package lists..."
+run_apt update
+
+# What the install will bring, to say so before it starts.
+summary=$(LC_ALL=C apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null |
+    awk '/^Inst /{print $2}' | sort -u)
+total=$(grep -c . <<<"$summary" || true)
+sizes=
+if [ "$total" -gt 0 ]; then
+    # shellcheck disable=SC2086
+    sizes=$(apt-cache show --no-all-versions $summary 2>/dev/null | awk '
+        /^Size:/ {download += $2}
+        /^Installed-Size:/ {disk += $2 * 1024}
+        END {printf " (about %d MB to download, %d MB on disk)", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
+fi
+echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes..."
+run_apt install -y --no-install-recommends "${missing[@]}"
+echo "    done; apt's output is in $log"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts HTML Pallux.
+# Installs what building and running need (not the test tools), builds the
+# program without the tests and benchmarks, and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+source "$root/scripts/lib.sh"
+"$root/scripts/install-deps.sh" run
+phase "Building HTML Pallux (the first time about 1 to 2 minutes on 2 cores)..."
+"$root/scripts/build.sh" -DPALLUX_BUILD_TESTS=OFF -DPALLUX_BUILD_BENCHMARKS=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on (DISPLAY is not set)." >&2
     echo "Run it from a desktop session, or under a virtual X server:" >&2
     echo "    xvfb-run -a $root/build/bin/htmlpallux" >&2
     exit 1
 fi
+phase "Starting build/bin/htmlpallux"
 exec "$root/build/bin/htmlpallux"

@@ -1,27 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, the real-display ones
-# included: without an X server it starts a virtual one for the run. The whole
-# suite runs twice: in the normal build, then in a build with AddressSanitizer
-# and UndefinedBehaviorSanitizer (LeakSanitizer included).
+# included: when no X server answers on $DISPLAY it starts a virtual one for
+# the run. The whole suite runs twice: in the normal build, then in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
+# included). Extra arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+source "$root/scripts/lib.sh"
+"$root/scripts/install-deps.sh" test
 cd "$root"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+# A DISPLAY left over from a closed ssh or screen session names a server that
+# is gone: that counts as no display.
+display_answers() {
+    [ -n "${DISPLAY:-}" ] && timeout 5 xdpyinfo >/dev/null 2>&1
+}
+if ! display_answers; then
+    if [ -n "${PALLUX_UNDER_XVFB:-}" ]; then
+        echo "The virtual X server started for the tests does not answer on $DISPLAY." >&2
+        exit 1
+    fi
+    if [ -n "${DISPLAY:-}" ]; then
+        phase "No X server answers on DISPLAY=$DISPLAY; starting a virtual one for the tests"
+    else
+        phase "No display; starting a virtual X server for the tests"
+    fi
+    PALLUX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+with_private_temp
 
-echo "== normal build"
-cmake --preset dev >/dev/null
+phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
+cmake --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build --preset dev
+phase "Running the tests (about 1 to 2 minutes)..."
 ctest --preset dev --timeout 300 "$@"
 
-echo "== sanitizer build"
-cmake --preset asan >/dev/null
+phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
+cmake --preset asan -DPALLUX_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan
+phase "Running the tests again under the sanitizers (about 2 minutes)..."
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset asan --timeout 600 "$@"
+phase "All tests passed, in the normal and the sanitizer build."

@@ -7,34 +7,20 @@ set -euo pipefail
 source "$(dirname "$0")/../display/lib.sh"
 
 build=${1:?usage: deb_install.sh BUILD_DIR}
-for tool in cpack dpkg-deb; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
+source "$(dirname "$0")/lib.sh"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/pallux-deb.XXXXXX")
 trap 'cleanup; rm -rf "$scratch"' EXIT
 
 # Into the scratch folder, so a package made by hand in the build tree is
-# left alone. cpack also rewrites the build tree's install manifest with the
-# package's /usr paths, and someone may uninstall by that list: put it back.
-manifest=$build/install_manifest.txt
-[ ! -f "$manifest" ] || cp -p "$manifest" "$scratch/install_manifest.txt"
-cpack_status=0
-timeout 120 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
-    >"$scratch/cpack.log" 2>&1 || cpack_status=$?
-if [ -f "$scratch/install_manifest.txt" ]; then
-    cp -p "$scratch/install_manifest.txt" "$manifest"
-else
-    rm -f "$manifest"
-fi
-[ "$cpack_status" -eq 0 ] || { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
-debs=("$scratch"/package/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
-deb=${debs[0]}
+# left alone.
+build_deb "$build" "$scratch"
+deb=$DEB
 
-# The dependencies dpkg-shlibdeps found, and the SQLite driver it cannot see.
+# The dependencies dpkg-shlibdeps found, and what it cannot see: the SQLite
+# driver (a plugin) and the window font.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6help6 libqt6sql6-sqlite; do
+for package in libqt6widgets6 libqt6help6 libqt6sql6-sqlite fonts-liberation2; do
     tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -xF "$package" >/dev/null ||
         fail "Depends lacks $package: $depends"
 done
