@@ -47,7 +47,7 @@ QIcon Swatch(const colour::ColourSet& colours, qreal pixelRatio) {
     painter.setPen(kSwatchEdge);
     painter.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
     painter.end();
-    return QIcon(pixmap);
+    return {pixmap};
 }
 
 // "&1" .. "&9", then "1&0".
