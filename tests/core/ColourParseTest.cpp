@@ -207,4 +207,37 @@ TEST(ColourParse, ColourSetsRejected) {
     }
 }
 
+// What a paste found, for the message that names the missing colours: each
+// place as its letter (Background, Text, Link, Visited, Active) or "-".
+TEST(ColourParse, WhichOfTheFiveATextGives) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"", "-----"},
+        {"no colours here", "-----"},
+        {"#000000", "-----"},
+        {"<body>", "-----"},
+        {R"(<BODY BGCOLOR= "#000000" TEXT="#FFFFFF" LINK="#0000FF" VLINK="#800080" >)", "BTLV-"},
+        {"<body link=blue alink=red>", "--L-A"},
+        // Named but unreadable counts as missing; the first of two counts.
+        {"<body bgcolor=#00000g text=white text=red>", "-T---"},
+        // The first BODY tag alone decides, as for a whole set.
+        {"<body text=white><body bgcolor=black link=blue vlink=red alink=red>", "-T---"},
+        {"<body bgcolor=black text=white link=blue vlink=purple alink=red>", "BTLVA"},
+        {"body { background-color: #000; color: #fff } a:visited { color: purple }", "BT-V-"},
+        {"a:link, a:active { color: blue }", "--L-A"},
+        // A later unreadable value takes the place back out, as CSS drops it.
+        {"body { color: #fff; color: #ggg; background-color: red }", "B----"},
+        {"<style>a:active { color: red }</style><p>", "----A"},
+        {"body { background-color: #000; color: #fff", "-----"}, // never closed
+        {"@media print { body { color: red } }", "-----"},
+    };
+    for (const auto& [text, expected] : rows) {
+        const colour::FoundPlaces found = colour::FindColourPlaces(text);
+        std::string shown;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            shown.push_back(found[i] ? "BTLVA"[i] : '-');
+        }
+        EXPECT_EQ(shown, expected) << text;
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -36,14 +37,14 @@ TEST(Contrast, RatiosAndTheirText) {
         const char* shown;
     };
     const Row rows[] = {
-        {"black on white", kBlack, kWhite, 21.0, "21:1"},
+        {"black on white", kBlack, kWhite, 21.0, "21.00:1"},
         {"#777777 on white", {0x77, 0x77, 0x77}, kWhite, 4.4780895, "4.48:1"},
         {"#767676 on white", {0x76, 0x76, 0x76}, kWhite, 4.5422250, "4.54:1"},
         {"blue on white", {0, 0, 255}, kWhite, 8.5924714, "8.59:1"},
         // 3.998: rounded, not cut off to "3.99:1".
-        {"red on white", {255, 0, 0}, kWhite, 3.9984768, "4:1"},
-        {"silver on dark grey", {0xC0, 0xC0, 0xC0}, {0x40, 0x40, 0x40}, 5.6988073, "5.7:1"},
-        {"a colour on itself", {0x12, 0x34, 0x56}, {0x12, 0x34, 0x56}, 1.0, "1:1"},
+        {"red on white", {255, 0, 0}, kWhite, 3.9984768, "4.00:1"},
+        {"silver on dark grey", {0xC0, 0xC0, 0xC0}, {0x40, 0x40, 0x40}, 5.6988073, "5.70:1"},
+        {"a colour on itself", {0x12, 0x34, 0x56}, {0x12, 0x34, 0x56}, 1.0, "1.00:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,12 +58,16 @@ TEST(Contrast, RatiosAndTheirText) {
 }
 
 TEST(Contrast, FormattingEdges) {
-    const std::pair<double, const char*> rows[] = {
-        {4.499, "4.5:1"}, {4.4949, "4.49:1"}, {10.0, "10:1"}, {12.3, "12.3:1"}, {6.996, "7:1"},
-        {1.0, "1:1"},     {0.5, "1:1"},       {30.0, "21:1"}, {NAN, "1:1"},
+    // Ratio, as the window shows it, as a threshold is quoted.
+    const std::tuple<double, const char*, const char*> rows[] = {
+        {4.499, "4.50:1", "4.5:1"},  {4.4949, "4.49:1", "4.49:1"}, {10.0, "10.00:1", "10:1"},
+        {10.5, "10.50:1", "10.5:1"}, {12.3, "12.30:1", "12.3:1"},  {6.996, "7.00:1", "7:1"},
+        {1.0, "1.00:1", "1:1"},      {0.5, "1.00:1", "1:1"},       {30.0, "21.00:1", "21:1"},
+        {NAN, "1.00:1", "1:1"},      {3.0, "3.00:1", "3:1"},       {20.999, "21.00:1", "21:1"},
     };
-    for (const auto& [ratio, shown] : rows) {
+    for (const auto& [ratio, shown, threshold] : rows) {
         EXPECT_EQ(colour::FormatRatio(ratio), shown) << ratio;
+        EXPECT_EQ(colour::FormatThreshold(ratio), threshold) << ratio;
     }
 }
 
@@ -79,12 +84,12 @@ TEST(Contrast, VerdictsAtTheThresholds) {
     const Rgb green{0x33, 0x64, 0x2C};
     const Rgb pink{0xE9, 0x69, 0xA1};
     const Row rows[] = {
-        {"2.9999999", green, kBlack, "3:1", false, false, false},
-        {"3.0000002", pink, kWhite, "3:1", false, true, false},
-        {"4.4999999", {0x45, 0x83, 0x01}, kBlack, "4.5:1", false, true, false},
-        {"4.5000006", {0x7C, 0x72, 0x90}, kWhite, "4.5:1", true, true, false},
-        {"6.9999995", pink, kBlack, "7:1", true, true, false},
-        {"7.0000003", green, kWhite, "7:1", true, true, true},
+        {"2.9999999", green, kBlack, "3.00:1", false, false, false},
+        {"3.0000002", pink, kWhite, "3.00:1", false, true, false},
+        {"4.4999999", {0x45, 0x83, 0x01}, kBlack, "4.50:1", false, true, false},
+        {"4.5000006", {0x7C, 0x72, 0x90}, kWhite, "4.50:1", true, true, false},
+        {"6.9999995", pink, kBlack, "7.00:1", true, true, false},
+        {"7.0000003", green, kWhite, "7.00:1", true, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -124,7 +129,7 @@ TEST(Contrast, GridPairsEachColourWithTheRightOne) {
     EXPECT_FALSE(light.link.aaaNormal);
     EXPECT_EQ(colour::FormatRatio(light.visited.ratio), "8.59:1");
     EXPECT_TRUE(light.visited.aaaNormal);
-    EXPECT_EQ(colour::FormatRatio(light.active.ratio), "4:1");
+    EXPECT_EQ(colour::FormatRatio(light.active.ratio), "4.00:1");
     EXPECT_TRUE(light.active.aaLarge);
     EXPECT_FALSE(light.active.aaNormal);
     EXPECT_EQ(colour::FormatRatio(light.linkFromText), "1.01:1");
@@ -254,6 +259,68 @@ TEST(Nudge, AaAlwaysReachableButAaaNotOnMidGrey) {
     ASSERT_LT(colour::ContrastRatio(kWhite, midGrey), colour::kAaaNormalText);
     EXPECT_EQ(colour::NudgeToPass({0, 0, 255}, midGrey, colour::kAaaNormalText), std::nullopt);
     EXPECT_EQ(colour::NudgeToPass(midGrey, midGrey, colour::kAaaNormalText), std::nullopt);
+}
+
+// A link colour nudged to pass on the background while it stays 3:1 from the
+// text: checked against a walk along its lightness line, as above.
+TEST(Nudge, LinkKeepsItsDistanceFromTheText) {
+    struct Row {
+        const char* name;
+        Rgb link;
+        Rgb background;
+        Rgb text;
+        bool found;
+    };
+    const Rgb grey76{0x76, 0x76, 0x76};
+    const Rgb grey77{0x77, 0x77, 0x77};
+    const Row rows[] = {
+        {"passes both: unchanged", {255, 0, 0}, kBlack, kWhite, true},
+        // Passes AA, but sits on the text's grey: only a much darker grey does both.
+        {"grey link on grey text goes dark", grey76, kWhite, grey77, true},
+        {"blue links by black text go lighter", {0, 0, 255}, kWhite, kBlack, true},
+        {"red on white: darker, and away from black text", {255, 0, 0}, kWhite, kBlack, true},
+        // AA on white needs luminance 0.18 at most, and 3:1 from #333333 needs
+        // 0.2 at least or below zero: nothing does both.
+        {"no lightness does both", {0, 0, 255}, kWhite, {0x33, 0x33, 0x33}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<Rgb> nudged =
+            colour::NudgeLinkToPass(row.link, row.background, row.text);
+        const auto passesBoth = [&](Rgb colour) {
+            return colour::ContrastRatio(colour, row.background) >= colour::kAaNormalText &&
+                   colour::ContrastRatio(colour, row.text) >= colour::kLinkFromText;
+        };
+        const colour::Hsl hsl = colour::ToHsl(row.link);
+        // The lightness steps, nearest first, at which a colour passes both.
+        std::optional<int> firstPassingStep;
+        std::vector<Rgb> passingAtFirstSteps;
+        for (int step = 0; step <= kScanSteps; ++step) {
+            const double distance = static_cast<double>(step) / kScanSteps;
+            for (double lightness : {hsl.lightness - distance, hsl.lightness + distance}) {
+                const Rgb colour = colour::FromHsl({hsl.hue, hsl.saturation, lightness});
+                if (lightness >= 0.0 && lightness <= 1.0 && passesBoth(colour)) {
+                    firstPassingStep = firstPassingStep.value_or(step);
+                    passingAtFirstSteps.push_back(colour);
+                }
+            }
+            // The nudged colour may first show up one step past where it really starts.
+            if (firstPassingStep && step > *firstPassingStep + 1) {
+                break;
+            }
+        }
+        ASSERT_EQ(nudged.has_value(), row.found);
+        ASSERT_EQ(firstPassingStep.has_value(), row.found);
+        if (!row.found) {
+            continue;
+        }
+        EXPECT_TRUE(passesBoth(*nudged)) << colour::ColourText(*nudged);
+        EXPECT_GE(std::ranges::count(passingAtFirstSteps, *nudged), 1)
+            << colour::ColourText(*nudged);
+    }
+    // Where the plain nudge would leave the grey link beside the grey text.
+    EXPECT_EQ(colour::NudgeToPass(grey76, kWhite), grey76);
+    EXPECT_NE(colour::NudgeLinkToPass(grey76, kWhite, grey77), grey76);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -70,7 +71,7 @@ private slots:
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
         QCOMPARE(captions("mnu_atrib"),
                  (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours"}));
+                              "&Contrast check...", "&Paste colours", "-", "&Recent colour sets"}));
     }
 
     void contrastGridFollowsASliderDrag() {
@@ -79,7 +80,9 @@ private slots:
         action("mnu_attrib_contrast")->trigger();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         QVERIFY(contrast->isVisible());
-        QCOMPARE(contrast->RowText(0), expectedRatio("#777777", "#FFFFFF") + " Fail Pass Fail");
+        // Each verdict as a mark and a word, the ratio with two decimals.
+        QCOMPARE(contrast->RowText(0), "4.48:1 ✗ Fail ✓ Pass ✗ Fail");
+        QCOMPARE(contrast->RowText(0).section(' ', 0, 0), expectedRatio("#777777", "#FFFFFF"));
 
         QScrollBar* red = slider("hsbRed");
         const QPoint thumb = ScrollBarPartCentre(red, QStyle::SC_ScrollBarSlider);
@@ -96,8 +99,8 @@ private slots:
         seen.removeDuplicates();
         QVERIFY2(seen.size() > 3, qPrintable(seen.join(" | ")));
         // Links on white, and links against the #777777-ish text.
-        QCOMPARE(contrast->RowText(1), QString("8.59:1 Pass Pass Pass"));
-        QVERIFY(contrast->RowText(4).endsWith("Pass") || contrast->RowText(4).endsWith("Fail"));
+        QCOMPARE(contrast->RowText(1), QString("8.59:1 ✓ Pass ✓ Pass ✓ Pass"));
+        QVERIFY(contrast->RowText(4).endsWith("✓ Pass") || contrast->RowText(4).endsWith("✗ Fail"));
     }
 
     void nudgeMovesTheChosenColourToTheNearestPass() {
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(stored(1), QString("#767676")); // one step darker, same grey
         QCOMPARE(window->findChild<QLabel*>("lblRed")->text(), QString("118"));
         QVERIFY(contrast->Message().startsWith("Moved to #767676"));
-        QVERIFY(contrast->RowText(0).contains("Pass Pass"));
+        QVERIFY(contrast->RowText(0).contains("✓ Pass ✓ Pass"));
 
         QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
         QVERIFY(contrast->Message().contains("already passes"));
@@ -121,6 +124,99 @@ private slots:
         QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
         QVERIFY(contrast->Message().contains("background"));
         QCOMPARE(stored(0), QString("#FFFFFF"));
+
+        // The message is about the colours it was given for: a change clears it.
+        select("opttext");
+        QVERIFY(!contrast->Message().isEmpty());
+        slider("hsbRed")->setValue(0x20);
+        QVERIFY(contrast->Message().isEmpty());
+    }
+
+    void nudgingALinkKeepsItApartFromTheText_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("linkAfter");
+        QTest::addColumn<QString>("says");
+        // #767676 passes AA on white but is the text's grey: the nearest
+        // grey that passes and stays 3:1 from the text is much darker.
+        QTest::newRow("moved to keep both")
+            << R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#767676" VLINK="#800080" ALINK="#FF0000" >)"
+            << "#2E2E2E"
+            << "Moved to #2E2E2E, the nearest of its hue that passes AA (13.58:1) and stays apart "
+               "from the text (3.03:1).";
+        // By #333333 text on white nothing passes both: blue stays, and the
+        // user hears why.
+        QTest::newRow("no colour does both")
+            << R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#333333" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >)"
+            << "#0000FF"
+            << "#0000FF already passes AA on this background (8.59:1). It is only 1.47:1 from "
+               "the text, below the 3:1 that links need to stand out without an underline, and "
+               "no colour of its hue gives both: change the text colour, or underline the links.";
+    }
+    void nudgingALinkKeepsItApartFromTheText() {
+        QFETCH(QString, tag);
+        QFETCH(QString, linkAfter);
+        QFETCH(QString, says);
+        paste(tag);
+        select("optlink");
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QCOMPARE(stored(2), linkAfter);
+        QCOMPARE(contrast->Message(), says);
+
+        // However long the message, the window shows all of it, above the buttons.
+        auto* message = contrast->findChild<QLabel*>("message");
+        QVERIFY(contrast->isVisible());
+        QVERIFY2(message->height() >= message->heightForWidth(message->width()),
+                 qPrintable(QString("%1 < %2")
+                                .arg(message->height())
+                                .arg(message->heightForWidth(message->width()))));
+        QVERIFY(message->geometry().bottom() <
+                contrast->findChild<QWidget*>("cmdNudge")->geometry().top());
+        QVERIFY(contrast->rect().contains(message->geometry()));
+    }
+
+    void contrastRowsShowTheirColoursAndTheLinkRuleApart() {
+        paste(kKnownTag);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        const auto cell = [contrast](const char* name) {
+            return contrast->findChild<QLabel*>(name)->text();
+        };
+        // Link against text is judged only in its own 3:1 column.
+        QCOMPARE(contrast->RowText(4), "1.92:1 ✗ Fail");
+        QCOMPARE(cell("rowLinkTextApart"), "✗ Fail");
+        for (const char* empty : {"rowLinkTextAa", "rowLinkTextAaLarge", "rowLinkTextAaa",
+                                  "rowTextApart", "rowLinkApart"}) {
+            QVERIFY2(cell(empty).isEmpty(), empty);
+        }
+        // Each row's sample: its colour on the background; the link row shows
+        // the text and a link side by side.
+        const std::tuple<const char*, QColor, QColor> samples[] = {
+            {"rowTextSample", QColor("#777777"), QColor()},
+            {"rowLinkSample", QColor("#0000FF"), QColor()},
+            {"rowVisitedSample", QColor("#800080"), QColor()},
+            {"rowActiveSample", QColor("#FF0000"), QColor()},
+            {"rowLinkTextSample", QColor("#777777"), QColor("#0000FF")},
+        };
+        for (const auto& [name, ink, link] : samples) {
+            const QPalette palette = contrast->findChild<QWidget*>(name)->palette();
+            QCOMPARE(palette.color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(palette.color(QPalette::WindowText), ink);
+            if (link.isValid()) {
+                QCOMPARE(palette.color(QPalette::Link), link);
+            }
+        }
+        // Headings quote the thresholds in their short form.
+        QStringList headings;
+        for (QLabel* label : contrast->findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty() && label->text().contains(":1)")) {
+                headings << label->text();
+            }
+        }
+        headings.sort();
+        QCOMPARE(headings, (QStringList{"AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
+                                        "Apart from text (3:1)"}));
     }
 
     void coloursAsCssAndAModernPage() {
@@ -162,32 +258,45 @@ private slots:
     void pastingColoursIn_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("storedAfter"); // empty: nothing may change
+        QTest::addColumn<QString>("says");            // what the message says, if any
         QTest::newRow("short hex, to the chosen link")
-            << "#f00" << QStringList{"#000000", "#404040", "#FF0000", "#404040", "#404040"};
+            << "#f00" << QStringList{"#000000", "#404040", "#FF0000", "#404040", "#404040"}
+            << QString();
         QTest::newRow("rgb()") << " rgb(10, 128, 255) "
-                               << QStringList{"#000000", "#404040", "#0A80FF", "#404040",
-                                              "#404040"};
+                               << QStringList{"#000000", "#404040", "#0A80FF", "#404040", "#404040"}
+                               << QString();
         QTest::newRow("named colour")
-            << "RebeccaPurple"
-            << QStringList{"#000000", "#404040", "#663399", "#404040", "#404040"};
+            << "RebeccaPurple" << QStringList{"#000000", "#404040", "#663399", "#404040", "#404040"}
+            << QString();
         QTest::newRow("our own BODY tag")
-            << kKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"};
+            << kKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"}
+            << QString();
         QTest::newRow("an ordinary BODY tag")
             << "<body link=blue bgcolor='#fff' text=\"000000\" alink=red vlink=#800080>"
-            << QStringList{"#FFFFFF", "#000000", "#0000FF", "#800080", "#FF0000"};
+            << QStringList{"#FFFFFF", "#000000", "#0000FF", "#800080", "#FF0000"} << QString();
         QTest::newRow("a CSS rule set")
             << "body { background-color: #102030; color: white; }\na:link { color: #abc; }\n"
                "a:visited { color: purple; }\na:active { color: rgb(255, 0, 0); }"
-            << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"};
-        QTest::newRow("no colour") << "hello, world" << QStringList{};
+            << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"} << QString();
+        // Nothing changes; the message says what was found, if anything.
+        const QString none = "The clipboard holds no colour";
+        QTest::newRow("no colour") << "hello, world" << QStringList{} << none;
         QTest::newRow("a tag missing a colour")
-            << "<body bgcolor=red text=blue link=green vlink=gray>" << QStringList{};
-        QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{};
-        QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{};
+            << "<body bgcolor=red text=blue link=green vlink=gray>" << QStringList{}
+            << "Found: background, text, link, visited link.\nMissing: active link.";
+        QTest::newRow("a rule set with two of the five")
+            << "body { background-color: #102030; color: white; }" << QStringList{}
+            << "Found: background, text.\nMissing: link, visited link, active link.";
+        QTest::newRow("a tag with an unreadable colour")
+            << "<body bgcolor=red text=blue link=green vlink=gray alink=#12>" << QStringList{}
+            << "Found: background, text, link, visited link.\nMissing: active link.";
+        QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{} << none;
+        QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{} << none;
     }
     void pastingColoursIn() {
         QFETCH(QString, clipboard);
         QFETCH(QStringList, storedAfter);
+        QFETCH(QString, says);
         select("optlink");
         const QString before = window->BodyTag();
         QString message;
@@ -201,7 +310,8 @@ private slots:
         // Ctrl+V in the main window, as a user pastes.
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
         if (storedAfter.isEmpty()) {
-            QVERIFY(message.contains("no colour"));
+            QVERIFY2(message.contains(says), qPrintable(message));
+            QVERIFY(message.endsWith("Nothing was changed."));
             QCOMPARE(window->BodyTag(), before);
             QCOMPARE(slider("hsbRed")->value(), 0);
             return;

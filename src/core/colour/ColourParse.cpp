@@ -383,15 +383,24 @@ std::optional<AttributeValues> ReadBodyAttributes(std::string_view tag) {
     }
 }
 
-std::optional<ColourSet> ColoursFromAttributes(const AttributeValues& values) {
+using FoundColours = std::array<std::optional<Rgb>, kAttributeCount>;
+
+FoundColours ColoursFromAttributes(const AttributeValues& values) {
+    FoundColours found;
+    for (std::size_t i = 0; i < kAttributeCount; ++i) {
+        found[i] = values[i] ? ParseAttributeColour(*values[i]) : std::nullopt;
+    }
+    return found;
+}
+
+// All five, or nothing.
+std::optional<ColourSet> CompleteSet(const FoundColours& found) {
     ColourSet colours;
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        const std::optional<Rgb> colour =
-            values[i] ? ParseAttributeColour(*values[i]) : std::nullopt;
-        if (!colour) {
+        if (!found[i]) {
             return std::nullopt;
         }
-        colours[i] = *colour;
+        colours[i] = *found[i];
     }
     return colours;
 }
@@ -448,10 +457,9 @@ std::string_view WithoutImportant(std::string_view value) {
     return Trim(rest.substr(0, rest.size() - 1));
 }
 
-using FoundColours = std::array<std::optional<Rgb>, kAttributeCount>;
-
 // One rule: which of the colour places its selectors name, then its
-// declarations in order. False when a colour it sets does not read.
+// declarations in order. False when a colour it sets does not read; that
+// place is then not found, and reading goes on.
 bool ReadRule(std::string_view selectors, std::string_view declarations, FoundColours& found) {
     std::array<bool, kAttributeCount> named{};
     while (!selectors.empty()) {
@@ -463,6 +471,7 @@ bool ReadRule(std::string_view selectors, std::string_view declarations, FoundCo
     if (std::none_of(named.begin(), named.end(), [](bool n) { return n; })) {
         return true;
     }
+    bool allRead = true;
     while (!declarations.empty()) {
         const std::string_view declaration = TakePart(declarations, ';');
         const std::size_t colon = declaration.find(':');
@@ -474,16 +483,16 @@ bool ReadRule(std::string_view selectors, std::string_view declarations, FoundCo
         for (std::size_t i = 0; i < kAttributeCount; ++i) {
             if (named[i] && SameIgnoringCase(property, kCssColourPlaces[i].property)) {
                 found[i] = ParseSingleColour(value);
-                if (!found[i]) {
-                    return false;
-                }
+                allRead = allRead && found[i].has_value();
             }
         }
     }
-    return true;
+    return allRead;
 }
 
-std::optional<ColourSet> ParseStyleSheet(std::string_view css) {
+// The colours the rules give; nullopt when braces do not pair up or blocks
+// nest. `allRead` turns false when any colour they set does not read.
+std::optional<FoundColours> ReadStyleSheet(std::string_view css, bool& allRead) {
     FoundColours found;
     for (std::size_t at = css.find_first_not_of(kSpaces); at != npos;
          at = css.find_first_not_of(kSpaces, at)) {
@@ -498,19 +507,32 @@ std::optional<ColourSet> ParseStyleSheet(std::string_view css) {
         if (selectors.find('}') != npos || declarations.find('{') != npos) {
             return std::nullopt;
         }
-        if (!ReadRule(selectors, declarations, found)) {
-            return std::nullopt;
-        }
+        allRead = ReadRule(selectors, declarations, found) && allRead;
         at = close + 1;
     }
-    ColourSet colours;
-    for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        if (!found[i]) {
+    return found;
+}
+
+// What the text gives, read as ParseColourSet describes; nullopt when it
+// cannot be read at all. `allRead` as for ReadStyleSheet.
+std::optional<FoundColours> ReadColours(std::string_view text, bool& allRead) {
+    allRead = true;
+    const std::size_t bodyTag = FindTagOpening(text, kBodyTagName);
+    if (bodyTag != npos) {
+        const std::optional<AttributeValues> values = ReadBodyAttributes(text.substr(bodyTag));
+        if (!values) {
             return std::nullopt;
         }
-        colours[i] = *found[i];
+        if (std::any_of(values->begin(), values->end(),
+                        [](const auto& v) { return v.has_value(); })) {
+            return ColoursFromAttributes(*values);
+        }
     }
-    return colours;
+    const std::optional<std::string> css = WithoutComments(StyleSheetIn(text));
+    if (!css) {
+        return std::nullopt;
+    }
+    return ReadStyleSheet(*css, allRead);
 }
 
 } // namespace
@@ -530,22 +552,24 @@ std::optional<Rgb> ParseSingleColour(std::string_view text) {
 }
 
 std::optional<ColourSet> ParseColourSet(std::string_view text) {
-    const std::size_t bodyTag = FindTagOpening(text, kBodyTagName);
-    if (bodyTag != npos) {
-        const std::optional<AttributeValues> values = ReadBodyAttributes(text.substr(bodyTag));
-        if (!values) {
-            return std::nullopt;
-        }
-        if (std::any_of(values->begin(), values->end(),
-                        [](const auto& v) { return v.has_value(); })) {
-            return ColoursFromAttributes(*values);
-        }
-    }
-    const std::optional<std::string> css = WithoutComments(StyleSheetIn(text));
-    if (!css) {
+    bool allRead = true;
+    const std::optional<FoundColours> found = ReadColours(text, allRead);
+    if (!found || !allRead) {
         return std::nullopt;
     }
-    return ParseStyleSheet(*css);
+    return CompleteSet(*found);
+}
+
+FoundPlaces FindColourPlaces(std::string_view text) {
+    bool allRead = true;
+    const std::optional<FoundColours> found = ReadColours(text, allRead);
+    FoundPlaces places{};
+    if (found) {
+        for (std::size_t i = 0; i < kAttributeCount; ++i) {
+            places[i] = (*found)[i].has_value();
+        }
+    }
+    return places;
 }
 
 } // namespace colour

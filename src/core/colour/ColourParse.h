@@ -8,6 +8,7 @@
 
 #include "core/colour/Rgb.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -36,5 +37,14 @@ std::optional<Rgb> ParseSingleColour(std::string_view text);
 // later declaration wins over an earlier one, as in the cascade. A colour that
 // does not read, or braces that do not pair up, give nullopt.
 std::optional<ColourSet> ParseColourSet(std::string_view text);
+
+// Which of the five colours the text gives, read exactly as ParseColourSet
+// reads them (the first BODY tag, else the style rules), in BODY tag order. A
+// colour that is named but does not read counts as not found, and braces that
+// do not pair up find nothing. When ParseColourSet gives a set, all five are
+// found; the reverse need not hold (an unreadable colour elsewhere in the
+// rules spoils the set).
+using FoundPlaces = std::array<bool, kAttributeCount>;
+FoundPlaces FindColourPlaces(std::string_view text);
 
 } // namespace colour

@@ -34,10 +34,30 @@ double ContrastRatio(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::string FormatRatio(double ratio) {
+namespace {
+
+// Hundredths of the ratio, rounded, with the ratio clamped to 1..21.
+long RoundedHundredths(double ratio) {
     // NaN fails both comparisons of clamp's bounds; treat it as the lowest ratio.
     const double shown = std::isnan(ratio) ? 1.0 : std::clamp(ratio, 1.0, 21.0);
-    const long hundredths = std::lround(shown * 100.0);
+    return std::lround(shown * 100.0);
+}
+
+} // namespace
+
+std::string FormatRatio(double ratio) {
+    const long hundredths = RoundedHundredths(ratio);
+    std::string text = std::to_string(hundredths / 100);
+    const long fraction = hundredths % 100;
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + fraction / 10));
+    text.push_back(static_cast<char>('0' + fraction % 10));
+    text.append(kRatioEnding);
+    return text;
+}
+
+std::string FormatThreshold(double ratio) {
+    const long hundredths = RoundedHundredths(ratio);
     std::string text = std::to_string(hundredths / 100);
     const long fraction = hundredths % 100;
     if (fraction != 0) {

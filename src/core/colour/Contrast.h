@@ -23,11 +23,16 @@ double RelativeLuminance(Rgb colour);
 // The order of the two colours does not matter.
 double ContrastRatio(Rgb a, Rgb b);
 
-// The ratio as contrast checkers show it: rounded to two decimals, trailing zeros
-// dropped, then ":1", e.g. "21:1", "4.5:1", "4.48:1". Rounded rather than cut off:
-// #777777 on white is 4.4781, which checkers show as 4.48:1, not 4.47:1.
-// Ratios outside 1..21 cannot come from two colours and are shown clamped.
+// The ratio as the contrast window shows it: always two decimals, then ":1",
+// e.g. "21.00:1", "4.50:1", "4.48:1", so that ratios line up and compare at a
+// glance. Rounded rather than cut off: #777777 on white is 4.4781, which
+// checkers show as 4.48:1, not 4.47:1. Ratios outside 1..21 cannot come from
+// two colours and are shown clamped.
 std::string FormatRatio(double ratio);
+
+// A threshold as rules quote it: trailing zeros dropped, "4.5:1", "3:1", "7:1"
+// (rounded and clamped as FormatRatio).
+std::string FormatThreshold(double ratio);
 
 // The verdicts for one colour pair. They judge the ratio itself, never the
 // rounded text: 4.4999 fails AA although it is shown as "4.5:1", so that a pass

@@ -1,7 +1,9 @@
 #include "core/colour/Nudge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace colour {
 
@@ -26,6 +28,41 @@ template <typename Passes> double Boundary(double passing, double failing, Passe
         }
     }
     return passing;
+}
+
+// The lightnesses of one hue that reach a ratio against another colour: all
+// up to darkUpTo, and all from lightFrom (either may be missing).
+struct PassingLightness {
+    std::optional<double> darkUpTo;
+    std::optional<double> lightFrom;
+};
+
+template <typename AtLightness>
+PassingLightness FindPassingLightness(AtLightness atLightness, Rgb other, double minimumRatio) {
+    const auto passesAt = [&](double lightness) {
+        return ContrastRatio(atLightness(lightness), other) >= minimumRatio;
+    };
+    // The ratio is least where the luminance meets the other colour's; both
+    // sides of that point pass from some lightness on.
+    const double target = RelativeLuminance(other);
+    double below = 0.0;
+    double above = 1.0;
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (below + above) / 2.0;
+        (RelativeLuminance(atLightness(middle)) < target ? below : above) = middle;
+    }
+    const double failing = passesAt(below) ? above : below;
+    if (passesAt(failing)) {
+        return {1.0, 0.0}; // every lightness passes
+    }
+    PassingLightness found;
+    if (passesAt(0.0)) {
+        found.darkUpTo = Boundary(0.0, failing, passesAt);
+    }
+    if (passesAt(1.0)) {
+        found.lightFrom = Boundary(1.0, failing, passesAt);
+    }
+    return found;
 }
 
 } // namespace
@@ -102,6 +139,60 @@ std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRat
         return atLightness(*darker);
     }
     return atLightness(*lighter);
+}
+
+} // namespace colour
+
+namespace colour {
+
+std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text, double minimumRatio,
+                                   double apartRatio) {
+    if (ContrastRatio(link, background) >= minimumRatio &&
+        ContrastRatio(link, text) >= apartRatio) {
+        return link;
+    }
+    const Hsl hsl = ToHsl(link);
+    const auto atLightness = [&](double lightness) {
+        return FromHsl({hsl.hue, hsl.saturation, lightness});
+    };
+    const PassingLightness onBackground =
+        FindPassingLightness(atLightness, background, minimumRatio);
+    const PassingLightness fromText = FindPassingLightness(atLightness, text, apartRatio);
+    // Each rule passes on a dark stretch [0, a] and a light one [b, 1]; the
+    // colours that pass both lie where a stretch of one meets one of the other.
+    struct Stretch {
+        std::optional<double> low;
+        std::optional<double> high;
+    };
+    const auto dark = [](const PassingLightness& p) { return Stretch{0.0, p.darkUpTo}; };
+    const auto light = [](const PassingLightness& p) { return Stretch{p.lightFrom, 1.0}; };
+    const std::array<std::pair<Stretch, Stretch>, 4> meetings = {{
+        {dark(onBackground), dark(fromText)},
+        {dark(onBackground), light(fromText)},
+        {light(onBackground), dark(fromText)},
+        {light(onBackground), light(fromText)},
+    }};
+    std::optional<double> best;
+    for (const auto& [first, second] : meetings) {
+        if (!first.low || !first.high || !second.low || !second.high) {
+            continue;
+        }
+        const double low = std::max(*first.low, *second.low);
+        const double high = std::min(*first.high, *second.high);
+        if (low > high) {
+            continue;
+        }
+        const double nearest = std::clamp(hsl.lightness, low, high);
+        const double distance = std::abs(nearest - hsl.lightness);
+        if (!best || distance < std::abs(*best - hsl.lightness) ||
+            (distance == std::abs(*best - hsl.lightness) && nearest < *best)) {
+            best = nearest;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return atLightness(*best);
 }
 
 } // namespace colour

@@ -30,4 +30,12 @@ Rgb FromHsl(Hsl hsl);
 // colour; nullopt only for a higher ratio that neither black nor white reach.
 std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRatio = kAaNormalText);
 
+// NudgeToPass for a link colour that must also stay apartRatio from the text
+// around it: the link itself when it reaches both, else the colour of the same
+// hue and saturation whose lightness is nearest to the link's and that reaches
+// both (on a tie, the darker); nullopt when no lightness reaches both.
+std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text,
+                                   double minimumRatio = kAaNormalText,
+                                   double apartRatio = kLinkFromText);
+
 } // namespace colour

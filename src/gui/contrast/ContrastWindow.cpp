@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,21 +25,40 @@ constexpr std::array<const char*, 5> kRowCaptions = {
     QT_TRANSLATE_NOOP("ContrastWindow", "Link against text")};
 constexpr std::array<const char*, 5> kRowNames = {"rowText", "rowLink", "rowVisited", "rowActive",
                                                   "rowLinkText"};
+constexpr std::size_t kLinkAgainstTextRow = 4;
 
-// Column headings; a threshold's number comes from the check itself.
+// Column headings after the caption and the sample; a threshold's number comes
+// from the check itself.
 struct Column {
     const char* caption; // %1: the ratio it asks for
     double threshold;    // 0: no threshold
 };
-constexpr std::array<Column, 4> kColumns = {{
+constexpr std::array<Column, 5> kColumns = {{
     {QT_TRANSLATE_NOOP("ContrastWindow", "Ratio"), 0},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA (%1)"), colour::kAaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA large (%1)"), colour::kAaLargeText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AAA (%1)"), colour::kAaaNormalText},
+    {QT_TRANSLATE_NOOP("ContrastWindow", "Apart from text (%1)"), colour::kLinkFromText},
 }};
+constexpr int kFirstColumn = 2; // after the caption and the sample
 
+constexpr const char* kSampleCaption = QT_TRANSLATE_NOOP("ContrastWindow", "Sample");
+// The sample words: one colour on the background, or the text and a link.
+constexpr const char* kSampleWord = QT_TRANSLATE_NOOP("ContrastWindow", "Aa");
+constexpr const char* kSampleTextWord = QT_TRANSLATE_NOOP("ContrastWindow", "text");
+constexpr const char* kSampleLinkWord = QT_TRANSLATE_NOOP("ContrastWindow", "link");
+
+// A verdict is a mark and a word, so it reads without its colour; the colour
+// comes on top, each cell painting its own background and text.
 constexpr const char* kPass = QT_TRANSLATE_NOOP("ContrastWindow", "Pass");
 constexpr const char* kFail = QT_TRANSLATE_NOOP("ContrastWindow", "Fail");
+constexpr char16_t kPassMark = u'\u2713';
+constexpr char16_t kFailMark = u'\u2717';
+const QColor kPassBackground(0xDF, 0xF2, 0xE1);
+const QColor kPassText(0x1B, 0x5E, 0x20);
+const QColor kFailBackground(0xFB, 0xE3, 0xE4);
+const QColor kFailText(0x8B, 0x1A, 0x1A);
+
 constexpr const char* kNudgeCaption = QT_TRANSLATE_NOOP("ContrastWindow", "&Nudge to pass");
 constexpr const char* kNudgeDescription = QT_TRANSLATE_NOOP(
     "ContrastWindow",
@@ -55,6 +75,14 @@ constexpr const char* kNudgeMovedText =
 constexpr const char* kNudgeImpossibleText = QT_TRANSLATE_NOOP(
     "ContrastWindow",
     "No colour of this hue passes AA on this background; change the background instead.");
+// Links: AA on the background, and far enough from the text to be told apart.
+constexpr const char* kNudgeLinkMovedText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moved to %1, the nearest of its hue that passes AA (%2) and stays "
+                      "apart from the text (%3).");
+constexpr const char* kNudgeLinkTooCloseText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "It is only %1 from the text, below the %2 that links need to stand out "
+                      "without an underline, and no colour of its hue gives both: change the "
+                      "text colour, or underline the links.");
 
 QString Translated(const char* text) {
     return ContrastWindow::tr(text);
@@ -64,16 +92,57 @@ QString RatioText(double ratio) {
     return QString::fromStdString(colour::FormatRatio(ratio));
 }
 
-QLabel* Cell(QWidget* parent, const QString& name) {
+QString ThresholdText(double ratio) {
+    return QString::fromStdString(colour::FormatThreshold(ratio));
+}
+
+QColor ToQColor(colour::Rgb rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+// A small patch of the page: words in the foreground colours on the
+// background (palette: Window the background, WindowText the first word,
+// Link the second when there is one).
+class ColourSample : public QWidget {
+public:
+    ColourSample(QWidget* parent, QStringList words) : QWidget(parent), words_(std::move(words)) {
+        setMinimumSize(fontMetrics().horizontalAdvance(words_.join(QLatin1Char(' '))) + 12,
+                       fontMetrics().height() + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        int left = 6;
+        for (qsizetype i = 0; i < words_.size(); ++i) {
+            painter.setPen(palette().color(i == 0 ? QPalette::WindowText : QPalette::Link));
+            const QRect place(left, 0, width() - left, height());
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, words_[i]);
+            left += fontMetrics().horizontalAdvance(words_[i] + QLatin1Char(' '));
+        }
+    }
+
+private:
+    QStringList words_;
+};
+
+QLabel* Cell(QWidget* parent, const QString& name, const QString& description) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleDescription(description);
+    label->setMargin(2);
     return label;
 }
 
 void ShowVerdict(QLabel* cell, bool pass) {
-    cell->setText(Translated(pass ? kPass : kFail));
+    cell->setText(QChar(pass ? kPassMark : kFailMark) + QLatin1Char(' ') +
+                  Translated(pass ? kPass : kFail));
+    cell->setAutoFillBackground(true);
+    SetPaletteColour(cell, QPalette::Window, pass ? kPassBackground : kFailBackground);
+    SetPaletteColour(cell, QPalette::WindowText, pass ? kPassText : kFailText);
 }
 
 } // namespace
@@ -85,40 +154,62 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     setWindowTitle(Translated(kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* lines = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    auto* sampleHeading = new QLabel(Translated(kSampleCaption), this);
+    sampleHeading->setAlignment(Qt::AlignCenter);
+    grid->addWidget(sampleHeading, 0, 1);
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
         QString caption = Translated(kColumns[column].caption);
         if (kColumns[column].threshold > 0) {
-            caption = caption.arg(RatioText(kColumns[column].threshold));
+            caption = caption.arg(ThresholdText(kColumns[column].threshold));
         }
         auto* heading = new QLabel(caption, this);
         heading->setAlignment(Qt::AlignCenter);
-        grid->addWidget(heading, 0, static_cast<int>(column) + 1);
+        grid->addWidget(heading, 0, static_cast<int>(column) + kFirstColumn);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        grid->addWidget(new QLabel(Translated(kRowCaptions[i]), this), line, 0);
+        const QString caption = Translated(kRowCaptions[i]);
+        grid->addWidget(new QLabel(caption, this), line, 0);
         const QString name = QLatin1StringView(kRowNames[i]);
-        rows_[i] = {Cell(this, name + QLatin1StringView("Ratio")),
-                    Cell(this, name + QLatin1StringView("Aa")),
-                    Cell(this, name + QLatin1StringView("AaLarge")),
-                    Cell(this, name + QLatin1StringView("Aaa"))};
-        grid->addWidget(rows_[i].ratio, line, 1);
-        grid->addWidget(rows_[i].aa, line, 2);
-        grid->addWidget(rows_[i].aaLarge, line, 3);
-        grid->addWidget(rows_[i].aaa, line, 4);
-        for (QLabel* cell : {rows_[i].ratio, rows_[i].aa, rows_[i].aaLarge, rows_[i].aaa}) {
-            cell->setAccessibleDescription(Translated(kRowCaptions[i]));
+        const QStringList words =
+            i == kLinkAgainstTextRow
+                ? QStringList{Translated(kSampleTextWord), Translated(kSampleLinkWord)}
+                : QStringList{Translated(kSampleWord)};
+        Row& row = rows_[i];
+        row.sample = new ColourSample(this, words);
+        row.sample->setObjectName(name + QLatin1StringView("Sample"));
+        row.sample->setAccessibleDescription(caption);
+        row.ratio = Cell(this, name + QLatin1StringView("Ratio"), caption);
+        row.aa = Cell(this, name + QLatin1StringView("Aa"), caption);
+        row.aaLarge = Cell(this, name + QLatin1StringView("AaLarge"), caption);
+        row.aaa = Cell(this, name + QLatin1StringView("Aaa"), caption);
+        row.apart = Cell(this, name + QLatin1StringView("Apart"), caption);
+        grid->addWidget(row.sample, line, 1);
+        int column = kFirstColumn;
+        for (QLabel* cell : {row.ratio, row.aa, row.aaLarge, row.aaa, row.apart}) {
+            grid->addWidget(cell, line, column++);
+        }
+        for (QLabel* cell : {row.aa, row.aaLarge, row.aaa, row.apart}) {
+            // Wide enough for either verdict from the start, so the grid
+            // never jumps as verdicts change.
+            ShowVerdict(cell, true);
+            const int passWidth = cell->sizeHint().width();
+            ShowVerdict(cell, false);
+            cell->setMinimumWidth(std::max(passWidth, cell->sizeHint().width()));
+            cell->clear();
+            cell->setAutoFillBackground(false); // stays empty until it has a verdict
         }
     }
-    layout->addLayout(grid);
+    lines->addLayout(grid);
 
     message_ = new QLabel(this);
     message_->setObjectName(QLatin1StringView("message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
-    layout->addWidget(message_);
+    lines->addWidget(message_);
 
     auto* buttons = new QHBoxLayout;
     auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
@@ -129,32 +220,46 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     buttons->addWidget(nudge);
     buttons->addStretch();
     buttons->addWidget(close);
-    layout->addLayout(buttons);
+    lines->addLayout(buttons);
     connect(nudge, &QPushButton::clicked, this, &ContrastWindow::nudgeRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
+    if (shown_ && *shown_ != texts) {
+        // What the message said was about the colours before.
+        message_->clear();
+    }
+    shown_ = texts;
     colour::ColourSet colours{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         colours[i] = colour::ParseColourText(texts[i]).value_or(colour::Rgb{});
     }
+    const QColor background =
+        ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Background)]);
     const colour::ContrastGrid grid = colour::CheckContrast(colours);
     const std::array<const colour::ContrastVerdict*, 4> onBackground = {
         &grid.text, &grid.link, &grid.visited, &grid.active};
     for (std::size_t i = 0; i < onBackground.size(); ++i) {
         const colour::ContrastVerdict& verdict = *onBackground[i];
-        rows_[i].ratio->setText(RatioText(verdict.ratio));
-        ShowVerdict(rows_[i].aa, verdict.aaNormal);
-        ShowVerdict(rows_[i].aaLarge, verdict.aaLarge);
-        ShowVerdict(rows_[i].aaa, verdict.aaaNormal);
+        Row& row = rows_[i];
+        SetPaletteColour(row.sample, QPalette::Window, background);
+        SetPaletteColour(row.sample, QPalette::WindowText, ToQColor(colours[i + 1]));
+        row.ratio->setText(RatioText(verdict.ratio));
+        ShowVerdict(row.aa, verdict.aaNormal);
+        ShowVerdict(row.aaLarge, verdict.aaLarge);
+        ShowVerdict(row.aaa, verdict.aaaNormal);
     }
-    // Links against text: only the 3:1 that tells them apart applies.
-    Row& links = rows_[4];
+    // Links against text: only the 3:1 that tells them apart applies, in its
+    // own column.
+    Row& links = rows_[kLinkAgainstTextRow];
+    SetPaletteColour(links.sample, QPalette::Window, background);
+    SetPaletteColour(links.sample, QPalette::WindowText,
+                     ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Text)]));
+    SetPaletteColour(links.sample, QPalette::Link,
+                     ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Link)]));
     links.ratio->setText(RatioText(grid.linkFromText));
-    links.aa->clear();
-    ShowVerdict(links.aaLarge, grid.linkDistinguishable);
-    links.aaa->clear();
+    ShowVerdict(links.apart, grid.linkDistinguishable);
 }
 
 void ContrastWindow::ShowWindow() {
@@ -166,28 +271,51 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
     if (selected == colour::Attribute::Background) {
         return {std::nullopt, Translated(kNudgeBackgroundText)};
     }
-    const auto foreground = colour::ParseColourText(colours[static_cast<std::size_t>(selected)]);
-    const auto background =
-        colour::ParseColourText(colours[static_cast<std::size_t>(colour::Attribute::Background)]);
-    if (!foreground || !background) {
+    const auto colourOf = [&colours](colour::Attribute attribute) {
+        return colour::ParseColourText(colours[static_cast<std::size_t>(attribute)]);
+    };
+    const auto foreground = colourOf(selected);
+    const auto background = colourOf(colour::Attribute::Background);
+    const auto text = colourOf(colour::Attribute::Text);
+    if (!foreground || !background || !text) {
         return {};
+    }
+    const QString apartThreshold = ThresholdText(colour::kLinkFromText);
+    // A link colour also has to stay apart from the text: the nearest colour
+    // that does both, when there is one.
+    if (selected == colour::Attribute::Link) {
+        if (const auto both = colour::NudgeLinkToPass(*foreground, *background, *text);
+            both && *both != *foreground) {
+            return {both, Translated(kNudgeLinkMovedText)
+                              .arg(QString::fromStdString(colour::ColourText(*both)),
+                                   RatioText(colour::ContrastRatio(*both, *background)),
+                                   RatioText(colour::ContrastRatio(*both, *text)))};
+        }
     }
     const std::optional<colour::Rgb> nudged = colour::NudgeToPass(*foreground, *background);
     if (!nudged) {
         return {std::nullopt, Translated(kNudgeImpossibleText)};
     }
-    const QString text = QString::fromStdString(colour::ColourText(*nudged));
+    const QString shown = QString::fromStdString(colour::ColourText(*nudged));
     const QString ratio = RatioText(colour::ContrastRatio(*nudged, *background));
-    if (*nudged == *foreground) {
-        return {std::nullopt, Translated(kNudgeAlreadyPassesText).arg(text, ratio)};
+    Nudge plan = *nudged == *foreground
+                     ? Nudge{std::nullopt, Translated(kNudgeAlreadyPassesText).arg(shown, ratio)}
+                     : Nudge{nudged, Translated(kNudgeMovedText).arg(shown, ratio)};
+    if (selected == colour::Attribute::Link) {
+        const double apart = colour::ContrastRatio(*nudged, *text);
+        if (!colour::IsLinkDistinguishable(apart)) {
+            plan.message +=
+                QLatin1Char(' ') +
+                Translated(kNudgeLinkTooCloseText).arg(RatioText(apart), apartThreshold);
+        }
     }
-    return {nudged, Translated(kNudgeMovedText).arg(text, ratio)};
+    return plan;
 }
 
 QString ContrastWindow::RowText(int row) const {
     const Row& cells = rows_.at(static_cast<std::size_t>(row));
     return QStringList{cells.ratio->text(), cells.aa->text(), cells.aaLarge->text(),
-                       cells.aaa->text()}
+                       cells.aaa->text(), cells.apart->text()}
         .join(QLatin1Char(' '))
         .simplified();
 }
@@ -198,4 +326,16 @@ QString ContrastWindow::Message() const {
 
 void ContrastWindow::SetMessage(const QString& text) {
     message_->setText(text);
+    FitMessage();
+}
+
+void ContrastWindow::FitMessage() {
+    // A word-wrapped label asks for its height only once its width is known;
+    // lay out first, then grow the window by what the message still lacks.
+    layout()->activate();
+    const int lacking = message_->heightForWidth(message_->width()) - message_->height();
+    if (lacking > 0) {
+        resize(width(), height() + lacking);
+        layout()->activate();
+    }
 }

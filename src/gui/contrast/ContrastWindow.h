@@ -1,6 +1,10 @@
 // The contrast window (object name "ContrastWindow"): how readable the page's
 // colours are on its background, judged live while they are picked, and a way
 // to nudge a colour until it passes.
+//
+// Its lines, top to bottom: the grid (one row per colour pair, each with a
+// sample of the pair, its ratio and its verdicts), the message, the buttons.
+// A further line goes between the grid and the message.
 #pragma once
 
 #include "core/colour/PageColours.h"
@@ -18,7 +22,8 @@ class ContrastWindow : public QWidget {
 public:
     explicit ContrastWindow(QWidget* owner);
 
-    // Refreshes the grid from the five stored colour texts.
+    // Refreshes the grid from the five stored colour texts; a message about
+    // other colours than these goes.
     void ShowContrast(const colour::StoredColourTexts& texts);
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
@@ -32,9 +37,11 @@ public:
     [[nodiscard]] static Nudge PlanNudge(colour::Attribute selected,
                                          const colour::StoredColourTexts& colours);
 
-    // What the grid says for one row, as shown: "4.54:1  AA  AA large  -".
+    // What the grid says for one row, as shown, empty cells left out:
+    // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
     [[nodiscard]] QString RowText(int row) const;
     [[nodiscard]] QString Message() const;
+    // Shows the message below the grid; the window grows to show all of it.
     void SetMessage(const QString& text);
 
 signals:
@@ -43,11 +50,16 @@ signals:
 
 private:
     struct Row {
+        QWidget* sample = nullptr;
         QLabel* ratio = nullptr;
         QLabel* aa = nullptr;
         QLabel* aaLarge = nullptr;
         QLabel* aaa = nullptr;
+        QLabel* apart = nullptr; // links against text: the 3:1 column
     };
+    void FitMessage();
+
     std::array<Row, 5> rows_{};
     QLabel* message_ = nullptr;
+    std::optional<colour::StoredColourTexts> shown_;
 };

@@ -20,6 +20,11 @@ namespace {
 
 constexpr QSize kWindowSize(820, 600);
 
+// The topic pages' colours, as their style sheet gives them.
+const QColor kPageWhite(0xFF, 0xFF, 0xFF);
+const QColor kPageText(0x00, 0x00, 0x00);
+const QColor kPageLink(0x0B, 0x4F, 0x9C);
+
 // Pages, style sheets and pictures inside a compiled document.
 constexpr QLatin1StringView kHelpScheme("qthelp");
 
@@ -102,6 +107,12 @@ void HelpWindow::BuildPanes() {
 
     browser_ = new TopicBrowser(engine_, splitter);
     browser_->setObjectName("topicPane");
+    // The pages paint their own white; their text, bullets and links take
+    // dark colours to match, whatever the system palette.
+    SetPaletteColour(browser_, QPalette::Base, kPageWhite);
+    SetPaletteColour(browser_, QPalette::Text, kPageText);
+    SetPaletteColour(browser_, QPalette::Link, kPageLink);
+    SetPaletteColour(browser_, QPalette::LinkVisited, kPageLink);
     splitter->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

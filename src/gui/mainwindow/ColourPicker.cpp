@@ -264,7 +264,10 @@ void ColourPicker::BuildTagBox() {
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     tagBox_->setAutoFillBackground(true);
     tagBox_->setAccessibleDescription(Translated(kBodyTagDescription));
+    // A white box of its own, so its text is set too: a dark system palette
+    // would otherwise write white on it.
     SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
+    SetPaletteColour(tagBox_, QPalette::WindowText, Qt::black);
     tagBox_->setText(QString::fromStdString(colours_.BodyTag()));
 }
 

@@ -11,6 +11,7 @@
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
+#include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CenterWindow.h"
@@ -52,8 +53,21 @@ constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colou
 constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.");
+constexpr const char* kPartialSetText =
+    QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
+                                    "Found: %1.\nMissing: %2.\n\nNothing was changed.");
+// The five colours as the paste message names them, in BODY tag order.
+constexpr std::array<const char*, colour::kAttributeCount> kColourNames = {
+    QT_TRANSLATE_NOOP("MainWindow", "background"), QT_TRANSLATE_NOOP("MainWindow", "text"),
+    QT_TRANSLATE_NOOP("MainWindow", "link"), QT_TRANSLATE_NOOP("MainWindow", "visited link"),
+    QT_TRANSLATE_NOOP("MainWindow", "active link")};
+// Between the names in the message's lists.
+constexpr const char* kNameSeparator = QT_TRANSLATE_NOOP("MainWindow", ", ");
 
+// The window's own grey, with text as dark as on the classic grey: both are
+// set, so that a dark system palette does not put light text on it.
 const QColor kWindowGrey(192, 192, 192);
+const QColor kWindowTextColour(0, 0, 0);
 
 // ---- The row of buttons, left to right --------------------------------------------
 
@@ -139,6 +153,13 @@ constexpr std::array kFileMenu = {
             &MainWindow::CopyHtml5Page),
 };
 
+// The recent sets themselves go in above these when the submenu opens.
+constexpr std::array kRecentSetsMenu = {
+    Separator(),
+    Command("mnu_attrib_recent_clear", QT_TRANSLATE_NOOP("MainWindow", "&Clear list"),
+            &MainWindow::ClearRecentColourSets),
+};
+
 constexpr std::array kAttributesMenu = {
     Choice("mnu_attrib_background", QT_TRANSLATE_NOOP("MainWindow", "&Background"),
            Attribute::Background),
@@ -154,6 +175,9 @@ constexpr std::array kAttributesMenu = {
     // Ctrl+V anywhere in the main window (it has no text box of its own).
     Command("mnu_attrib_paste", QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
             &MainWindow::PasteColours, QKeySequence::Paste),
+    Separator(),
+    Submenu("mnu_attrib_recent", QT_TRANSLATE_NOOP("MainWindow", "&Recent colour sets"),
+            kRecentSetsMenu),
 };
 
 constexpr std::array kPictureMenu = {
@@ -260,6 +284,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QLatin1StringView("form1"));
     setWindowTitle(tr(kWindowTitle));
     SetPaletteColour(this, QPalette::Window, kWindowGrey);
+    SetPaletteColour(this, QPalette::WindowText, kWindowTextColour);
     AttachHelpTopic(this, help::kMainWindowTopic);
 
     auto* client = new QWidget(this);
@@ -301,6 +326,9 @@ void MainWindow::BuildButtons(QWidget* client) {
 }
 
 void MainWindow::BuildMenus() {
+    // The menu bar writes its captions in the button text colour, on the
+    // window's own grey.
+    SetPaletteColour(menuBar(), QPalette::ButtonText, kWindowTextColour);
     auto* checks = new QActionGroup(this);
     checks->setExclusive(true);
 
@@ -356,6 +384,12 @@ void MainWindow::BuildMenus() {
         }
         fill(fill, menu, top.entries);
     }
+
+    // The recent sets' submenu fills itself when it opens; the file is read then.
+    auto* recentMenu = ChildNamed<QMenu>(this, "mnu_attrib_recent");
+    recentSets_ =
+        new RecentColourSets(recentMenu, ChildNamed<QAction>(this, "mnu_attrib_recent_clear"));
+    connect(recentSets_, &RecentColourSets::chosen, picker_, &ColourPicker::SetAllColours);
 }
 
 void MainWindow::BuildFocusChain() {
@@ -444,6 +478,24 @@ QString MainWindow::BodyTag() const {
 void MainWindow::CopyBodyTag() {
     picker_->UpdateColour();
     CopyToClipboard(BodyTag());
+    RememberColours();
+}
+
+void MainWindow::RememberColours() {
+    colour::ColourSet colours{};
+    const colour::StoredColourTexts& texts = picker_->StoredColours();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<colour::Rgb> rgb = colour::ParseColourText(texts[i]);
+        if (!rgb) {
+            return; // the program writes every colour text itself; never expected
+        }
+        colours[i] = *rgb;
+    }
+    recentSets_->Record(colours);
+}
+
+void MainWindow::ClearRecentColourSets() {
+    recentSets_->Clear();
 }
 
 void MainWindow::ShowAbout() {
@@ -533,6 +585,7 @@ void MainWindow::NudgeSelectedToPass() {
 
 void MainWindow::CopyColoursAsCss() {
     CopyToClipboard(QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours())));
+    RememberColours();
 }
 
 void MainWindow::CopyHtml5Page() {
@@ -541,6 +594,7 @@ void MainWindow::CopyHtml5Page() {
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
     CopyToClipboard(QString::fromStdString(page));
+    RememberColours();
 }
 
 void MainWindow::PasteColours() {
@@ -551,6 +605,19 @@ void MainWindow::PasteColours() {
     }
     if (const auto single = colour::ParseSingleColour(text)) {
         picker_->SetSelectedColour(*single);
+        return;
+    }
+    const colour::FoundPlaces found = colour::FindColourPlaces(text);
+    QStringList present;
+    QStringList missing;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        (found[i] ? present : missing) << tr(kColourNames[i]);
+    }
+    if (!present.isEmpty() && !missing.isEmpty()) {
+        QMessageBox::information(
+            this, tr(kPasteTitle),
+            tr(kPartialSetText)
+                .arg(present.join(tr(kNameSeparator)), missing.join(tr(kNameSeparator))));
         return;
     }
     QMessageBox::information(this, tr(kPasteTitle), tr(kNoColourText));

@@ -23,6 +23,7 @@ class DescriptionWindow;
 class KeywordsWindow;
 class QAction;
 class QMenu;
+class RecentColourSets;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -68,6 +69,10 @@ public:
     void CopyHtml5Page();
     void PasteColours();
 
+    // Attributes > "&Recent colour sets": the five colours of the last copies.
+    [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }
+    void ClearRecentColourSets();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // F1 while a menu is open asks for that menu's topic.
@@ -79,10 +84,13 @@ private:
     void BuildFocusChain();
     void ShowAttributeChecked(colour::Attribute attribute);
     void RefreshContrast();
+    // Every copy that carries the five colours adds them to the recent sets.
+    void RememberColours();
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
     KeywordsWindow* keywordsWindow_ = nullptr;
     DescriptionWindow* descriptionWindow_ = nullptr;
     ContrastWindow* contrastWindow_ = nullptr;
+    RecentColourSets* recentSets_ = nullptr;
 };

@@ -87,7 +87,9 @@ QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const QString& 
     tagBox_->setAccessibleDescription(description);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     tagBox_->setAutoFillBackground(true);
+    // White of its own, so black of its own too, whatever the system palette.
     SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
+    SetPaletteColour(tagBox_, QPalette::WindowText, Qt::black);
     return tagBox_;
 }
 

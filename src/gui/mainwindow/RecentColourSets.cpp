@@ -1,0 +1,187 @@
+#include "gui/mainwindow/RecentColourSets.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+constexpr const char* kEntryDescription = QT_TRANSLATE_NOOP(
+    "RecentColourSets", "Background %1, text %2, link %3, visited link %4, active link %5");
+
+// The file's place under the configuration folder, and its keys.
+constexpr QLatin1StringView kSettingsPath("/htmlpallux/recent-colours.ini");
+constexpr QLatin1StringView kVersionKey("RecentColourSets/version");
+constexpr QLatin1StringView kSetsKey("RecentColourSets/sets");
+
+// The swatch: the background as the square, the four other colours as small
+// squares on it (text, link / visited, active), a grey edge around.
+constexpr int kSwatchSize = 16;
+constexpr int kInnerSize = 5;
+const QColor kSwatchEdge(128, 128, 128);
+
+QColor ToQColor(colour::Rgb rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QIcon Swatch(const colour::ColourSet& colours, qreal pixelRatio) {
+    QPixmap pixmap(QSize(kSwatchSize, kSwatchSize) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&pixmap);
+    painter.fillRect(0, 0, kSwatchSize, kSwatchSize, ToQColor(colours[0]));
+    constexpr std::array<QPoint, 4> kCorners = {
+        {{3, 3},
+         {kSwatchSize - 3 - kInnerSize, 3},
+         {3, kSwatchSize - 3 - kInnerSize},
+         {kSwatchSize - 3 - kInnerSize, kSwatchSize - 3 - kInnerSize}}};
+    for (std::size_t i = 0; i < kCorners.size(); ++i) {
+        painter.fillRect(QRect(kCorners[i], QSize(kInnerSize, kInnerSize)),
+                         ToQColor(colours[i + 1]));
+    }
+    painter.setPen(kSwatchEdge);
+    painter.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
+    painter.end();
+    return {pixmap};
+}
+
+// "&1" .. "&9", then "1&0".
+QString AccessKey(std::size_t index) {
+    const QString number = QString::number(index + 1);
+    return number.size() == 1 ? QLatin1Char('&') + number
+                              : number.left(1) + QLatin1Char('&') + number.mid(1);
+}
+
+void Warn(const QString& file, const char* why) {
+    // One line for whoever started the program from a terminal; the list
+    // just starts empty.
+    qWarning("recent colour sets in %s %s; starting with an empty list", qPrintable(file), why);
+}
+
+} // namespace
+
+RecentColourSets::RecentColourSets(QMenu* menu, QAction* clearAction, QString settingsFile)
+    : QObject(menu), menu_(menu), clearAction_(clearAction),
+      settingsFile_(std::move(settingsFile)) {
+    connect(menu_, &QMenu::aboutToShow, this, &RecentColourSets::RebuildEntries);
+}
+
+const colour::RecentSets& RecentColourSets::Sets() {
+    return Loaded();
+}
+
+colour::RecentSets& RecentColourSets::Loaded() {
+    if (!sets_) {
+        Load();
+    }
+    return *sets_;
+}
+
+QString RecentColourSets::SettingsFile() {
+    // Looked up on first use, like everything else here.
+    if (settingsFile_.isEmpty()) {
+        settingsFile_ =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kSettingsPath;
+    }
+    return settingsFile_;
+}
+
+void RecentColourSets::Load() {
+    const QString file = SettingsFile();
+    sets_.emplace();
+    if (!QFileInfo::exists(file)) {
+        return; // nothing kept yet
+    }
+    const QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        Warn(file,
+             settings.status() == QSettings::AccessError ? "cannot be read" : "are not in order");
+        return;
+    }
+    // The file is there, so it must say which version wrote it.
+    if (!settings.contains(kVersionKey)) {
+        Warn(file, "are not in order");
+        return;
+    }
+    const std::optional<std::string> version = settings.value(kVersionKey).toString().toStdString();
+    std::vector<std::string> entries;
+    for (const QString& entry : settings.value(kSetsKey).toStringList()) {
+        entries.push_back(entry.toStdString());
+    }
+    colour::KeptRecentSets kept = colour::ReadKeptRecentSets(version, entries);
+    switch (kept.problem) {
+    case colour::KeptRecentSets::Problem::None:
+        sets_ = std::move(kept.sets);
+        break;
+    case colour::KeptRecentSets::Problem::Corrupt:
+        Warn(file, "are not in order");
+        break;
+    case colour::KeptRecentSets::Problem::Newer:
+        Warn(file, "come from a newer version and are left as they are");
+        keep_ = false;
+        break;
+    }
+}
+
+void RecentColourSets::Save() {
+    if (!keep_) {
+        return;
+    }
+    const QString file = SettingsFile();
+    QStringList texts;
+    for (const colour::ColourSet& colours : sets_->Sets()) {
+        texts << QString::fromStdString(colour::RecentSetText(colours));
+    }
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(kVersionKey, colour::kRecentSetsVersion);
+    settings.setValue(kSetsKey, texts);
+    settings.sync();
+}
+
+void RecentColourSets::Record(const colour::ColourSet& colours) {
+    Loaded().Record(colours);
+    Save();
+}
+
+void RecentColourSets::Clear() {
+    Loaded().Clear();
+    Save();
+    RebuildEntries();
+}
+
+void RecentColourSets::RebuildEntries() {
+    for (QAction* entry : entries_) {
+        menu_->removeAction(entry);
+        delete entry;
+    }
+    entries_.clear();
+    // The sets go above the separator that leads to "&Clear list".
+    QAction* separator = menu_->actions().value(menu_->actions().indexOf(clearAction_) - 1);
+    const std::vector<colour::ColourSet>& sets = Sets().Sets();
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const colour::ColourSet& colours = sets[i];
+        QStringList texts;
+        for (const colour::Rgb& rgb : colours) {
+            texts << QString::fromStdString(colour::ColourText(rgb));
+        }
+        auto* entry =
+            new QAction(Swatch(colours, menu_->devicePixelRatio()),
+                        AccessKey(i) + QStringLiteral("  ") + texts.join(QLatin1Char(' ')), menu_);
+        entry->setObjectName(QStringLiteral("mnu_attrib_recent_%1").arg(i + 1));
+        QString description = tr(kEntryDescription);
+        for (const QString& text : texts) {
+            description = description.arg(text);
+        }
+        entry->setToolTip(description);
+        entry->setStatusTip(description);
+        connect(entry, &QAction::triggered, this, [this, colours] { emit chosen(colours); });
+        menu_->insertAction(separator, entry);
+        entries_.push_back(entry);
+    }
+    clearAction_->setEnabled(!sets.empty());
+}

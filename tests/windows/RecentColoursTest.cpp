@@ -1,0 +1,213 @@
+// Attributes > "&Recent colour sets": what each copy records, what choosing
+// a set does, the list kept in the configuration folder across runs, and
+// files that cannot be used. Each test has its own $XDG_CONFIG_HOME.
+#include "TestSupport.h"
+#include "gui/mainwindow/ColourPicker.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/RecentColourSets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+const QString kKnownTag = QStringLiteral(R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" )"
+                                         R"(LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >)");
+
+} // namespace
+
+class RecentColoursTest : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config;
+
+    QString settingsFile() const {
+        return config->path() + QStringLiteral("/htmlpallux/recent-colours.ini");
+    }
+    void writeSettings(const QByteArray& content) {
+        QVERIFY(QDir().mkpath(config->path() + QStringLiteral("/htmlpallux")));
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray settingsContent() const {
+        QFile file(settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        action("mnu_attrib_paste")->trigger();
+    }
+    // Moves the red slider (the background is selected at start), then
+    // copies the BODY tag: a set with that background.
+    void copyWithRed(int red) {
+        slider("hsbRed")->setValue(red);
+        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+    }
+    static QString setWithRed(int red) {
+        return QStringLiteral("#%1").arg(red, 2, 16, QLatin1Char('0')).toUpper() +
+               QStringLiteral("0000 #404040 #404040 #404040 #404040");
+    }
+    // The submenu's entries as a user sees them when it opens.
+    QStringList openRecentMenu() {
+        auto* menu = child<QMenu>("mnu_attrib_recent");
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        QStringList captions;
+        for (QAction* entry : menu->actions()) {
+            captions << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        }
+        menu->hide();
+        return captions;
+    }
+    QAction* recentEntry(int number) {
+        return child<QAction>(QStringLiteral("mnu_attrib_recent_%1").arg(number).toLatin1());
+    }
+
+private slots:
+    void init() {
+        config = std::make_unique<QTemporaryDir>();
+        QVERIFY(config->isValid());
+        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+    }
+    void cleanup() {
+        window.reset();
+        config.reset();
+    }
+
+    void startUpLeavesTheFileAlone() {
+        // Not even a corrupt file is read, nor a warning given, before first use.
+        writeSettings("this is not a settings file\n\x01\x02");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("recent colour sets")));
+        QVERIFY(StartMainWindow());
+        QVERIFY(window->RecentSets()->SettingsFile() == settingsFile());
+        QCOMPARE(settingsContent(), QByteArray("this is not a settings file\n\x01\x02"));
+        config->remove();
+        QVERIFY(StartMainWindow());
+        QVERIFY(!QFile::exists(settingsFile()));
+        QVERIFY(!QDir(config->path()).exists());
+    }
+
+    void copiesRecordNewestFirstAndChoosingSetsAllFive() {
+        QVERIFY(StartMainWindow());
+        QCOMPARE(openRecentMenu(),
+                 (QStringList{QStringLiteral("-"), QStringLiteral("&Clear list")}));
+        QVERIFY(!action("mnu_attrib_recent_clear")->isEnabled());
+
+        paste(kKnownTag);
+        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton); // the BODY tag
+        QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
+        slider("hsbGreen")->setValue(0x12); // the background, now #FF12FF
+        action("mnu_file_css")->trigger();
+        action("mnu_file_html5")->trigger(); // the same five again: stays one entry
+        QCOMPARE(openRecentMenu(),
+                 (QStringList{QStringLiteral("&1  #FF12FF #777777 #0000FF #800080 #FF0000"),
+                              QStringLiteral("&2  #FFFFFF #777777 #0000FF #800080 #FF0000"),
+                              QStringLiteral("-"), QStringLiteral("&Clear list")}));
+        QVERIFY(action("mnu_attrib_recent_clear")->isEnabled());
+        QVERIFY(!recentEntry(1)->icon().isNull());
+        QCOMPARE(recentEntry(2)->toolTip(),
+                 QStringLiteral("Background #FFFFFF, text #777777, link #0000FF, visited link "
+                                "#800080, active link #FF0000"));
+        // The swatch shows the background with the four others on it.
+        const QImage swatch = recentEntry(1)->icon().pixmap(16, 16).toImage();
+        QCOMPARE(swatch.pixelColor(8, 1), QColor(0xFF, 0x12, 0xFF));
+        QCOMPARE(swatch.pixelColor(5, 5), QColor(0x77, 0x77, 0x77));
+        QCOMPARE(swatch.pixelColor(10, 10), QColor(0xFF, 0x00, 0x00));
+
+        // Choosing the older set: all five, as a pasted BODY tag, and the
+        // sliders take the selected attribute's colour so Copy keeps it.
+        action("mnu_attrib_text")->trigger();
+        recentEntry(2)->trigger();
+        QCOMPARE(window->BodyTag(), kKnownTag);
+        QCOMPARE(slider("hsbRed")->value(), 0x77);
+        QCOMPARE(child("Picture1")->palette().color(QPalette::Window), QColor(Qt::white));
+        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
+        QCOMPARE(openRecentMenu().first(),
+                 QStringLiteral("&1  #FFFFFF #777777 #0000FF #800080 #FF0000"));
+    }
+
+    void tenSetsOutliveARestart() {
+        QVERIFY(StartMainWindow());
+        for (int red = 1; red <= 12; ++red) {
+            copyWithRed(red);
+        }
+        window.reset();
+        QVERIFY(settingsContent().startsWith("[RecentColourSets]"));
+
+        QVERIFY(StartMainWindow());
+        const QStringList captions = openRecentMenu();
+        QCOMPARE(captions.size(), 12); // ten sets, the separator, Clear list
+        const QStringList keys = {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9", "1&0"};
+        for (int i = 0; i < 10; ++i) {
+            // Newest first: red 12 down to red 3.
+            QCOMPARE(captions[i], keys[i] + QStringLiteral("  ") + setWithRed(12 - i));
+        }
+        // Start-up showed the design's colours, not a kept set.
+        QCOMPARE(slider("hsbRed")->value(), 0);
+
+        action("mnu_attrib_recent_clear")->trigger();
+        QCOMPARE(openRecentMenu().size(), 2);
+        window.reset();
+        QVERIFY(StartMainWindow());
+        QCOMPARE(openRecentMenu().size(), 2);
+    }
+
+    void unusableFilesGiveAnEmptyListAndOneWarning_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("replaced"); // does the next copy write a fresh list?
+        QTest::newRow("not a settings file")
+            << QByteArray("this is not a settings file\n\x01\x02") << "are not in order" << true;
+        QTest::newRow("no version")
+            << QByteArray("[RecentColourSets]\nsets=#000000 #404040 #404040 #404040 #404040\n")
+            << "are not in order" << true;
+        QTest::newRow("a set that does not read")
+            << QByteArray("[RecentColourSets]\nversion=1\nsets=#000000 #404040, red\n")
+            << "are not in order" << true;
+        QTest::newRow("written by a newer version")
+            << QByteArray("[RecentColourSets]\nversion=2\nsets=whatever comes next\n")
+            << "come from a newer version" << false;
+        QTest::newRow("cannot be read") << QByteArray() << "cannot be read" << false;
+    }
+    void unusableFilesGiveAnEmptyListAndOneWarning() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, warning);
+        QFETCH(bool, replaced);
+        if (content.isEmpty()) {
+            QVERIFY(QDir().mkpath(settingsFile()));
+        } else {
+            writeSettings(content);
+        }
+        QVERIFY(StartMainWindow());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(settingsFile()) +
+                                                QStringLiteral(".*") + warning));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("recent colour sets")));
+        QCOMPARE(openRecentMenu(),
+                 (QStringList{QStringLiteral("-"), QStringLiteral("&Clear list")}));
+        // Read once: opening again, and copying, say nothing more.
+        QCOMPARE(openRecentMenu().size(), 2);
+        copyWithRed(0x33);
+        QCOMPARE(openRecentMenu().first(), QStringLiteral("&1  ") + setWithRed(0x33));
+        if (content.isEmpty()) {
+            QVERIFY(QFileInfo(settingsFile()).isDir());
+        } else if (replaced) {
+            QVERIFY2(settingsContent().contains(setWithRed(0x33).toLatin1()),
+                     settingsContent().constData());
+        } else {
+            QCOMPARE(settingsContent(), content);
+        }
+    }
+};
+
+QTEST_MAIN(RecentColoursTest)
+#include "RecentColoursTest.moc"
