@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/colour/PageColours.h"
+#include "core/colour/VisionSimulation.h"
 
 #include <QMainWindow>
 #include <array>
@@ -68,6 +69,13 @@ public:
     void CopyHtml5Page();
     void PasteColours();
 
+    // Attributes > "Show contrast ba&nds": bands on the sliders or none,
+    // remembered for the next start.
+    void ShowContrastBands(bool shown);
+    // Attributes > "Preview as seen &with": the preview pane (and the
+    // contrast window's simulated line) as seen with a deficiency.
+    void ShowPreviewAsSeenWith(colour::Vision vision);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // F1 while a menu is open asks for that menu's topic.
@@ -79,6 +87,7 @@ private:
     void BuildFocusChain();
     void ShowAttributeChecked(colour::Attribute attribute);
     void RefreshContrast();
+    void ShowRememberedContrastBands();
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
