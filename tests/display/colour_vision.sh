@@ -98,7 +98,7 @@ grep -q 'ShowContrastBands=false' "$config/htmlpallux/htmlpallux.conf" ||
 
 # Deuteranopia: the red link sample turns the model's colour; the tag stays.
 printf '%s' '<body bgcolor=white text=black link=red vlink=purple alink=blue>' |
-    xclip -selection clipboard
+    xclip -selection clipboard >/dev/null 2>&1
 focus_main_window
 keys ctrl+v alt+c
 tag='<BODY BGCOLOR= "#FFFFFF" TEXT="#000000" LINK="#FF0000" VLINK="#800080" ALINK="#0000FF" >'
@@ -116,7 +116,7 @@ for _ in $(seq 50); do
 done
 [ "$(link_pixels "$seen")" -gt 20 ] || fail "the link sample is not #$seen"
 [ "$(link_pixels FF0000)" -eq 0 ] || fail "the link sample is still red"
-printf 'someone else' | xclip -selection clipboard
+printf 'someone else' | xclip -selection clipboard >/dev/null 2>&1
 focus_main_window
 keys alt+c
 clipboard_is "$tag"
