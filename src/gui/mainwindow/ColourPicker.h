@@ -6,8 +6,9 @@
 // A slider event runs one colour update: ShowChannelValues (read-outs and
 // channel texts from colour::ReadChannel), then ApplyAttributeColor (the
 // selected attribute takes the colour text in colour::PageColours, the
-// preview takes the colour, the tag box shows the rebuilt BODY tag), then
-// bodyTagChanged.
+// preview takes the colour, seen as the chosen vision shows it; the tag box
+// shows the rebuilt BODY tag), then bodyTagChanged, then the sliders learn what
+// their contrast bands judge (they work the bands out when they paint).
 #pragma once
 
 #include "core/colour/ChannelText.h"
