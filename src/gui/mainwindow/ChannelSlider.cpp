@@ -63,7 +63,7 @@ void ChannelSlider::paintEvent(QPaintEvent* event) {
     }
 }
 
-// The bands go over the trough the style has drawn, clipped around the thumb,
+// The bands go over the trough the style has drawn, leaving out the thumb,
 // so the thumb and the arrows keep the style's look and every state it shows
 // (hover, pressed, focus). Each value's band is centred where the thumb's
 // middle sits at that value, so the thumb stands in the band of its own value;
@@ -80,10 +80,11 @@ void ChannelSlider::PaintContrastBands() {
     if (area.width() <= thumb.width() || area.height() <= 0) {
         return;
     }
-    QPainter painter(this);
-    QRegion clip(area);
-    clip -= thumb;
-    painter.setClipRegion(clip);
+    // The trough either side of the thumb: plain rectangles paint faster than
+    // a clip region around it.
+    const std::array<QRect, 2> sides = {
+        QRect(QPoint(area.left(), area.top()), QPoint(thumb.left() - 1, area.bottom())),
+        QRect(QPoint(thumb.right() + 1, area.top()), QPoint(area.right(), area.bottom()))};
 
     const int travel = area.width() - thumb.width();
     const int span = maximum() - minimum();
@@ -94,13 +95,19 @@ void ChannelSlider::PaintContrastBands() {
         const int right = QStyle::sliderPositionFromValue(minimum(), maximum(), value, travel);
         return area.left() + thumb.width() / 2 + (left + right + 1) / 2;
     };
+    QPainter painter(this);
     const colour::ChannelBands bands =
         colour::ContrastBandsAlong(channel_, bandSource_->colour, bandSource_->against);
     for (const colour::BandRun& run : colour::BandRuns(bands)) {
         const int x0 = run.first <= minimum() ? area.left() : edgeBefore(run.first);
         const int x1 =
             run.last >= maximum() || span <= 0 ? area.right() + 1 : edgeBefore(run.last + 1);
-        painter.fillRect(QRect(x0, area.top(), x1 - x0, area.height()),
-                         BandShades()[static_cast<std::size_t>(run.band)]);
+        const QRect band(x0, area.top(), x1 - x0, area.height());
+        for (const QRect& side : sides) {
+            const QRect shown = band & side;
+            if (!shown.isEmpty()) {
+                painter.fillRect(shown, BandShades()[static_cast<std::size_t>(run.band)]);
+            }
+        }
     }
 }
