@@ -1,5 +1,7 @@
 // One colour update as a slider event runs it: channel texts, the selected
 // attribute's colour, the BODY tag, label texts and the preview colour.
+#include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 static void BM_ColourUpdate(benchmark::State& state) {
     MainWindow window;
     window.StartUp();
+    window.Picker()->SetContrastBandsShown(true); // the default look, whatever was remembered
     auto* red = window.findChild<QScrollBar*>("hsbRed");
     int value = 0;
     for (auto _ : state) {
@@ -21,6 +24,30 @@ static void BM_ColourUpdate(benchmark::State& state) {
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
 BENCHMARK(BM_ColourUpdate)->Unit(benchmark::kMicrosecond);
+
+// One colour update and the repaint of the three sliders it changes, with the
+// contrast bands off (0) and on (1): the difference is what computing the
+// 3 x 256 bands and painting them adds to one update.
+static void BM_ColourUpdateAndSliderPaint(benchmark::State& state) {
+    MainWindow window;
+    window.StartUp();
+    window.Picker()->SetContrastBandsShown(state.range(0) != 0);
+    window.Picker()->SelectAttribute(colour::Attribute::Text);
+    const auto sliders = window.Picker()->Sliders();
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 1) % 256;
+        sliders[1]->setValue(value);
+        for (QScrollBar* slider : sliders) {
+            slider->repaint();
+        }
+    }
+}
+BENCHMARK(BM_ColourUpdateAndSliderPaint)
+    ->ArgName("bands")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // One step of a thumb drag as the window system delivers it: the mouse move,
 // the colour update it runs, and the repaint of everything that changed.

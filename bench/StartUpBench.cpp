@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSettings>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -136,3 +137,14 @@ static void BM_WarmBareWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WarmBareWindow)->Unit(benchmark::kMillisecond);
+
+// What start-up reads of the remembered choices: the contrast bands switch,
+// from the user's configuration file (or its absence), before the first paint.
+static void BM_ReadRememberedBandsSwitch(benchmark::State& state) {
+    for (auto _ : state) {
+        const QSettings settings(QStringLiteral("htmlpallux"), QStringLiteral("htmlpallux"));
+        benchmark::DoNotOptimize(
+            settings.value(QStringLiteral("ShowContrastBands"), true).toBool());
+    }
+}
+BENCHMARK(BM_ReadRememberedBandsSwitch)->Unit(benchmark::kMicrosecond);

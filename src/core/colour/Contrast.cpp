@@ -1,6 +1,7 @@
 #include "core/colour/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -23,9 +24,20 @@ std::size_t IndexOf(Attribute attribute) {
 
 } // namespace
 
+double LinearChannel(int value) {
+    static const std::array<double, 256> kTable = [] {
+        std::array<double, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i] = Linearise(static_cast<int>(i));
+        }
+        return table;
+    }();
+    return kTable[static_cast<std::size_t>(std::clamp(value, 0, 255))];
+}
+
 double RelativeLuminance(Rgb colour) {
-    return 0.2126 * Linearise(colour.red) + 0.7152 * Linearise(colour.green) +
-           0.0722 * Linearise(colour.blue);
+    return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
+           0.0722 * LinearChannel(colour.blue);
 }
 
 double ContrastRatio(Rgb a, Rgb b) {

@@ -16,6 +16,11 @@ inline constexpr double kAaaNormalText = 7.0;
 // contrast against that text to be told apart without an underline.
 inline constexpr double kLinkFromText = 3.0;
 
+// One 8-bit sRGB channel in linear light, 0..1 (values outside 0..255 are
+// clamped). Read from a table of all 256, so that judging many colours at once
+// (the sliders' contrast bands, the simulated preview) costs no powers.
+double LinearChannel(int value);
+
 // 0 for black .. 1 for white, from the linearised sRGB channels.
 double RelativeLuminance(Rgb colour);
 

@@ -2,6 +2,7 @@
 
 #include "core/colour/Contrast.h"
 #include "core/colour/Nudge.h"
+#include "core/colour/VisionSimulation.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QGridLayout>
@@ -84,6 +85,20 @@ constexpr const char* kNudgeLinkTooCloseText = QT_TRANSLATE_NOOP(
                       "without an underline, and no colour of its hue gives both: change the "
                       "text colour, or underline the links.");
 
+// The simulated line, by colour::Vision (none for normal vision); %1 the
+// lowest ratio on the background, %2 the link against the text.
+constexpr std::array<const char*, 5> kSimulatedLines = {
+    nullptr,
+    QT_TRANSLATE_NOOP("ContrastWindow",
+                      "Seen with protanopia: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP("ContrastWindow",
+                      "Seen with deuteranopia: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP("ContrastWindow",
+                      "Seen with tritanopia: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP("ContrastWindow",
+                      "Seen with achromatopsia: lowest on background %1, link against text %2"),
+};
+
 QString Translated(const char* text) {
     return ContrastWindow::tr(text);
 }
@@ -126,6 +141,9 @@ protected:
 private:
     QStringList words_;
 };
+
+constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "The lowest contrast of the colours as the chosen deficiency shows them");
 
 QLabel* Cell(QWidget* parent, const QString& name, const QString& description) {
     auto* label = new QLabel(parent);
@@ -260,6 +278,35 @@ void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
                      ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Link)]));
     links.ratio->setText(RatioText(grid.linkFromText));
     ShowVerdict(links.apart, grid.linkDistinguishable);
+}
+
+void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
+                                           const colour::StoredColourTexts& texts) {
+    if (simulated_ == nullptr) {
+        // Made on first use, under the grid, so the window is built as before.
+        simulated_ = Cell(this, QStringLiteral("simulatedLine"), Translated(kSimulatedDescription));
+        simulated_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+            box->insertWidget(1, simulated_);
+        }
+    }
+    const char* line = kSimulatedLines.at(static_cast<std::size_t>(vision));
+    simulated_->setVisible(line != nullptr);
+    if (line == nullptr) {
+        simulated_->clear();
+        return;
+    }
+    colour::ColourSet colours{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        colours[i] = colour::ParseColourText(texts[i]).value_or(colour::Rgb{});
+    }
+    const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
+    simulated_->setText(
+        Translated(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
+}
+
+QString ContrastWindow::SimulatedContrastText() const {
+    return simulated_ != nullptr && !simulated_->isHidden() ? simulated_->text() : QString();
 }
 
 void ContrastWindow::ShowWindow() {

@@ -9,6 +9,7 @@
 
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionSimulation.h"
 
 #include <QWidget>
 #include <array>
@@ -25,6 +26,11 @@ public:
     // Refreshes the grid from the five stored colour texts; a message about
     // other colours than these goes.
     void ShowContrast(const colour::StoredColourTexts& texts);
+    // The line under the grid for the deficiency the preview is seen with: the
+    // lowest ratio on the background and the link against the text, both from
+    // the simulated colours. Hidden for normal vision.
+    void ShowSimulatedContrast(colour::Vision vision, const colour::StoredColourTexts& texts);
+    [[nodiscard]] QString SimulatedContrastText() const;
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
 
@@ -62,4 +68,5 @@ private:
     std::array<Row, 5> rows_{};
     QLabel* message_ = nullptr;
     std::optional<colour::StoredColourTexts> shown_;
+    QLabel* simulated_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
 
 using colour::Attribute;
 
@@ -194,7 +195,7 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
             this, row.text, {row.textLeft, kChannelTextTop, kChannelTextSize, kChannelTextSize},
             readoutFont, row.textDescription);
 
-        auto* slider = new ChannelSlider(this);
+        auto* slider = new ChannelSlider(this, static_cast<colour::Channel>(i));
         slider->setObjectName(QLatin1StringView(row.slider));
         slider->setAccessibleName(Translated(row.accessibleName));
         slider->setAccessibleDescription(Translated(row.sliderDescription));
@@ -292,6 +293,7 @@ void ColourPicker::ApplyAttributeColor() {
                       {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()});
     colours_.ApplyToSelected(colourText.toStdString());
     ShowBodyTag();
+    ShowContrastBands();
 }
 
 void ColourPicker::UpdateColour() {
@@ -311,7 +313,37 @@ QString ColourPicker::BodyTag() const {
 void ColourPicker::ShowPreviewColour(Attribute attribute, const colour::Rgb& rgb) {
     QWidget* target = previewTargets_[IndexOf(attribute)];
     const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
-    SetPaletteColour(target, role, QColor(rgb.red, rgb.green, rgb.blue));
+    const colour::Rgb seen = colour::SimulateVision(rgb, vision_);
+    SetPaletteColour(target, role, QColor(seen.red, seen.green, seen.blue));
+}
+
+void ColourPicker::SetPreviewVision(colour::Vision vision) {
+    vision_ = vision;
+    for (const Attribute attribute : colour::kAllAttributes) {
+        if (const auto stored = colour::ParseColourText(colours_.Stored(attribute))) {
+            ShowPreviewColour(attribute, *stored);
+        }
+    }
+}
+
+void ColourPicker::SetContrastBandsShown(bool shown) {
+    bandsShown_ = shown;
+    ShowContrastBands();
+}
+
+void ColourPicker::ShowContrastBands() {
+    std::optional<ChannelSlider::BandSource> source;
+    if (bandsShown_) {
+        // The slider colour moves; the colour it must stand out from holds.
+        const Attribute judgedAgainst =
+            colours_.Selected() == Attribute::Background ? Attribute::Text : Attribute::Background;
+        source = ChannelSlider::BandSource{
+            {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()},
+            colour::ParseColourText(colours_.Stored(judgedAgainst)).value_or(colour::Rgb{})};
+    }
+    for (ChannelSlider* slider : sliders_) {
+        slider->SetContrastBands(source);
+    }
 }
 
 void ColourPicker::SetSlidersQuietly(const colour::Rgb& rgb) {
@@ -338,6 +370,7 @@ void ColourPicker::SetAllColours(const colour::ColourSet& colours) {
     SetSlidersQuietly(colours[IndexOf(colours_.Selected())]);
     ShowChannelValues();
     ShowBodyTag();
+    ShowContrastBands();
 }
 
 // ---- Attribute selection -----------------------------------------------------------
@@ -355,6 +388,7 @@ void ColourPicker::SelectAttribute(Attribute attribute) {
 void ColourPicker::OnAttributeChosen(Attribute attribute) {
     colours_.Select(attribute);
     KeepOptionGroupOneTabStop();
+    ShowContrastBands();
     emit attributeSelected(attribute);
 }
 

@@ -6,14 +6,16 @@
 // A slider event runs one colour update: ShowChannelValues (read-outs and
 // channel texts from colour::ReadChannel), then ApplyAttributeColor (the
 // selected attribute takes the colour text in colour::PageColours, the
-// preview takes the colour, the tag box shows the rebuilt BODY tag), then
-// bodyTagChanged.
+// preview takes the colour, seen as the chosen vision shows it; the tag box
+// shows the rebuilt BODY tag), then bodyTagChanged, then the sliders learn what
+// their contrast bands judge (they work the bands out when they paint).
 #pragma once
 
 #include "core/colour/ChannelText.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionSimulation.h"
 
 #include <QWidget>
 #include <array>
@@ -53,6 +55,18 @@ public:
     // All five colours at once; the sliders take the selected attribute's.
     void SetAllColours(const colour::ColourSet& colours);
 
+    // Contrast bands in the slider troughs: while a foreground colour is
+    // selected, where it would pass against the background; while the
+    // background is selected, where it would let the text colour pass.
+    void SetContrastBandsShown(bool shown);
+    [[nodiscard]] bool ContrastBandsShown() const { return bandsShown_; }
+
+    // The preview pane as seen with a colour-vision deficiency: its background
+    // and sample texts only. The read-outs, the tag and what is copied keep
+    // the real colours.
+    void SetPreviewVision(colour::Vision vision);
+    [[nodiscard]] colour::Vision PreviewVision() const { return vision_; }
+
     // The controls the main window puts in its focus chain, in screen order.
     [[nodiscard]] const std::array<ChannelSlider*, 3>& Sliders() const { return sliders_; }
     [[nodiscard]] const std::array<QRadioButton*, colour::kAttributeCount>& Options() const {
@@ -86,6 +100,7 @@ private:
     void ShowPreviewColour(colour::Attribute attribute, const colour::Rgb& rgb);
     void SetSlidersQuietly(const colour::Rgb& rgb);
     void ShowBodyTag();
+    void ShowContrastBands();
 
     colour::PageColours colours_;
     std::array<ChannelSlider*, 3> sliders_{};
@@ -94,4 +109,6 @@ private:
     std::array<QWidget*, colour::kAttributeCount> previewTargets_{};
     QButtonGroup* optionGroup_ = nullptr;
     QLabel* tagBox_ = nullptr;
+    bool bandsShown_ = true;
+    colour::Vision vision_ = colour::Vision::Normal;
 };

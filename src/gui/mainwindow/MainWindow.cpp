@@ -1,6 +1,7 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "core/colour/ColourParse.h"
+#include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
 #include "core/snippets/InsertSnippets.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShortcut>
 #include <span>
 #include <vector>
@@ -104,7 +106,7 @@ constexpr std::array kTabOrderAfterOptions = {"Command2", "Command3", "cmdmeta",
 // ---- The menu bar: one row per entry, with what it does --------------------------
 
 struct MenuRow {
-    enum class Kind { Separator, Command, Snippet, AttributeChoice, Submenu };
+    enum class Kind { Separator, Command, Snippet, AttributeChoice, Submenu, Toggle, VisionChoice };
     Kind kind;
     const char* name = nullptr;
     const char* caption = nullptr;
@@ -113,6 +115,8 @@ struct MenuRow {
     Attribute attribute = Attribute::Background;
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
     std::span<const MenuRow> submenu = {};
+    void (MainWindow::*toggle)(bool) = nullptr;
+    colour::Vision vision = colour::Vision::Normal;
 };
 
 // The only ways to write a row: every entry says what it does.
@@ -134,6 +138,21 @@ constexpr MenuRow Choice(const char* name, const char* caption, Attribute attrib
 constexpr MenuRow Submenu(const char* name, const char* caption, std::span<const MenuRow> entries) {
     return {MenuRow::Kind::Submenu,   name,   caption, nullptr, nullptr, {},
             QKeySequence::UnknownKey, entries};
+}
+
+// A checkable entry, on at start, whose handler is told when the user turns it
+// on or off.
+constexpr MenuRow Toggle(const char* name, const char* caption, void (MainWindow::*toggle)(bool)) {
+    MenuRow row{MenuRow::Kind::Toggle, name, caption};
+    row.toggle = toggle;
+    return row;
+}
+// A checkable entry that sets how the preview is seen; the entries share one
+// check mark, on normal vision at start.
+constexpr MenuRow VisionChoice(const char* name, const char* caption, colour::Vision vision) {
+    MenuRow row{MenuRow::Kind::VisionChoice, name, caption};
+    row.vision = vision;
+    return row;
 }
 
 constexpr std::array kFileMenu = {
@@ -160,6 +179,19 @@ constexpr std::array kRecentSetsMenu = {
             &MainWindow::ClearRecentColourSets),
 };
 
+constexpr std::array kVisionMenu = {
+    VisionChoice("mnu_vision_normal", QT_TRANSLATE_NOOP("MainWindow", "&Normal vision"),
+                 colour::Vision::Normal),
+    VisionChoice("mnu_vision_protanopia", QT_TRANSLATE_NOOP("MainWindow", "&Protanopia"),
+                 colour::Vision::Protanopia),
+    VisionChoice("mnu_vision_deuteranopia", QT_TRANSLATE_NOOP("MainWindow", "&Deuteranopia"),
+                 colour::Vision::Deuteranopia),
+    VisionChoice("mnu_vision_tritanopia", QT_TRANSLATE_NOOP("MainWindow", "&Tritanopia"),
+                 colour::Vision::Tritanopia),
+    VisionChoice("mnu_vision_achromatopsia", QT_TRANSLATE_NOOP("MainWindow", "&Achromatopsia"),
+                 colour::Vision::Achromatopsia),
+};
+
 constexpr std::array kAttributesMenu = {
     Choice("mnu_attrib_background", QT_TRANSLATE_NOOP("MainWindow", "&Background"),
            Attribute::Background),
@@ -178,6 +210,11 @@ constexpr std::array kAttributesMenu = {
     Separator(),
     Submenu("mnu_attrib_recent", QT_TRANSLATE_NOOP("MainWindow", "&Recent colour sets"),
             kRecentSetsMenu),
+    Separator(),
+    Toggle("mnu_attrib_bands", QT_TRANSLATE_NOOP("MainWindow", "Show contrast ba&nds"),
+           &MainWindow::ShowContrastBands),
+    Submenu("mnu_attrib_vision", QT_TRANSLATE_NOOP("MainWindow", "Preview as seen &with"),
+            kVisionMenu),
 };
 
 constexpr std::array kPictureMenu = {
@@ -258,6 +295,12 @@ std::size_t IndexOf(Attribute attribute) {
     return static_cast<std::size_t>(attribute);
 }
 
+// Choices the program remembers from one run to the next, in the user's
+// configuration folder (htmlpallux/htmlpallux.conf).
+constexpr QLatin1StringView kSettingsName("htmlpallux");
+constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
+constexpr const char* kContrastBandsAction = "mnu_attrib_bands";
+
 // The local moment in the system's general format: its short date, a space,
 // its long time.
 QString GeneralDateTime() {
@@ -331,10 +374,12 @@ void MainWindow::BuildMenus() {
     SetPaletteColour(menuBar(), QPalette::ButtonText, kWindowTextColour);
     auto* checks = new QActionGroup(this);
     checks->setExclusive(true);
+    auto* visionChecks = new QActionGroup(this);
+    visionChecks->setExclusive(true);
 
     // Every menu shows its keys to the window first, for F1 while it is open.
-    const auto fill = [this, checks](auto& self, QMenu* menu,
-                                     std::span<const MenuRow> entries) -> void {
+    const auto fill = [this, checks, visionChecks](auto& self, QMenu* menu,
+                                                   std::span<const MenuRow> entries) -> void {
         menu->installEventFilter(this);
         for (const MenuRow& row : entries) {
             if (row.kind == MenuRow::Kind::Separator) {
@@ -368,6 +413,19 @@ void MainWindow::BuildMenus() {
                 attributeActions_[IndexOf(row.attribute)] = action;
                 connect(action, &QAction::triggered, this,
                         [this, attribute = row.attribute] { picker_->SelectAttribute(attribute); });
+                break;
+            case MenuRow::Kind::Toggle:
+                action->setCheckable(true);
+                action->setChecked(true);
+                // Only the user's own choice: setChecked alone runs no handler.
+                connect(action, &QAction::triggered, this, row.toggle);
+                break;
+            case MenuRow::Kind::VisionChoice:
+                action->setCheckable(true);
+                action->setChecked(row.vision == colour::Vision::Normal);
+                visionChecks->addAction(action);
+                connect(action, &QAction::triggered, this,
+                        [this, vision = row.vision] { ShowPreviewAsSeenWith(vision); });
                 break;
             case MenuRow::Kind::Separator:
             case MenuRow::Kind::Submenu:
@@ -414,6 +472,7 @@ void MainWindow::StartUp() {
     RecordHelpOwner(this);
     SetApplicationHelpFile(QString::fromUtf8(help::kProgramHelpFile));
     picker_->SelectAttribute(Attribute::Background);
+    ShowRememberedContrastBands();
     CenterWindow(this, placement::kMainWindowDivisor);
     show();
     // Paint the window once before the first update.
@@ -466,7 +525,31 @@ void MainWindow::RefreshContrast() {
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
         contrastWindow_->ShowContrast(picker_->StoredColours());
+        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
     }
+}
+
+// ---- Contrast bands and the simulated preview ---------------------------------------
+
+void MainWindow::ShowRememberedContrastBands() {
+    // Read once, before the first paint: a missing file or key means the
+    // default, bands shown, and the menu entry is built checked.
+    const QSettings settings(kSettingsName, kSettingsName);
+    if (!settings.value(kContrastBandsKey, true).toBool()) {
+        ChildNamed<QAction>(this, kContrastBandsAction)->setChecked(false);
+        picker_->SetContrastBandsShown(false);
+    }
+}
+
+void MainWindow::ShowContrastBands(bool shown) {
+    picker_->SetContrastBandsShown(shown);
+    QSettings settings(kSettingsName, kSettingsName);
+    settings.setValue(kContrastBandsKey, shown);
+}
+
+void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
+    picker_->SetPreviewVision(vision);
+    RefreshContrast();
 }
 
 // ---- Commands ----------------------------------------------------------------------
@@ -566,6 +649,7 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 
 void MainWindow::ShowContrastWindow() {
     EnsureContrastWindow()->ShowContrast(picker_->StoredColours());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
     contrastWindow_->ShowWindow();
 }
 

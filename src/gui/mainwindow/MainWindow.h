@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/colour/PageColours.h"
+#include "core/colour/VisionSimulation.h"
 
 #include <QMainWindow>
 #include <array>
@@ -72,6 +73,12 @@ public:
     // Attributes > "&Recent colour sets": the five colours of the last copies.
     [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }
     void ClearRecentColourSets();
+    // Attributes > "Show contrast ba&nds": bands on the sliders or none,
+    // remembered for the next start.
+    void ShowContrastBands(bool shown);
+    // Attributes > "Preview as seen &with": the preview pane (and the
+    // contrast window's simulated line) as seen with a deficiency.
+    void ShowPreviewAsSeenWith(colour::Vision vision);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +93,7 @@ private:
     void RefreshContrast();
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
+    void ShowRememberedContrastBands();
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};

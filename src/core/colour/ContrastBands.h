@@ -1,0 +1,47 @@
+// Where along each channel slider a colour passes: for every one of a
+// channel's 256 values, the colour with that channel set to it and the other
+// two held, judged against a second colour by the WCAG ratio. The sliders
+// paint the answer into their troughs, so an author sees where a colour starts
+// to pass before moving there.
+#pragma once
+
+#include "core/colour/ChannelText.h"
+#include "core/colour/Rgb.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace colour {
+
+// The three thresholds the bands tell apart, from the lowest.
+enum class ContrastBand : std::uint8_t {
+    Fails,   // under 3:1
+    AaLarge, // 3:1 or more: AA for large text
+    Aa,      // 4.5:1 or more: AA for all text
+};
+
+inline constexpr std::size_t kChannelValues = kChannelMax - kChannelMin + 1;
+
+using ChannelBands = std::array<ContrastBand, kChannelValues>;
+
+ContrastBand BandOf(double ratio);
+
+// The band of each value of `channel`: `colour` with that channel set to the
+// value, against `against`. The ratio is the contrast check's own, so a value
+// in the Aa band is one the contrast window passes as AA.
+ChannelBands ContrastBandsAlong(Channel channel, Rgb colour, Rgb against);
+
+// One stretch of equal bands, first..last inclusive.
+struct BandRun {
+    int first = 0;
+    int last = 0;
+    ContrastBand band = ContrastBand::Fails;
+
+    friend bool operator==(const BandRun&, const BandRun&) = default;
+};
+
+// The bands as stretches, from value 0 up: where a slider's trough changes shade.
+std::vector<BandRun> BandRuns(const ChannelBands& bands);
+
+} // namespace colour
