@@ -70,7 +70,8 @@ private slots:
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
         QCOMPARE(captions("mnu_atrib"),
                  (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours"}));
+                              "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
+                              "Copy colour as &hex"}));
     }
 
     void contrastGridFollowsASliderDrag() {

@@ -7,6 +7,7 @@
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
 #include "core/snippets/SearchBoxes.h"
+#include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -14,6 +15,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -55,6 +57,12 @@ constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
 
 const QColor kWindowGrey(192, 192, 192);
 
+using CopyTold = MainWindow::CopyTold;
+constexpr const char* kCopiedName = QT_TRANSLATE_NOOP("MainWindow", "%1 copied");
+constexpr const char* kCopiedNameAndLength =
+    QT_TRANSLATE_NOOP("MainWindow", "%1 copied (%n characters)");
+constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %2 copied");
+
 // ---- The row of buttons, left to right --------------------------------------------
 
 struct ButtonRow {
@@ -66,13 +74,16 @@ struct ButtonRow {
     // Alt+A and Alt+H also open the "&Attributes" and "&Help" menus; the menus
     // win, so these buttons show their access key but do not claim it.
     bool yieldsAccessKeyToMenu = false;
+    // A button that copies: its text, and what the note after the copy calls it.
+    QString (MainWindow::*copyText)() = nullptr;
+    const char* copies = nullptr;
 };
 
 constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
 constexpr auto kButtons = std::to_array<ButtonRow>({
-    {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, &MainWindow::CopyBodyTag,
-     help::kCopyButtonTopic},
+    {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr, help::kCopyButtonTopic,
+     false, &MainWindow::BodyTagToCopy, QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
     {"Command3", QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout, 0, true},
     {"cmdmeta", QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560, &MainWindow::ShowKeywordsWindow,
      help::kMetaKeywordsButtonTopic},
@@ -90,7 +101,7 @@ constexpr std::array kTabOrderAfterOptions = {"Command2", "Command3", "cmdmeta",
 // ---- The menu bar: one row per entry, with what it does --------------------------
 
 struct MenuRow {
-    enum class Kind { Separator, Command, Snippet, AttributeChoice, Submenu };
+    enum class Kind { Separator, Command, Snippet, Copy, AttributeChoice, Submenu };
     Kind kind;
     const char* name = nullptr;
     const char* caption = nullptr;
@@ -99,6 +110,13 @@ struct MenuRow {
     Attribute attribute = Attribute::Background;
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
     std::span<const MenuRow> submenu = {};
+    // Rows that copy: the text (Copy rows; Snippet rows have their builder),
+    // what the note after the copy calls it, and what else the note tells.
+    QString (MainWindow::*copyText)() = nullptr;
+    const char* copies = nullptr;
+    CopyTold told = CopyTold::Name;
+    // A shortcut that is no standard key.
+    QKeyCombination keys = {};
 };
 
 // The only ways to write a row: every entry says what it does.
@@ -109,9 +127,30 @@ constexpr MenuRow Command(const char* name, const char* caption, void (MainWindo
                           QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
     return {MenuRow::Kind::Command, name, caption, command, nullptr, {}, shortcut};
 }
-// Copies a fixed snippet: its builder's text goes to the clipboard.
-constexpr MenuRow Snippet(const char* name, const char* caption, std::string (*build)()) {
-    return {MenuRow::Kind::Snippet, name, caption, nullptr, build};
+constexpr MenuRow Command(const char* name, const char* caption, void (MainWindow::*command)(),
+                          QKeyCombination keys) {
+    MenuRow row = Command(name, caption, command);
+    row.keys = keys;
+    return row;
+}
+// Copies a fixed snippet: its builder's text goes to the clipboard, and the
+// note names it.
+constexpr MenuRow Snippet(const char* name, const char* caption, std::string (*build)(),
+                          const char* copies) {
+    MenuRow row{MenuRow::Kind::Snippet, name, caption, nullptr, build};
+    row.copies = copies;
+    return row;
+}
+// Copies a text the window composes; the note names it and tells `told`.
+constexpr MenuRow Copy(const char* name, const char* caption, QString (MainWindow::*text)(),
+                       const char* copies, CopyTold told,
+                       QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
+    MenuRow row{MenuRow::Kind::Copy, name, caption};
+    row.copyText = text;
+    row.copies = copies;
+    row.told = told;
+    row.shortcut = shortcut;
+    return row;
 }
 // A checkable entry that selects an attribute; the entries share one check mark.
 constexpr MenuRow Choice(const char* name, const char* caption, Attribute attribute) {
@@ -128,15 +167,18 @@ constexpr std::array kFileMenu = {
     Command("mnu_file_metacontents", QT_TRANSLATE_NOOP("MainWindow", "M&eta Contents"),
             &MainWindow::ShowDescriptionWindow),
     Separator(),
-    Command("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
-            &MainWindow::CopyMinimalPage),
+    Copy("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
+         &MainWindow::MinimalPageToCopy, QT_TRANSLATE_NOOP("MainWindow", "Minimal HTML page"),
+         CopyTold::NameAndLength),
     Separator(),
     Command("mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), &MainWindow::Exit),
     Separator(),
-    Command("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
-            &MainWindow::CopyColoursAsCss),
-    Command("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
-            &MainWindow::CopyHtml5Page),
+    Copy("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
+         &MainWindow::ColoursAsCssToCopy, QT_TRANSLATE_NOOP("MainWindow", "CSS colour rules"),
+         CopyTold::NameAndLength),
+    Copy("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
+         &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
+         CopyTold::NameAndLength),
 };
 
 constexpr std::array kAttributesMenu = {
@@ -154,15 +196,23 @@ constexpr std::array kAttributesMenu = {
     // Ctrl+V anywhere in the main window (it has no text box of its own).
     Command("mnu_attrib_paste", QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
             &MainWindow::PasteColours, QKeySequence::Paste),
+    Separator(),
+    // Typed, picked from the screen or chosen in Qt's colour dialog.
+    Command("mnu_attrib_enter", QT_TRANSLATE_NOOP("MainWindow", "&Enter colour..."),
+            &MainWindow::EnterColour, QKeyCombination(Qt::CTRL, Qt::Key_E)),
+    // Ctrl+C anywhere in the main window, as Ctrl+V pastes.
+    Copy("mnu_attrib_copyhex", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as &hex"),
+         &MainWindow::ColourTextToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
+         CopyTold::NameAndText, QKeySequence::Copy),
 };
 
 constexpr std::array kPictureMenu = {
     Snippet("mnu_insert_picture_left", QT_TRANSLATE_NOOP("MainWindow", "Align &left"),
-            &snippets::PictureLeft),
+            &snippets::PictureLeft, QT_TRANSLATE_NOOP("MainWindow", "Left-aligned picture")),
     Snippet("mnu_insert_picture_right", QT_TRANSLATE_NOOP("MainWindow", "Align &right"),
-            &snippets::PictureRight),
+            &snippets::PictureRight, QT_TRANSLATE_NOOP("MainWindow", "Right-aligned picture")),
     Snippet("mnu_insert_picture_center", QT_TRANSLATE_NOOP("MainWindow", "Align &centered"),
-            &snippets::PictureCenter),
+            &snippets::PictureCenter, QT_TRANSLATE_NOOP("MainWindow", "Centred picture")),
 };
 
 constexpr std::array kInsertMenu = {
@@ -170,32 +220,36 @@ constexpr std::array kInsertMenu = {
     Separator(),
     Snippet("mnu_insert_picture_link_page",
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &page"),
-            &snippets::PictureLinkPage),
+            &snippets::PictureLinkPage,
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a page")),
     Snippet("mnu_insert_picture_link_file",
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &file"),
-            &snippets::PictureLinkFile),
+            &snippets::PictureLinkFile,
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a file")),
     Separator(),
     Snippet("mnu_insert_text_link", QT_TRANSLATE_NOOP("MainWindow", "&Text linked to a page"),
-            &snippets::TextLinkPage),
+            &snippets::TextLinkPage, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a page")),
     Snippet("mnu_insert_text_file", QT_TRANSLATE_NOOP("MainWindow", "Text lin&ked to a file"),
-            &snippets::TextLinkFile),
+            &snippets::TextLinkFile, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a file")),
     Separator(),
     Snippet("mnu_insert_mail_link", QT_TRANSLATE_NOOP("MainWindow", "&Mail link"),
-            &snippets::MailLink),
+            &snippets::MailLink, QT_TRANSLATE_NOOP("MainWindow", "Mail link")),
     Separator(),
     Snippet("mnu_insert_update_notify",
-            QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"),
-            &snippets::UpdateNotifier),
+            QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"), &snippets::UpdateNotifier,
+            QT_TRANSLATE_NOOP("MainWindow", "Web page update notifier")),
     Separator(),
-    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"),
-            &snippets::Comments),
+    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"), &snippets::Comments,
+            QT_TRANSLATE_NOOP("MainWindow", "Comment")),
 };
 
 constexpr std::array kSearchEnginesMenu = {
     Snippet("mnu_search_altavista", QT_TRANSLATE_NOOP("MainWindow", "&Alta Vista"),
-            &snippets::SearchAltaVista),
-    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos),
-    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo),
+            &snippets::SearchAltaVista, QT_TRANSLATE_NOOP("MainWindow", "Alta Vista search box")),
+    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos,
+            QT_TRANSLATE_NOOP("MainWindow", "Lycos search box")),
+    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo,
+            QT_TRANSLATE_NOOP("MainWindow", "Yahoo search box")),
 };
 
 constexpr std::array kHelpMenu = {
@@ -296,7 +350,14 @@ void MainWindow::BuildButtons(QWidget* client) {
         if (row.helpTopic != 0) {
             AttachHelpTopic(button, row.helpTopic);
         }
-        connect(button, &QPushButton::clicked, this, row.command);
+        if (row.copyText != nullptr) {
+            connect(button, &QPushButton::clicked, this, [this, button, row] {
+                CopyAndTell((this->*row.copyText)(), button, tr(row.copies),
+                            CopyTold::NameAndLength);
+            });
+        } else {
+            connect(button, &QPushButton::clicked, this, row.command);
+        }
     }
 }
 
@@ -305,8 +366,9 @@ void MainWindow::BuildMenus() {
     checks->setExclusive(true);
 
     // Every menu shows its keys to the window first, for F1 while it is open.
-    const auto fill = [this, checks](auto& self, QMenu* menu,
-                                     std::span<const MenuRow> entries) -> void {
+    // A copy's note goes beside the title of the menu it came from.
+    const auto fill = [this, checks](auto& self, QMenu* menu, std::span<const MenuRow> entries,
+                                     QMenu* top) -> void {
         menu->installEventFilter(this);
         for (const MenuRow& row : entries) {
             if (row.kind == MenuRow::Kind::Separator) {
@@ -319,19 +381,26 @@ void MainWindow::BuildMenus() {
                 submenu->setObjectName(QLatin1StringView(row.name));
                 submenu->menuAction()->setObjectName(QLatin1StringView(row.name) +
                                                      QLatin1StringView("_action"));
-                self(self, submenu, row.submenu);
+                self(self, submenu, row.submenu, top);
                 continue;
             }
             QAction* action = menu->addAction(caption);
             action->setObjectName(QLatin1StringView(row.name));
-            action->setShortcut(row.shortcut);
+            action->setShortcut(row.keys.key() != Qt::Key_unknown ? QKeySequence(row.keys)
+                                                                  : QKeySequence(row.shortcut));
             switch (row.kind) {
             case MenuRow::Kind::Command:
                 connect(action, &QAction::triggered, this, row.command);
                 break;
             case MenuRow::Kind::Snippet:
-                connect(action, &QAction::triggered, this, [build = row.snippet] {
-                    CopyToClipboard(QString::fromStdString(build()));
+                connect(action, &QAction::triggered, this, [this, top, row] {
+                    CopyAndTell(QString::fromStdString(row.snippet()), top, tr(row.copies),
+                                row.told);
+                });
+                break;
+            case MenuRow::Kind::Copy:
+                connect(action, &QAction::triggered, this, [this, top, row] {
+                    CopyAndTell((this->*row.copyText)(), top, tr(row.copies), row.told);
                 });
                 break;
             case MenuRow::Kind::AttributeChoice:
@@ -354,7 +423,7 @@ void MainWindow::BuildMenus() {
         if (top.helpTopic != 0) {
             AttachHelpTopic(menu, top.helpTopic);
         }
-        fill(fill, menu, top.entries);
+        fill(fill, menu, top.entries, menu);
     }
 }
 
@@ -441,9 +510,35 @@ QString MainWindow::BodyTag() const {
     return picker_->BodyTag();
 }
 
-void MainWindow::CopyBodyTag() {
+QString MainWindow::BodyTagToCopy() {
     picker_->UpdateColour();
-    CopyToClipboard(BodyTag());
+    return BodyTag();
+}
+
+void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString& what,
+                             CopyTold told) {
+    CopyToClipboard(text);
+    QString message;
+    switch (told) {
+    case CopyTold::Name:
+        message = tr(kCopiedName).arg(what);
+        break;
+    case CopyTold::NameAndLength:
+        message =
+            tr(kCopiedNameAndLength, nullptr, static_cast<int>(CharacterCount(text))).arg(what);
+        break;
+    case CopyTold::NameAndText:
+        message = tr(kCopiedNameAndText).arg(what, text);
+        break;
+    }
+    // Beside the button, or the title of the menu the command is in.
+    QRect beside = source->rect();
+    QPoint topLeft = source->mapToGlobal(QPoint(0, 0));
+    if (auto* menu = qobject_cast<QMenu*>(source)) {
+        beside = menuBar()->actionGeometry(menu->menuAction());
+        topLeft = menuBar()->mapToGlobal(beside.topLeft());
+    }
+    CopyNotice::Show(this, QRect(topLeft, beside.size()), message);
 }
 
 void MainWindow::ShowAbout() {
@@ -476,12 +571,12 @@ void MainWindow::ShowDescriptionWindow() {
     EnsureDescriptionWindow()->ShowWindow();
 }
 
-void MainWindow::CopyMinimalPage() {
+QString MainWindow::MinimalPageToCopy() {
     // The BODY tag as shown, without a colour update first.
     const std::string page = snippets::MinimalPage(
         BodyTag().toStdString(), EnsureKeywordsWindow()->Tag().toStdString(),
         EnsureDescriptionWindow()->Tag().toStdString(), GeneralDateTime().toStdString());
-    CopyToClipboard(QString::fromStdString(page));
+    return QString::fromStdString(page);
 }
 
 void MainWindow::ShowProgramHelp() {
@@ -531,16 +626,36 @@ void MainWindow::NudgeSelectedToPass() {
     }
 }
 
-void MainWindow::CopyColoursAsCss() {
-    CopyToClipboard(QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours())));
+QString MainWindow::ColoursAsCssToCopy() {
+    return QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours()));
 }
 
-void MainWindow::CopyHtml5Page() {
+QString MainWindow::Html5PageToCopy() {
     const std::string css = snippets::ColoursAsCss(picker_->StoredColours());
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
-    CopyToClipboard(QString::fromStdString(page));
+    return QString::fromStdString(page);
+}
+
+QString MainWindow::ColourTextToCopy() {
+    return QString::fromStdString(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+}
+
+ColourEntry* MainWindow::EnsureColourEntry() {
+    if (colourEntry_ == nullptr) {
+        colourEntry_ = new ColourEntry(this);
+        // Through the sliders, as if they had been dragged there.
+        connect(colourEntry_, &ColourEntry::colourChosen, picker_,
+                &ColourPicker::SetSelectedColour);
+    }
+    return colourEntry_;
+}
+
+void MainWindow::EnterColour() {
+    const colour::StoredColourTexts& stored = picker_->StoredColours();
+    const auto current = colour::ParseColourText(stored[IndexOf(picker_->SelectedAttribute())]);
+    EnsureColourEntry()->Open(current.value_or(colour::Rgb{}));
 }
 
 void MainWindow::PasteColours() {
