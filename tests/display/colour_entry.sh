@@ -65,12 +65,12 @@ keys ctrl+c
 clipboard_is '#0A80FF'
 
 # The eyedropper: the link colour picked off the preview pane, whose
-# background is #336699. The dialog moves aside so the pane shows; the
+# background is #336699. The dialog moves below the window so the pane shows; the
 # pixel is read from outside first, to be sure of what is there.
 keys alt+a l
 open_colour_entry
 read -r wx wy ww wh <<<"$(window_place "$WINDOW")"
-xdotool windowmove --sync "$DIALOG" $((wx + ww + 20)) "$wy" 2>/dev/null || true
+xdotool windowmove --sync "$DIALOG" "$wx" $((wy + wh + 40)) 2>/dev/null || true
 # A spot of bare pane, below the labels: 392 px across, 113 px above the bottom.
 px=$((wx + 392))
 py=$((wy + wh - 113))
@@ -90,7 +90,8 @@ read -r dx dy dw dh <<<"$(window_place "$DIALOG")"
 picking=
 for _ in $(seq 50); do
     shot dialog "$dx" "$dy" "$dw" "$dh"
-    if tail -c $((dw * dh * 3)) "$scratch/dialog.ppm" | od -An -v -tx1 -w3 | grep -q '^ 33 66 99$'; then
+    # grep reads to the end (no -q), so od never meets a closed pipe.
+    if tail -c $((dw * dh * 3)) "$scratch/dialog.ppm" | od -An -v -tx1 -w3 | grep '^ 33 66 99$' >/dev/null; then
         picking=yes
         break
     fi

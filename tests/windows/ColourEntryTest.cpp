@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(Places(window.get()), places);
         QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child("lbldone"))));
         // And it goes by itself, within about two seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 2000);
     }
 
     void metaWindowsConfirmTheirCopy() {

@@ -12,7 +12,7 @@ class CopyNotice : public QLabel {
 
 public:
     // How long a note stays up.
-    static constexpr int kShownMilliseconds = 1800;
+    static constexpr int kShownMilliseconds = 1500;
 
     // Shows `message` just below `beside` (a rectangle in global coordinates,
     // usually the control or menu title that copied). Each window has one
