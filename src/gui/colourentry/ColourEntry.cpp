@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -32,8 +33,10 @@ QLineEdit* FindHexField(const QColorDialog* dialog) {
 }
 
 QPushButton* FindPickButton(const QColorDialog* dialog) {
-    // Qt's own caption, in Qt's own translation.
-    const QString caption = QColorDialog::tr("&Pick Screen Color");
+    // Qt's own caption in Qt's own translation; a variable, so that our
+    // translators are not asked for it.
+    static constexpr const char* kQtCaption = "&Pick Screen Color";
+    const QString caption = QCoreApplication::translate("QColorDialog", kQtCaption);
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == caption) {
             return button;
