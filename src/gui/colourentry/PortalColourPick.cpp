@@ -7,6 +7,7 @@
 #include <QDBusPendingReply>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -47,8 +48,8 @@ std::optional<QColor> ColourFromResults(const QVariantMap& results) {
 
 } // namespace
 
-PortalColourPick::PortalColourPick(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), bus_(bus) {}
+PortalColourPick::PortalColourPick(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)) {}
 
 void PortalColourPick::Pick(const QString& parentWindow) {
     if (Running()) {

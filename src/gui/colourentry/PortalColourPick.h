@@ -17,7 +17,7 @@ class PortalColourPick : public QObject {
     Q_OBJECT
 
 public:
-    PortalColourPick(const QDBusConnection& bus, QObject* parent);
+    PortalColourPick(QDBusConnection bus, QObject* parent);
 
     // Asks the portal for one pick; exactly one of the signals follows. A pick
     // asked for while one is running is ignored.
@@ -30,11 +30,9 @@ signals:
     // No portal on the bus, or it cannot pick colours.
     void unavailable();
 
-private slots:
-    // D-Bus signals reach slots by name only.
-    void OnResponse(uint code, const QVariantMap& results);
-
 private:
+    // D-Bus signals reach slots by name only.
+    Q_SLOT void OnResponse(uint code, const QVariantMap& results);
     void Listen(const QString& path);
     void StopListening();
 

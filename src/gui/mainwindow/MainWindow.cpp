@@ -57,6 +57,8 @@ constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
 
 const QColor kWindowGrey(192, 192, 192);
 
+// The note after a copy: "Yahoo search box copied", "BODY tag copied (88
+// characters)", "Colour #336699 copied".
 using CopyTold = MainWindow::CopyTold;
 constexpr const char* kCopiedName = QT_TRANSLATE_NOOP("MainWindow", "%1 copied");
 constexpr const char* kCopiedNameAndLength =
