@@ -40,14 +40,14 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     if (notice == nullptr) {
         notice = new CopyNotice(window);
     }
+    // A label's accessible name is its text.
     notice->setText(message);
-    // The label's name is its text; say so explicitly, so that the same
-    // message twice is announced twice.
-    notice->setAccessibleName(message);
     notice->adjustSize();
     notice->Place(beside);
     notice->show();
     notice->raise();
+    // Told every time, so that the same message after a second copy is
+    // announced again.
     QAccessibleEvent announce(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announce);
     notice->hideTimer_.start();

@@ -1,7 +1,8 @@
 // The sign that a copy happened: a small tooltip-like note beside the control
 // or menu that copied, naming what went to the clipboard. It takes no focus,
 // moves no control, and goes by itself after about two seconds. A screen
-// reader hears it: each note is the accessible name of the note's label.
+// reader hears it: each note is the name of an accessible label, announced
+// as a name change.
 #pragma once
 
 #include <QLabel>
