@@ -21,5 +21,15 @@ xdotool windowfocus --sync "$window"
 xdotool key --delay 30 alt+a v alt+r End Prior Prior Prior Prior Prior Prior alt+b End Prior Prior Prior Prior Prior Prior
 xdotool windowfocus --sync "$window"
 sleep 0.5
-import -window "$window" "$root/docs/screenshot.png"
+# Ctrl+C copies the visited-link colour; the note that names it shows below
+# the Attributes menu for a moment. The shot is taken while it is up.
+xdotool key ctrl+c
+for _ in $(seq 20); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -ge 2 ] && break
+    sleep 0.05
+done
+sleep 0.2 # mapped; give it its first paint
+# From the screen, not the window alone: the note is a window of its own.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$root/docs/screenshot.png"
 echo "wrote docs/screenshot.png"

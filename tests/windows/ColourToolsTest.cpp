@@ -71,8 +71,9 @@ private slots:
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
         QCOMPARE(captions("mnu_atrib"),
                  (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours", "-", "&Recent colour sets",
-                              "-", "Show contrast ba&nds", "Preview as seen &with"}));
+                              "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
+                              "Copy colour as &hex", "&Recent colour sets", "-",
+                              "Show contrast ba&nds", "Preview as seen &with"}));
     }
 
     void contrastGridFollowsASliderDrag() {

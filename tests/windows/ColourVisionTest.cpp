@@ -8,6 +8,7 @@
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -228,7 +229,7 @@ private slots:
         // real colour.
         picker()->SetSelectedColour({0, 200, 0});
         QCOMPARE(previewColour("lbllink", QPalette::WindowText), seen({0, 200, 0}));
-        window->CopyBodyTag();
+        child<QAbstractButton>("cmdPaste")->click();
         QVERIFY(QApplication::clipboard()->text().contains(R"(LINK="#00C800")"));
 
         action("mnu_vision_normal")->trigger();

@@ -8,6 +8,7 @@
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
 #include "core/snippets/SearchBoxes.h"
+#include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -16,6 +17,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -71,6 +73,14 @@ constexpr const char* kNameSeparator = QT_TRANSLATE_NOOP("MainWindow", ", ");
 const QColor kWindowGrey(192, 192, 192);
 const QColor kWindowTextColour(0, 0, 0);
 
+// The note after a copy: "Yahoo search box copied", "BODY tag copied (88
+// characters)", "Colour #336699 copied".
+using CopyTold = MainWindow::CopyTold;
+constexpr const char* kCopiedName = QT_TRANSLATE_NOOP("MainWindow", "%1 copied");
+constexpr const char* kCopiedNameAndLength =
+    QT_TRANSLATE_NOOP("MainWindow", "%1 copied (%n characters)");
+constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %2 copied");
+
 // ---- The row of buttons, left to right --------------------------------------------
 
 struct ButtonRow {
@@ -82,13 +92,16 @@ struct ButtonRow {
     // Alt+A and Alt+H also open the "&Attributes" and "&Help" menus; the menus
     // win, so these buttons show their access key but do not claim it.
     bool yieldsAccessKeyToMenu = false;
+    // A button that copies: its text, and what the note after the copy calls it.
+    QString (MainWindow::*copyText)() = nullptr;
+    const char* copies = nullptr;
 };
 
 constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
 constexpr auto kButtons = std::to_array<ButtonRow>({
-    {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, &MainWindow::CopyBodyTag,
-     help::kCopyButtonTopic},
+    {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr, help::kCopyButtonTopic,
+     false, &MainWindow::BodyTagToCopy, QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
     {"Command3", QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout, 0, true},
     {"cmdmeta", QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560, &MainWindow::ShowKeywordsWindow,
      help::kMetaKeywordsButtonTopic},
@@ -106,7 +119,16 @@ constexpr std::array kTabOrderAfterOptions = {"Command2", "Command3", "cmdmeta",
 // ---- The menu bar: one row per entry, with what it does --------------------------
 
 struct MenuRow {
-    enum class Kind { Separator, Command, Snippet, AttributeChoice, Submenu, Toggle, VisionChoice };
+    enum class Kind {
+        Separator,
+        Command,
+        Snippet,
+        Copy,
+        AttributeChoice,
+        Submenu,
+        Toggle,
+        VisionChoice
+    };
     Kind kind;
     const char* name = nullptr;
     const char* caption = nullptr;
@@ -117,6 +139,13 @@ struct MenuRow {
     std::span<const MenuRow> submenu = {};
     void (MainWindow::*toggle)(bool) = nullptr;
     colour::Vision vision = colour::Vision::Normal;
+    // Rows that copy: the text (Copy rows; Snippet rows have their builder),
+    // what the note after the copy calls it, and what else the note tells.
+    QString (MainWindow::*copyText)() = nullptr;
+    const char* copies = nullptr;
+    CopyTold told = CopyTold::Name;
+    // A shortcut that is no standard key.
+    QKeyCombination keys = {};
 };
 
 // The only ways to write a row: every entry says what it does.
@@ -127,9 +156,30 @@ constexpr MenuRow Command(const char* name, const char* caption, void (MainWindo
                           QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
     return {MenuRow::Kind::Command, name, caption, command, nullptr, {}, shortcut};
 }
-// Copies a fixed snippet: its builder's text goes to the clipboard.
-constexpr MenuRow Snippet(const char* name, const char* caption, std::string (*build)()) {
-    return {MenuRow::Kind::Snippet, name, caption, nullptr, build};
+constexpr MenuRow Command(const char* name, const char* caption, void (MainWindow::*command)(),
+                          QKeyCombination keys) {
+    MenuRow row = Command(name, caption, command);
+    row.keys = keys;
+    return row;
+}
+// Copies a fixed snippet: its builder's text goes to the clipboard, and the
+// note names it.
+constexpr MenuRow Snippet(const char* name, const char* caption, std::string (*build)(),
+                          const char* copies) {
+    MenuRow row{MenuRow::Kind::Snippet, name, caption, nullptr, build};
+    row.copies = copies;
+    return row;
+}
+// Copies a text the window composes; the note names it and tells `told`.
+constexpr MenuRow Copy(const char* name, const char* caption, QString (MainWindow::*text)(),
+                       const char* copies, CopyTold told,
+                       QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey) {
+    MenuRow row{MenuRow::Kind::Copy, name, caption};
+    row.copyText = text;
+    row.copies = copies;
+    row.told = told;
+    row.shortcut = shortcut;
+    return row;
 }
 // A checkable entry that selects an attribute; the entries share one check mark.
 constexpr MenuRow Choice(const char* name, const char* caption, Attribute attribute) {
@@ -161,15 +211,18 @@ constexpr std::array kFileMenu = {
     Command("mnu_file_metacontents", QT_TRANSLATE_NOOP("MainWindow", "M&eta Contents"),
             &MainWindow::ShowDescriptionWindow),
     Separator(),
-    Command("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
-            &MainWindow::CopyMinimalPage),
+    Copy("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
+         &MainWindow::MinimalPageToCopy, QT_TRANSLATE_NOOP("MainWindow", "Minimal HTML page"),
+         CopyTold::NameAndLength),
     Separator(),
     Command("mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), &MainWindow::Exit),
     Separator(),
-    Command("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
-            &MainWindow::CopyColoursAsCss),
-    Command("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
-            &MainWindow::CopyHtml5Page),
+    Copy("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
+         &MainWindow::ColoursAsCssToCopy, QT_TRANSLATE_NOOP("MainWindow", "CSS colour rules"),
+         CopyTold::NameAndLength),
+    Copy("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
+         &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
+         CopyTold::NameAndLength),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -208,6 +261,13 @@ constexpr std::array kAttributesMenu = {
     Command("mnu_attrib_paste", QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
             &MainWindow::PasteColours, QKeySequence::Paste),
     Separator(),
+    // Typed, picked from the screen or chosen in Qt's colour dialog.
+    Command("mnu_attrib_enter", QT_TRANSLATE_NOOP("MainWindow", "&Enter colour..."),
+            &MainWindow::EnterColour, QKeyCombination(Qt::CTRL, Qt::Key_E)),
+    // Ctrl+C anywhere in the main window, as Ctrl+V pastes.
+    Copy("mnu_attrib_copyhex", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as &hex"),
+         &MainWindow::ColourTextToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
+         CopyTold::NameAndText, QKeySequence::Copy),
     Submenu("mnu_attrib_recent", QT_TRANSLATE_NOOP("MainWindow", "&Recent colour sets"),
             kRecentSetsMenu),
     Separator(),
@@ -219,11 +279,11 @@ constexpr std::array kAttributesMenu = {
 
 constexpr std::array kPictureMenu = {
     Snippet("mnu_insert_picture_left", QT_TRANSLATE_NOOP("MainWindow", "Align &left"),
-            &snippets::PictureLeft),
+            &snippets::PictureLeft, QT_TRANSLATE_NOOP("MainWindow", "Left-aligned picture")),
     Snippet("mnu_insert_picture_right", QT_TRANSLATE_NOOP("MainWindow", "Align &right"),
-            &snippets::PictureRight),
+            &snippets::PictureRight, QT_TRANSLATE_NOOP("MainWindow", "Right-aligned picture")),
     Snippet("mnu_insert_picture_center", QT_TRANSLATE_NOOP("MainWindow", "Align &centered"),
-            &snippets::PictureCenter),
+            &snippets::PictureCenter, QT_TRANSLATE_NOOP("MainWindow", "Centred picture")),
 };
 
 constexpr std::array kInsertMenu = {
@@ -231,32 +291,36 @@ constexpr std::array kInsertMenu = {
     Separator(),
     Snippet("mnu_insert_picture_link_page",
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &page"),
-            &snippets::PictureLinkPage),
+            &snippets::PictureLinkPage,
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a page")),
     Snippet("mnu_insert_picture_link_file",
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &file"),
-            &snippets::PictureLinkFile),
+            &snippets::PictureLinkFile,
+            QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a file")),
     Separator(),
     Snippet("mnu_insert_text_link", QT_TRANSLATE_NOOP("MainWindow", "&Text linked to a page"),
-            &snippets::TextLinkPage),
+            &snippets::TextLinkPage, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a page")),
     Snippet("mnu_insert_text_file", QT_TRANSLATE_NOOP("MainWindow", "Text lin&ked to a file"),
-            &snippets::TextLinkFile),
+            &snippets::TextLinkFile, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a file")),
     Separator(),
     Snippet("mnu_insert_mail_link", QT_TRANSLATE_NOOP("MainWindow", "&Mail link"),
-            &snippets::MailLink),
+            &snippets::MailLink, QT_TRANSLATE_NOOP("MainWindow", "Mail link")),
     Separator(),
     Snippet("mnu_insert_update_notify",
-            QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"),
-            &snippets::UpdateNotifier),
+            QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"), &snippets::UpdateNotifier,
+            QT_TRANSLATE_NOOP("MainWindow", "Web page update notifier")),
     Separator(),
-    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"),
-            &snippets::Comments),
+    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"), &snippets::Comments,
+            QT_TRANSLATE_NOOP("MainWindow", "Comment")),
 };
 
 constexpr std::array kSearchEnginesMenu = {
     Snippet("mnu_search_altavista", QT_TRANSLATE_NOOP("MainWindow", "&Alta Vista"),
-            &snippets::SearchAltaVista),
-    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos),
-    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo),
+            &snippets::SearchAltaVista, QT_TRANSLATE_NOOP("MainWindow", "Alta Vista search box")),
+    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos,
+            QT_TRANSLATE_NOOP("MainWindow", "Lycos search box")),
+    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo,
+            QT_TRANSLATE_NOOP("MainWindow", "Yahoo search box")),
 };
 
 constexpr std::array kHelpMenu = {
@@ -364,7 +428,14 @@ void MainWindow::BuildButtons(QWidget* client) {
         if (row.helpTopic != 0) {
             AttachHelpTopic(button, row.helpTopic);
         }
-        connect(button, &QPushButton::clicked, this, row.command);
+        if (row.copyText != nullptr) {
+            connect(button, &QPushButton::clicked, this, [this, button, row] {
+                CopyAndTell((this->*row.copyText)(), button, tr(row.copies),
+                            CopyTold::NameAndLength);
+            });
+        } else {
+            connect(button, &QPushButton::clicked, this, row.command);
+        }
     }
 }
 
@@ -378,8 +449,10 @@ void MainWindow::BuildMenus() {
     visionChecks->setExclusive(true);
 
     // Every menu shows its keys to the window first, for F1 while it is open.
+    // A copy's note goes beside the title of the menu it came from.
     const auto fill = [this, checks, visionChecks](auto& self, QMenu* menu,
-                                                   std::span<const MenuRow> entries) -> void {
+                                                   std::span<const MenuRow> entries,
+                                                   QMenu* top) -> void {
         menu->installEventFilter(this);
         for (const MenuRow& row : entries) {
             if (row.kind == MenuRow::Kind::Separator) {
@@ -392,19 +465,26 @@ void MainWindow::BuildMenus() {
                 submenu->setObjectName(QLatin1StringView(row.name));
                 submenu->menuAction()->setObjectName(QLatin1StringView(row.name) +
                                                      QLatin1StringView("_action"));
-                self(self, submenu, row.submenu);
+                self(self, submenu, row.submenu, top);
                 continue;
             }
             QAction* action = menu->addAction(caption);
             action->setObjectName(QLatin1StringView(row.name));
-            action->setShortcut(row.shortcut);
+            action->setShortcut(row.keys.key() != Qt::Key_unknown ? QKeySequence(row.keys)
+                                                                  : QKeySequence(row.shortcut));
             switch (row.kind) {
             case MenuRow::Kind::Command:
                 connect(action, &QAction::triggered, this, row.command);
                 break;
             case MenuRow::Kind::Snippet:
-                connect(action, &QAction::triggered, this, [build = row.snippet] {
-                    CopyToClipboard(QString::fromStdString(build()));
+                connect(action, &QAction::triggered, this, [this, top, row] {
+                    CopyAndTell(QString::fromStdString(row.snippet()), top, tr(row.copies),
+                                row.told);
+                });
+                break;
+            case MenuRow::Kind::Copy:
+                connect(action, &QAction::triggered, this, [this, top, row] {
+                    CopyAndTell((this->*row.copyText)(), top, tr(row.copies), row.told);
                 });
                 break;
             case MenuRow::Kind::AttributeChoice:
@@ -440,7 +520,7 @@ void MainWindow::BuildMenus() {
         if (top.helpTopic != 0) {
             AttachHelpTopic(menu, top.helpTopic);
         }
-        fill(fill, menu, top.entries);
+        fill(fill, menu, top.entries, menu);
     }
 
     // The recent sets' submenu fills itself when it opens; the file is read then.
@@ -558,10 +638,10 @@ QString MainWindow::BodyTag() const {
     return picker_->BodyTag();
 }
 
-void MainWindow::CopyBodyTag() {
+QString MainWindow::BodyTagToCopy() {
     picker_->UpdateColour();
-    CopyToClipboard(BodyTag());
     RememberColours();
+    return BodyTag();
 }
 
 void MainWindow::RememberColours() {
@@ -579,6 +659,32 @@ void MainWindow::RememberColours() {
 
 void MainWindow::ClearRecentColourSets() {
     recentSets_->Clear();
+}
+
+void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString& what,
+                             CopyTold told) {
+    CopyToClipboard(text);
+    QString message;
+    switch (told) {
+    case CopyTold::Name:
+        message = tr(kCopiedName).arg(what);
+        break;
+    case CopyTold::NameAndLength:
+        message =
+            tr(kCopiedNameAndLength, nullptr, static_cast<int>(CharacterCount(text))).arg(what);
+        break;
+    case CopyTold::NameAndText:
+        message = tr(kCopiedNameAndText).arg(what, text);
+        break;
+    }
+    // Beside the button, or the title of the menu the command is in.
+    QRect beside = source->rect();
+    QPoint topLeft = source->mapToGlobal(QPoint(0, 0));
+    if (auto* menu = qobject_cast<QMenu*>(source)) {
+        beside = menuBar()->actionGeometry(menu->menuAction());
+        topLeft = menuBar()->mapToGlobal(beside.topLeft());
+    }
+    CopyNotice::Show(this, QRect(topLeft, beside.size()), message);
 }
 
 void MainWindow::ShowAbout() {
@@ -611,12 +717,12 @@ void MainWindow::ShowDescriptionWindow() {
     EnsureDescriptionWindow()->ShowWindow();
 }
 
-void MainWindow::CopyMinimalPage() {
+QString MainWindow::MinimalPageToCopy() {
     // The BODY tag as shown, without a colour update first.
     const std::string page = snippets::MinimalPage(
         BodyTag().toStdString(), EnsureKeywordsWindow()->Tag().toStdString(),
         EnsureDescriptionWindow()->Tag().toStdString(), GeneralDateTime().toStdString());
-    CopyToClipboard(QString::fromStdString(page));
+    return QString::fromStdString(page);
 }
 
 void MainWindow::ShowProgramHelp() {
@@ -667,18 +773,38 @@ void MainWindow::NudgeSelectedToPass() {
     }
 }
 
-void MainWindow::CopyColoursAsCss() {
-    CopyToClipboard(QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours())));
+QString MainWindow::ColoursAsCssToCopy() {
     RememberColours();
+    return QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours()));
 }
 
-void MainWindow::CopyHtml5Page() {
+QString MainWindow::Html5PageToCopy() {
     const std::string css = snippets::ColoursAsCss(picker_->StoredColours());
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
-    CopyToClipboard(QString::fromStdString(page));
     RememberColours();
+    return QString::fromStdString(page);
+}
+
+QString MainWindow::ColourTextToCopy() {
+    return QString::fromStdString(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+}
+
+ColourEntry* MainWindow::EnsureColourEntry() {
+    if (colourEntry_ == nullptr) {
+        colourEntry_ = new ColourEntry(this);
+        // Through the sliders, as if they had been dragged there.
+        connect(colourEntry_, &ColourEntry::colourChosen, picker_,
+                &ColourPicker::SetSelectedColour);
+    }
+    return colourEntry_;
+}
+
+void MainWindow::EnterColour() {
+    const colour::StoredColourTexts& stored = picker_->StoredColours();
+    const auto current = colour::ParseColourText(stored[IndexOf(picker_->SelectedAttribute())]);
+    EnsureColourEntry()->Open(current.value_or(colour::Rgb{}));
 }
 
 void MainWindow::PasteColours() {

@@ -9,7 +9,8 @@
 //                   is rebuilt) -> preview and tag box ("lbldone") show it
 //                -> bodyTagChanged -> the contrast window, while it is open
 //   command      -> a row of the menu or button table -> a core text builder
-//                   (colour::, meta::, snippets::) -> CopyToClipboard
+//                   (colour::, meta::, snippets::) -> CopyToClipboard, and a
+//                   note beside the button or menu naming what was copied
 #pragma once
 
 #include "core/colour/PageColours.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <array>
 
+class ColourEntry;
 class ColourPicker;
 class ContrastWindow;
 class DescriptionWindow;
@@ -30,6 +32,11 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // After a copy, the note beside the command names what went to the
+    // clipboard: a fixed snippet by its name, a composed text with its length,
+    // a colour with the colour itself.
+    enum class CopyTold { Name, NameAndLength, NameAndText };
+
     explicit MainWindow(QWidget* parent = nullptr);
 
     // Selects the background, places and shows the window, paints it once and
@@ -40,8 +47,9 @@ public:
     // The BODY tag as the window shows it.
     [[nodiscard]] QString BodyTag() const;
 
-    // The "&Copy" command: a colour update, then the tag as shown to the clipboard.
-    void CopyBodyTag();
+    // The "&Copy" button's text: a colour update, then the tag as shown. This
+    // and the CSS and HTML5 copies also add the five colours to the recent sets.
+    QString BodyTagToCopy();
     void ShowAbout();
     void Exit();
 
@@ -52,7 +60,7 @@ public:
     void ShowDescriptionWindow();
 
     // The page skeleton with the BODY tag and both META tags as shown.
-    void CopyMinimalPage();
+    QString MinimalPageToCopy();
 
     // Help: the program's help at its contents, the style guide, the support
     // topic, and F1's topic for the focused control.
@@ -66,8 +74,8 @@ public:
     ContrastWindow* EnsureContrastWindow();
     void ShowContrastWindow();
     void NudgeSelectedToPass();
-    void CopyColoursAsCss();
-    void CopyHtml5Page();
+    QString ColoursAsCssToCopy();
+    QString Html5PageToCopy();
     void PasteColours();
 
     // Attributes > "&Recent colour sets": the five colours of the last copies.
@@ -79,6 +87,11 @@ public:
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
+    // Qt's colour dialog for the selected attribute's colour (made on first
+    // use); OK moves the sliders there. And that colour's text, e.g. "#336699".
+    ColourEntry* EnsureColourEntry();
+    void EnterColour();
+    QString ColourTextToCopy();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +107,9 @@ private:
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
     void ShowRememberedContrastBands();
+    // Puts `text` on the clipboard and shows the note naming it (`what`)
+    // beside `source`: a button, or a menu of the menu bar.
+    void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
@@ -101,4 +117,5 @@ private:
     DescriptionWindow* descriptionWindow_ = nullptr;
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
+    ColourEntry* colourEntry_ = nullptr;
 };

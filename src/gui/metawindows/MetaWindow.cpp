@@ -1,5 +1,6 @@
 #include "gui/metawindows/MetaWindow.h"
 
+#include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
@@ -30,6 +31,10 @@ constexpr auto kButtons = std::to_array<Button>({
     {"Command2", QT_TRANSLATE_NOOP("MetaWindow", "&Done"), 2760, &MetaWindow::Done},
     {"Command4", QT_TRANSLATE_NOOP("MetaWindow", "&Help"), 4080, &MetaWindow::ShowHelp},
 });
+
+// The note after "&Copy" names the tag by the window's title.
+constexpr const char* kCopiedText =
+    QT_TRANSLATE_NOOP("MetaWindow", "%1 tag copied (%n characters)");
 
 constexpr const char* kPasteHintText = QT_TRANSLATE_NOOP(
     "MetaWindow", "Paste this code into your HTML doc, between the title and body tags.");
@@ -137,6 +142,10 @@ void MetaWindow::SetTag(const QString& tag) {
 
 void MetaWindow::CopyTag() {
     CopyToClipboard(Tag());
+    auto* button = ChildNamed(this, "Command1");
+    CopyNotice::Show(
+        this, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()),
+        tr(kCopiedText, nullptr, static_cast<int>(CharacterCount(Tag()))).arg(windowTitle()));
 }
 
 void MetaWindow::ClearAll() {

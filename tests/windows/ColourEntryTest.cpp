@@ -1,0 +1,390 @@
+// Everyday colour work in the main window: a colour typed or chosen in Qt's
+// colour dialog, the eyedropper through the desktop portal (against a
+// stand-in portal on a private session bus), the colour copied as hex, and
+// the note that follows every copy.
+#include "gui/colourentry/ColourEntry.h"
+
+#include "TestSupport.h"
+#include "gui/mainwindow/ColourPicker.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/CopyNotice.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Every control's place, by name: what the design places must stay put.
+QMap<QString, QRect> Places(const QWidget* window) {
+    QMap<QString, QRect> places;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window && !control->isWindow() &&
+            !control->objectName().isEmpty()) {
+            places.insert(control->objectName(), control->geometry());
+        }
+    }
+    return places;
+}
+
+QRect GlobalRect(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+} // namespace
+
+// A stand-in for the desktop portal's screenshot interface: PickColor answers
+// with a request object and, a moment later, that request's Response.
+class FakeScreenshotPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+
+public:
+    QDBusConnection bus;
+    uint responseCode = 0;
+    QColor colour;
+    QStringList parentWindows;
+    int calls = 0;
+
+    explicit FakeScreenshotPortal(const QDBusConnection& connection) : bus(connection) {}
+
+public slots:
+    QDBusObjectPath PickColor(const QString& parentWindow, const QVariantMap& options,
+                              const QDBusMessage& call) {
+        ++calls;
+        parentWindows << parentWindow;
+        QString sender = call.service().mid(1);
+        sender.replace('.', '_');
+        const QString path = "/org/freedesktop/portal/desktop/request/" + sender + "/" +
+                             options.value("handle_token").toString();
+        QTimer::singleShot(10, this, [this, path] {
+            QDBusMessage response =
+                QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
+            QVariantMap results;
+            if (responseCode == 0) {
+                QDBusArgument rgb;
+                rgb.beginStructure();
+                rgb << colour.redF() << colour.greenF() << colour.blueF();
+                rgb.endStructure();
+                results.insert("color", QVariant::fromValue(rgb));
+            }
+            response << responseCode << results;
+            bus.send(response);
+        });
+        return QDBusObjectPath(path);
+    }
+};
+
+class ColourEntryTest : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QProcess busDaemon;
+    QString busAddress;
+
+    void select(const char* option) {
+        QTest::mouseClick(window->findChild<QRadioButton*>(option), Qt::LeftButton);
+    }
+    QColorDialog* openColourEntry() {
+        action("mnu_attrib_enter")->trigger();
+        QColorDialog* dialog = window->findChild<QColorDialog*>();
+        if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
+            return nullptr;
+        }
+        Activate(dialog);
+        return dialog;
+    }
+    QString sliderColour() {
+        return QString::asprintf("#%02X%02X%02X", slider("hsbRed")->value(),
+                                 slider("hsbGreen")->value(), slider("hsbBlue")->value());
+    }
+    QString copiedBodyTag() {
+        QTest::mouseClick(child<QPushButton>("cmdPaste"), Qt::LeftButton);
+        return QApplication::clipboard()->text();
+    }
+
+private slots:
+    void initTestCase() {
+        // A private session bus for the portal tests, gone with the test.
+        busDaemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY2(busDaemon.waitForStarted(), "dbus-daemon is missing (package dbus-daemon)");
+        QTRY_VERIFY(busDaemon.canReadLine());
+        busAddress = QString::fromUtf8(busDaemon.readLine()).trimmed();
+        QVERIFY(!busAddress.isEmpty());
+    }
+    void cleanupTestCase() {
+        busDaemon.terminate();
+        busDaemon.waitForFinished();
+    }
+    void init() { QVERIFY(StartMainWindow()); }
+    void cleanup() { window.reset(); }
+
+    void entriesAndShortcuts() {
+        QCOMPARE(action("mnu_attrib_enter")->shortcut(), QKeySequence("Ctrl+E"));
+        QCOMPARE(action("mnu_attrib_copyhex")->shortcut(), QKeySequence(QKeySequence::Copy));
+        // No other entry of any menu, and no button, shares either key.
+        for (QAction* other : window->findChildren<QAction*>()) {
+            if (other != action("mnu_attrib_enter") && other != action("mnu_attrib_copyhex")) {
+                QVERIFY2(other->shortcut() != QKeySequence("Ctrl+E") &&
+                             other->shortcut() != QKeySequence("Ctrl+C"),
+                         qPrintable(other->objectName()));
+            }
+        }
+        // The dialog is made on first use, not at start-up.
+        QVERIFY(window->findChild<QColorDialog*>() == nullptr);
+    }
+
+    void typedHexMovesTheSliders_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<int>("attribute");
+        QTest::newRow("background, bare digits") << "optback"
+                                                 << "336699"
+                                                 << "#336699" << 0;
+        QTest::newRow("text, with #") << "opttext"
+                                      << "#336699"
+                                      << "#336699" << 1;
+        QTest::newRow("visited link, lower case") << "optvlink"
+                                                  << "#0a80ff"
+                                                  << "#0A80FF" << 3;
+    }
+    void typedHexMovesTheSliders() {
+        QFETCH(QString, option);
+        QFETCH(QString, typed);
+        QFETCH(QString, colour);
+        QFETCH(int, attribute);
+        select(qPrintable(option));
+        QColorDialog* dialog = openColourEntry();
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
+        // The keyboard starts in the hex field, its text selected: typing replaces it.
+        auto* hex = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(hex != nullptr);
+        QCOMPARE(hex, window->EnsureColourEntry()->HexField());
+        QVERIFY(hex->hasSelectedText());
+        QCOMPARE(hex->selectedText(), hex->text());
+        QTest::keyClicks(hex, typed);
+        QTest::keyClick(hex, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        // As if the sliders had been dragged there: read-outs, tag and Copy follow.
+        QCOMPARE(sliderColour(), colour);
+        QCOMPARE(child<QLabel>("lblRed")->text(), QString::number(slider("hsbRed")->value()));
+        QCOMPARE(child<QLabel>("lblBkgrdBlue")->text(), colour.right(2));
+        const QString tag = copiedBodyTag();
+        const QStringList values = tag.split('"');
+        QCOMPARE(values.value(1 + 2 * attribute), colour);
+    }
+
+    void opensAtTheSelectedColourAndCancelChangesNothing() {
+        select("optlink");
+        window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
+        const QString before = copiedBodyTag();
+        QColorDialog* dialog = openColourEntry();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(window->EnsureColourEntry()->HexField()->text().toUpper(), QString("#123456"));
+        QTest::keyClicks(QApplication::focusWidget(), "ff0000");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(sliderColour(), QString("#123456"));
+        QCOMPARE(copiedBodyTag(), before);
+        // A second opening reuses the dialog, at the colour now selected.
+        select("optback");
+        dialog = openColourEntry();
+        QCOMPARE(window->findChildren<QColorDialog*>().size(), 1);
+        QCOMPARE(dialog->currentColor(), QColor(0, 0, 0));
+        dialog->reject();
+    }
+
+    void copyColourAsHex_data() {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("menu entry") << false;
+        QTest::newRow("Ctrl+C") << true;
+    }
+    void copyColourAsHex() {
+        QFETCH(bool, byShortcut);
+        select("optalink");
+        window->Picker()->SetSelectedColour({0x33, 0x66, 0x99});
+        select("optback");
+        window->Picker()->SetSelectedColour({0xFA, 0xFB, 0xFC});
+        select("optalink");
+        QApplication::clipboard()->setText("something else");
+        if (byShortcut) {
+            QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        } else {
+            action("mnu_attrib_copyhex")->trigger();
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QString("#336699"));
+        QCOMPARE(CopyNotice::Of(window.get())->text(), QString("Colour #336699 copied"));
+    }
+
+    // Every command that copies, and the note it shows.
+    void everyCopyIsConfirmed_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message"); // %1: the copied text's length
+        QTest::newRow("Copy button") << "cmdPaste"
+                                     << "BODY tag copied (%1 characters)";
+        QTest::newRow("minimal page") << "mnu_file_addmin"
+                                      << "Minimal HTML page copied (%1 characters)";
+        QTest::newRow("CSS") << "mnu_file_css"
+                             << "CSS colour rules copied (%1 characters)";
+        QTest::newRow("HTML5 page") << "mnu_file_html5"
+                                    << "HTML5 page copied (%1 characters)";
+        QTest::newRow("colour") << "mnu_attrib_copyhex"
+                                << "Colour #000000 copied";
+        QTest::newRow("picture, submenu") << "mnu_insert_picture_center"
+                                          << "Centred picture copied";
+        QTest::newRow("mail link") << "mnu_insert_mail_link"
+                                   << "Mail link copied";
+        QTest::newRow("comment") << "mnu_insert_comments"
+                                 << "Comment copied";
+        QTest::newRow("Alta Vista") << "mnu_search_altavista"
+                                    << "Alta Vista search box copied";
+        QTest::newRow("Yahoo") << "mnu_search_yahoo"
+                               << "Yahoo search box copied";
+    }
+    void everyCopyIsConfirmed() {
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        const auto places = Places(window.get());
+        QWidget* focus = QApplication::focusWidget();
+        if (command.startsWith("cmd")) {
+            child<QPushButton>(qPrintable(command))->click();
+        } else {
+            action(qPrintable(command))->trigger();
+        }
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(!copied.isEmpty());
+        const QString expected = message.contains("%1") ? message.arg(copied.size()) : message;
+
+        CopyNotice* notice = CopyNotice::Of(window.get());
+        QVERIFY(notice != nullptr);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), expected);
+        // A screen reader reads it as the note's name.
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), expected);
+        // It takes no focus, moves nothing, and leaves the BODY tag readable.
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(QApplication::activeWindow(), window.get());
+        QCOMPARE(Places(window.get()), places);
+        QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child("lbldone"))));
+        // And it goes by itself, within about two seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 2000);
+    }
+
+    void metaWindowsConfirmTheirCopy() {
+        KeywordsWindow* keywords = window->EnsureKeywordsWindow();
+        keywords->ShowWindow();
+        QVERIFY(Activate(keywords));
+        QTest::keyClicks(QApplication::focusWidget(), "maps");
+        QWidget* focus = QApplication::focusWidget();
+        child<QPushButton>(keywords, "Command1")->click();
+        const QString tag = QApplication::clipboard()->text();
+        CopyNotice* notice = CopyNotice::Of(keywords);
+        QVERIFY(notice != nullptr && notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QString("Meta Keywords tag copied (%1 characters)").arg(tag.size()));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child(keywords, "lbldone"))));
+
+        // Characters as a reader counts them: an emoji is one.
+        DescriptionWindow* description = window->EnsureDescriptionWindow();
+        description->ShowWindow();
+        QVERIFY(Activate(description));
+        QApplication::clipboard()->setText(QString::fromUtf8("\xF0\x9F\x98\x80"));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        child<QPushButton>(description, "Command1")->click();
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(CopyNotice::Of(description)->text(),
+                 QString("Meta description tag copied (%1 characters)").arg(copied.size() - 1));
+    }
+
+    void eyedropperThroughThePortal_data() {
+        QTest::addColumn<bool>("portalThere");
+        QTest::addColumn<uint>("response");
+        QTest::addColumn<QString>("colourAfter");
+        QTest::addColumn<bool>("buttonUsable");
+        QTest::newRow("picked") << true << 0u << "#3A7B5C" << true;
+        QTest::newRow("cancelled") << true << 1u << "#123456" << true;
+        QTest::newRow("portal failed") << true << 2u << "#123456" << false;
+        QTest::newRow("no portal") << false << 0u << "#123456" << false;
+    }
+    void eyedropperThroughThePortal() {
+        QFETCH(bool, portalThere);
+        QFETCH(uint, response);
+        QFETCH(QString, colourAfter);
+        QFETCH(bool, buttonUsable);
+        QDBusConnection service = QDBusConnection::connectToBus(busAddress, "portal");
+        QDBusConnection client = QDBusConnection::connectToBus(busAddress, "client");
+        QVERIFY(service.isConnected() && client.isConnected());
+        FakeScreenshotPortal portal(service);
+        portal.responseCode = response;
+        portal.colour = QColor(0x3A, 0x7B, 0x5C);
+        if (portalThere) {
+            QVERIFY(service.registerObject("/org/freedesktop/portal/desktop", &portal,
+                                           QDBusConnection::ExportAllSlots));
+            QVERIFY(service.registerService("org.freedesktop.portal.Desktop"));
+        }
+
+        window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
+        ColourEntry* entry = window->EnsureColourEntry();
+        entry->PickThroughPortal(client);
+        QColorDialog* dialog = openColourEntry();
+        QVERIFY(dialog != nullptr);
+        QPushButton* pick = entry->PickButton();
+        QVERIFY(pick != nullptr && pick->isEnabled());
+        const QString caption = pick->text();
+        pick->click();
+        if (portalThere) {
+            QTRY_COMPARE(portal.calls, 1);
+            QCOMPARE(portal.parentWindows, QStringList{""}); // no X window offscreen
+        }
+        if (buttonUsable) {
+            QTRY_COMPARE(dialog->currentColor().name().toUpper(), colourAfter);
+            QTest::qWait(50); // a late second answer would show here
+            QCOMPARE(pick->text(), caption);
+            QVERIFY(pick->isEnabled());
+        } else {
+            QTRY_VERIFY(!pick->isEnabled());
+            QCOMPARE(pick->text(), QString("Screen picking is not available here"));
+            QCOMPARE(dialog->currentColor().name().toUpper(), colourAfter);
+        }
+        dialog->accept();
+        QCOMPARE(sliderColour(), colourAfter);
+
+        if (portalThere) {
+            service.unregisterService("org.freedesktop.portal.Desktop");
+            service.unregisterObject("/org/freedesktop/portal/desktop");
+        }
+        QDBusConnection::disconnectFromBus("portal");
+        QDBusConnection::disconnectFromBus("client");
+    }
+
+    void eyedropperWithoutAnyBusSaysSo() {
+        const QDBusConnection nowhere =
+            QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "nowhere");
+        QVERIFY(!nowhere.isConnected());
+        ColourEntry* entry = window->EnsureColourEntry();
+        entry->PickThroughPortal(nowhere);
+        QVERIFY(!entry->PickButton()->isEnabled());
+        QCOMPARE(entry->PickButton()->text(), QString("Screen picking is not available here"));
+        QDBusConnection::disconnectFromBus("nowhere");
+    }
+};
+
+QTEST_MAIN(ColourEntryTest)
+#include "ColourEntryTest.moc"
