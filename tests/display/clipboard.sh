@@ -8,11 +8,6 @@ program=$1
 scratch=$(mktemp -d)
 trap 'cleanup; [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# put_clipboard FILE: another program owns the clipboard with these bytes.
-put_clipboard() {
-    xclip -selection clipboard -t UTF8_STRING -i "$1"
-}
-
 # expect_clipboard_file FILE: the clipboard holds exactly the bytes of FILE.
 expect_clipboard_file() {
     for _ in $(seq 50); do
@@ -32,17 +27,19 @@ sed 's/"/\&quot;/g' "$scratch/hostile" >"$scratch/hostile-escaped"
 { printf '<meta name="description" content="'; cat "$scratch/hostile-escaped"; printf '">'; } >"$scratch/hostile-tag"
 
 start_program "$program"
-put_clipboard "$scratch/hostile"
+set_clipboard_file "$scratch/hostile"
 keys alt+e
 focus_window "Meta description"
 keys ctrl+v alt+c
 expect_clipboard_file "$scratch/hostile-tag"
 keys alt+d
 
-# A megabyte pasted into a keyword box comes back whole.
+# A megabyte pasted into a keyword box: the box keeps its first 4096
+# characters (its bound; the rest is left out and the user told), and the
+# tag carries exactly those.
 head -c 1048576 /dev/zero | tr '\0' 'k' >"$scratch/megabyte"
-{ printf '<meta name="keywords" content="'; cat "$scratch/megabyte"; printf ', , , , , ">'; } >"$scratch/megabyte-tag"
-put_clipboard "$scratch/megabyte"
+{ printf '<meta name="keywords" content="'; head -c 4096 "$scratch/megabyte"; printf ', , , , , ">'; } >"$scratch/megabyte-tag"
+set_clipboard_file "$scratch/megabyte"
 focus_main_window
 keys alt+m
 focus_window "Meta Keywords"
@@ -50,7 +47,7 @@ keys ctrl+v alt+c
 expect_clipboard_file "$scratch/megabyte-tag"
 
 # Clear, then Copy: the empty tag replaces what another program put there.
-printf 'someone else' | xclip -selection clipboard
+set_clipboard 'someone else'
 keys alt+l alt+c
 : >"$scratch/empty"
 expect_clipboard_file "$scratch/empty"

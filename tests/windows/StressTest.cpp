@@ -3,6 +3,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
+#include "gui/widgets/BoundedLineEdit.h"
 #include "core/meta/MetaTags.h"
 
 #include <QAction>
@@ -110,9 +111,11 @@ private slots:
         auto* descriptionBox = description->findChild<QLineEdit*>("Text1");
         pasteInto(keywordBox, text);
         pasteInto(descriptionBox, text);
-        // Nothing of a paste is lost, however long.
-        QCOMPARE(keywordBox->text().size(), text.size());
-        QCOMPARE(descriptionBox->text().size(), text.size());
+        // A paste that fits is kept whole; a longer one up to the box's bound
+        // (the megabyte: the rest is left out, see MetaBoxBoundTest).
+        const qsizetype kept = std::min<qsizetype>(text.size(), BoundedLineEdit::kMetaBoxBound);
+        QCOMPARE(keywordBox->text(), text.left(kept));
+        QCOMPARE(descriptionBox->text(), text.left(kept));
 
         std::array<std::string, meta::kKeywordBoxCount> boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i) {

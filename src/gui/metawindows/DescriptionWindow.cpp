@@ -1,5 +1,6 @@
 #include "gui/metawindows/DescriptionWindow.h"
 
+#include "gui/widgets/BoundedLineEdit.h"
 #include "gui/widgets/WindowFont.h"
 #include "core/help/HelpTopics.h"
 #include "core/meta/MetaTags.h"
@@ -7,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 
 namespace {
 
@@ -48,11 +48,9 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
                  help::kDescriptionWindowTopic) {
     setWindowIcon(QIcon(":/icons/meta-description-32.png"));
     AddLabel("Label1(0)", kPromptText, kPrompt);
-    description_ = new QLineEdit(this);
+    description_ = new BoundedLineEdit(QString(), this);
     description_->setObjectName("Text1");
     description_->setAccessibleName("Description");
-    // Pasted text is kept whole, however long.
-    description_->setMaxLength(std::numeric_limits<int>::max());
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
     AddLabel("Label1(1)", kPasteHintText, kPasteHint);
