@@ -1,7 +1,10 @@
 #include "gui/help/HelpWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/help/HelpFileCheck.h"
+#include "gui/help/TopicBrowser.h"
 
+#include <QDir>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -18,33 +21,6 @@
 namespace {
 
 constexpr QSize kWindowSize(820, 600);
-
-// A topic pane that reads its pages, style sheets and pictures out of the
-// compiled document; it follows links inside the document only.
-class TopicBrowser : public QTextBrowser {
-public:
-    TopicBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
-        setOpenExternalLinks(false);
-        setOpenLinks(true);
-    }
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        if (name.scheme() == "qthelp") {
-            return engine_->fileData(name);
-        }
-        return QTextBrowser::loadResource(type, name);
-    }
-
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
-        // Addresses outside the document go nowhere.
-        if (name.scheme() == "qthelp" || name.isRelative()) {
-            QTextBrowser::doSetSource(name, type);
-        }
-    }
-
-private:
-    QHelpEngine* engine_;
-};
 
 } // namespace
 
@@ -65,9 +41,25 @@ bool HelpWindow::Open() {
         error_ = engine_->error();
         return false;
     }
-    if (engine_->registeredDocumentations().isEmpty()) {
+    const QStringList documents = engine_->registeredDocumentations();
+    if (documents.isEmpty()) {
         error_ = tr("It holds no documentation.");
         return false;
+    }
+    // The pages live in a file of their own, which the engine opens only when
+    // a page is asked for: check it now, and read the first page, so that a
+    // file it cannot use gives a message instead of a blank window.
+    for (const QString& space : documents) {
+        const QString pages = engine_->documentationFileName(space);
+        QString problem = HelpFileCheck::ProblemWith(pages);
+        if (problem.isEmpty() && engine_->fileData(FirstPage(space)).isEmpty()) {
+            problem = HelpFileCheck::Reason(HelpFileCheck::Problem::Damaged);
+        }
+        if (!problem.isEmpty()) {
+            error_ = tr("Its pages could not be read from:\n%1\n\n%2")
+                         .arg(QDir::toNativeSeparators(pages), problem);
+            return false;
+        }
     }
     BuildPanes();
     return true;
@@ -141,11 +133,14 @@ void HelpWindow::Present() {
     activateWindow();
 }
 
-void HelpWindow::ShowContents() {
-    const QString space = engine_->registeredDocumentations().constFirst();
+QUrl HelpWindow::FirstPage(const QString& space) const {
     const QList<QUrl> files = engine_->files(space, QString(), "html");
     const QUrl first("qthelp://" + space + "/doc/index.html");
-    ShowPage(files.contains(first) || files.isEmpty() ? first : files.constFirst());
+    return files.contains(first) || files.isEmpty() ? first : files.constFirst();
+}
+
+void HelpWindow::ShowContents() {
+    ShowPage(FirstPage(engine_->registeredDocumentations().constFirst()));
     tabs_->setCurrentIndex(0);
     Present();
 }
