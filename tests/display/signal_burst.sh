@@ -18,7 +18,7 @@ for i in range(2000):
         break
 PY
     status=0
-    timeout 5 tail --pid="$PROGRAM_PID" -f /dev/null ||
+    timeout 5 tail -s 0.05 --pid="$PROGRAM_PID" -f /dev/null ||
         fail "run $run: the program did not end within 5 s of the burst"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=

@@ -4,6 +4,7 @@
 #include "gui/widgets/WindowFont.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/widgets/Twips.h"
+#include "gui/widgets/ClipboardText.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
@@ -54,6 +55,9 @@ constexpr const char* kAboutText =
 constexpr const char* kPasteTitle = "Paste colours";
 constexpr const char* kNoColourText =
     "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.";
+constexpr const char* kClipboardSilentText =
+    "The clipboard did not answer: the program that holds it did not send its text within "
+    "%1 seconds. Nothing was changed; copy the text again and paste once more.";
 constexpr const char* kNudgeBackgroundText =
     "Choose the text or a link colour to nudge: the background is what they are judged on.";
 constexpr const char* kNudgeAlreadyPassesText = "%1 already passes AA on this background (%2).";
@@ -846,7 +850,13 @@ void MainWindow::CopyHtml5Page() {
 }
 
 void MainWindow::PasteColours() {
-    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::optional<QString> pasted = ReadClipboardText();
+    if (!pasted) {
+        QMessageBox::information(this, kPasteTitle,
+                                 QString(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
+        return;
+    }
+    const std::string text = pasted->toStdString();
     if (const auto set = colour::ParseColourSet(text)) {
         // All five at once: stored colours, preview, tag; the sliders take the
         // selected attribute's new colour so that Copy keeps it.
