@@ -194,6 +194,9 @@ private slots:
                 window->ShowDescriptionWindow();
                 window->EnsureKeywordsWindow()->Done();
                 window->EnsureDescriptionWindow()->close(); // the close box
+                // As in the program, the events a showing posts are handled;
+                // left queued they would pile up and look like a leak.
+                QCoreApplication::processEvents();
             }
         };
         storm(50);
