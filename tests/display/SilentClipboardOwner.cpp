@@ -19,6 +19,7 @@ int PrintPixel(xcb_connection_t* connection, const xcb_screen_t* screen, int x, 
                       static_cast<int16_t>(y), 1, 1, ~0u),
         nullptr);
     if (image == nullptr || xcb_get_image_data_length(image) < 3) {
+        std::free(image);
         return 1;
     }
     const uint8_t* bytes = xcb_get_image_data(image); // 24-bit depth: B, G, R, pad
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (argc == 4 && std::strcmp(argv[1], "pixel") == 0) {
-        return PrintPixel(connection, screen, std::atoi(argv[2]), std::atoi(argv[3]));
+        const int status = PrintPixel(connection, screen, std::atoi(argv[2]), std::atoi(argv[3]));
+        xcb_disconnect(connection);
+        return status;
     }
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
