@@ -57,11 +57,17 @@ void ResetPeak() {
 // typed letter (the box is then full) with Backspace, each a key the user
 // waits for: through the box's own editing and layout, the tag rebuilt and
 // the window repainted.
+// With `lift` the box is first let hold that many characters, as every box
+// did before the bound: the reference for what the bound saves.
 template <typename Window>
-void KeyInFullBox(benchmark::State& state, Window* (MainWindow::*ensure)(), const char* boxName) {
+void KeyInFullBox(benchmark::State& state, Window* (MainWindow::*ensure)(), const char* boxName,
+                  int lift = 0) {
     MainWindow window;
     Window* meta = (window.*ensure)();
     auto* box = meta->template findChild<BoundedLineEdit*>(boxName);
+    if (lift > 0) {
+        box->setMaxLength(lift);
+    }
     box->setText(FullBoxText(box->Bound() - 1));
     meta->ShowWindow();
     box->setFocus();
@@ -91,6 +97,11 @@ static void BM_KeyInFullDescriptionBox(benchmark::State& state) {
     KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow, "Text1");
 }
 BENCHMARK(BM_KeyInFullDescriptionBox)->Unit(benchmark::kMillisecond);
+
+static void BM_KeyInDescriptionBoxHoldingAMegabyte(benchmark::State& state) {
+    KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow, "Text1", 1 << 20);
+}
+BENCHMARK(BM_KeyInDescriptionBoxHoldingAMegabyte)->Unit(benchmark::kMillisecond);
 
 // 100 MB of text on the clipboard (here the in-process one, which holds it as
 // 200 MB of UTF-16 for as long as it owns it), pasted into the description
