@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ctrl+V while the clipboard's owner never answers: the window keeps painting,
 # the paste gives up after its one timeout (3 s) with its own message, nothing
-# changes, and SIGTERM during the wait ends the program within a second.
+# changes, and SIGTERM during the wait ends the program within a second. An
+# owner that answers in pieces is read whole.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -61,6 +62,20 @@ owner=
 focus_main_window
 keys alt+c
 clipboard_is "$body"
+exit_program alt+x
+
+# An owner that does answer, with a text too large for one reply: it sends
+# it in pieces (INCR), and the paste reads them all. Four megabytes of other
+# text, then the BODY tag at its very end.
+start_program "$program"
+{
+    head -c 4194304 /dev/zero | tr '\0' ' '
+    printf '%s' '<body bgcolor=#102030 text=#405060 link=#708090 vlink=#a0b0c0 alink=#d0e0f0>'
+} >"$scratch/large"
+set_clipboard_file "$scratch/large"
+focus_main_window
+keys ctrl+v alt+c
+clipboard_is '<BODY BGCOLOR= "#102030" TEXT="#405060" LINK="#708090" VLINK="#A0B0C0" ALINK="#D0E0F0" >'
 exit_program alt+x
 
 # SIGTERM during the wait: gone within a second, with status 0.
