@@ -10,7 +10,7 @@ trap 'cleanup; [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null; rm -rf "$sc
 
 # expect_clipboard_file FILE: the clipboard holds exactly the bytes of FILE.
 expect_clipboard_file() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         clipboard_text >"$scratch/got" || true
         cmp -s "$1" "$scratch/got" && return 0
         sleep 0.1
@@ -57,16 +57,29 @@ exit_program alt+x
 # With a clipboard manager running, a copy survives the program's exit.
 if command -v parcellite >/dev/null; then
     mkdir -p "$scratch/home"
-    HOME="$scratch/home" parcellite -n >/dev/null 2>&1 &
+    HOME="$scratch/home" parcellite -n >/dev/null 2>&1 </dev/null &
     manager=$!
-    sleep 1 # give it time to take over as the clipboard manager
+    # It is ready once it has made its command pipe; its history file then
+    # shows what it has taken a copy of.
+    state=$scratch/home/.local/share/parcellite
+    for _ in $(seq 100); do
+        [ -p "$state/fifo_cmd" ] && break
+        sleep 0.1
+    done
+    [ -p "$state/fifo_cmd" ] || fail "parcellite did not start"
     start_program "$program"
     keys End alt+c
     printf '<BODY BGCOLOR= "#FF0000" TEXT="#404040" LINK="#404040" VLINK="#404040" ALINK="#404040" >' >"$scratch/tag"
     expect_clipboard_file "$scratch/tag"
     # The manager keeps a copy when it next looks at the clipboard (it polls
-    # about twice a second); a user who quits that fast would lose the text.
-    sleep 1
+    # about twice a second, later on a busy machine); a user who quits before
+    # would lose the text, so wait until its history holds the tag.
+    for _ in $(seq 200); do
+        grep -qF -- "$(cat "$scratch/tag")" "$state/history" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -qF -- "$(cat "$scratch/tag")" "$state/history" 2>/dev/null ||
+        fail "the clipboard manager took no copy of the tag"
     exit_program alt+x
     expect_clipboard_file "$scratch/tag"
 else

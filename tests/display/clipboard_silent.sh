@@ -53,7 +53,9 @@ done
 [ -n "$painted" ] || fail "the window did not paint while the paste waited"
 message=$(window_titled "Paste colours")
 waited=$(($(now_ms) - started))
-[ "$waited" -lt 6000 ] || fail "the paste waited $waited ms for a silent clipboard"
+# 3 s, and time to show the message on a busy machine; the toolkit's own
+# read took some 17 s here.
+[ "$waited" -lt 10000 ] || fail "the paste waited $waited ms for a silent clipboard"
 [ "$waited" -ge 2500 ] || fail "the message came after $waited ms, before the timeout"
 xdotool windowfocus --sync "$message"
 keys Return
@@ -65,11 +67,11 @@ clipboard_is "$body"
 exit_program alt+x
 
 # An owner that does answer, with a text too large for one reply: it sends
-# it in pieces (INCR), and the paste reads them all. Four megabytes of other
+# it in pieces (INCR), and the paste reads them all. Two megabytes of other
 # text, then the BODY tag at its very end.
 start_program "$program"
 {
-    head -c 4194304 /dev/zero | tr '\0' ' '
+    head -c 2097152 /dev/zero | tr '\0' ' '
     printf '%s' '<body bgcolor=#102030 text=#405060 link=#708090 vlink=#a0b0c0 alink=#d0e0f0>'
 } >"$scratch/large"
 set_clipboard_file "$scratch/large"

@@ -53,9 +53,11 @@ type_text() {
     xdotool type --delay 20 -- "$1"
 }
 
-# clipboard_text: what the clipboard holds now, byte for byte.
+# clipboard_text: what the clipboard holds now, byte for byte. xclip waits
+# for the owner without end; an owner that does not finish its answer must
+# not hang the test.
 clipboard_text() {
-    xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
+    timeout 10 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
 }
 
 # set_clipboard_file FILE: another program (xclip) owns the clipboard with
@@ -92,12 +94,13 @@ keys() {
     xdotool key --delay 40 "$@"
 }
 
-# clipboard_is EXPECTED: waits until the clipboard holds exactly these bytes.
-# A button's access key clicks after a short animation, so poll, don't sleep.
+# clipboard_is EXPECTED: waits (up to some 10 s, for a busy machine) until the
+# clipboard holds exactly these bytes. A button's access key clicks after a
+# short animation, so poll, don't sleep.
 clipboard_is() {
     local expected=$1 got=
-    for _ in $(seq 50); do
-        got=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; printf x)
+    for _ in $(seq 100); do
+        got=$(clipboard_text; printf x)
         got=${got%x}
         [ "$got" == "$expected" ] && return 0
         sleep 0.1

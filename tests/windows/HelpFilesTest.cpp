@@ -84,8 +84,7 @@ bool Make(Stand kind, const QString& path, const QString& original) {
 // folder, so a file the pane must not load can be watched.
 class OpenWatch {
 public:
-    explicit OpenWatch(const QString& folder)
-        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    explicit OpenWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
     }
     ~OpenWatch() { ::close(fd_); }
@@ -205,12 +204,11 @@ private slots:
             QVERIFY(QFile::copy(":/icons/meta-keywords-32.png", picture) ||
                     QFile(picture).open(QIODevice::WriteOnly));
         }
-        const QByteArray page =
-            "<html><head><title>Tampered</title>"
-            "<link rel=\"stylesheet\" type=\"text/css\" href=\"" +
-            QUrl::fromLocalFile(css).toEncoded() +
-            "\"/></head><body><p>A paragraph.</p><img src=\"" +
-            QUrl::fromLocalFile(picture).toEncoded() + "\"/></body></html>";
+        const QByteArray page = "<html><head><title>Tampered</title>"
+                                "<link rel=\"stylesheet\" type=\"text/css\" href=\"" +
+                                QUrl::fromLocalFile(css).toEncoded() +
+                                "\"/></head><body><p>A paragraph.</p><img src=\"" +
+                                QUrl::fromLocalFile(picture).toEncoded() + "\"/></body></html>";
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tamper");
             db.setDatabaseName(pages);

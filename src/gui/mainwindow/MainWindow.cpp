@@ -852,8 +852,9 @@ void MainWindow::CopyHtml5Page() {
 void MainWindow::PasteColours() {
     const std::optional<QString> pasted = ReadClipboardText();
     if (!pasted) {
-        QMessageBox::information(this, kPasteTitle,
-                                 QString(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
+        QMessageBox::information(
+            this, kPasteTitle,
+            QString(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
         return;
     }
     const std::string text = pasted->toStdString();

@@ -7,10 +7,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
