@@ -1,11 +1,18 @@
 #include "gui/widgets/BoundedLineEdit.h"
 
+#include "gui/widgets/ClipboardText.h"
+
+#include <QKeyEvent>
 #include <QToolTip>
 #include <QValidator>
 
 namespace {
 
 constexpr int kNoticeMilliseconds = 8000;
+// UTF-8 takes at most 3 bytes per UTF-16 unit: this many bytes always hold
+// more than the box can take, so a cut is still seen (and told) as a cut.
+constexpr std::size_t kBytesPerUnit = 3;
+constexpr std::size_t kBytesPastTheBound = 8;
 
 // A cut at the bound may fall between the two halves of a character; the half
 // left at the end of what was inserted goes too, so no broken character ends
@@ -57,4 +64,29 @@ void BoundedLineEdit::OnInputRejected() {
     QToolTip::showText(mapToGlobal(QPoint(0, height())), CutNotice(), this, QRect(),
                        kNoticeMilliseconds);
     emit cutAtBound();
+}
+
+void BoundedLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        PasteBounded();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void BoundedLineEdit::PasteBounded() {
+    const std::optional<QString> text = ReadClipboardText(
+        static_cast<std::size_t>(maxLength()) * kBytesPerUnit + kBytesPastTheBound);
+    if (!text) {
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                           tr("The clipboard did not answer: the program that holds it did not "
+                              "send its text within %1 seconds. Nothing was pasted.")
+                               .arg(kClipboardAnswerMilliseconds / 1000),
+                           this, QRect(), kNoticeMilliseconds);
+        return;
+    }
+    if (!text->isEmpty() || hasSelectedText()) {
+        insert(*text);
+    }
 }

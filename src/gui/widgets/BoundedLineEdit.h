@@ -27,8 +27,15 @@ signals:
     // again, however many keys or pastes hit the bound meanwhile.
     void cutAtBound();
 
+protected:
+    // Ctrl+V reads no more of the clipboard than the box can take: a 100 MB
+    // paste from another program never crosses over whole, and an owner that
+    // does not answer costs the timeout, not a frozen window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnInputRejected();
+    void PasteBounded();
 
     bool told_ = false;
 };

@@ -7,17 +7,15 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
 
 namespace {
 
-// More than any paste of colours needs; an owner that sends more is cut off
-// (what arrived so far is used).
-constexpr std::size_t kMostBytes = 64u << 20;
 // Bytes asked for per read of the property, in 32-bit units.
-constexpr uint32_t kChunkUnits = 1u << 20;
+constexpr uint32_t kChunkUnits = 1U << 20;
 
 xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
@@ -32,8 +30,8 @@ xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
 // sees it.
 class SelectionRequest : public QAbstractNativeEventFilter {
 public:
-    SelectionRequest(xcb_connection_t* connection, QEventLoop* loop)
-        : connection_(connection), loop_(loop) {
+    SelectionRequest(xcb_connection_t* connection, QEventLoop* loop, std::size_t mostBytes)
+        : connection_(connection), loop_(loop), mostBytes_(mostBytes) {
         clipboard_ = Intern(connection, "CLIPBOARD");
         utf8_ = Intern(connection, "UTF8_STRING");
         incr_ = Intern(connection, "INCR");
@@ -65,7 +63,26 @@ private:
 public:
     [[nodiscard]] bool Done() const { return done_; }
     [[nodiscard]] QString Text() const {
-        return target_ == utf8_ ? QString::fromUtf8(bytes_) : QString::fromLatin1(bytes_);
+        QByteArray bytes = bytes_.left(static_cast<qsizetype>(mostBytes_));
+        if (target_ != utf8_) {
+            return QString::fromLatin1(bytes);
+        }
+        if (bytes.size() < bytes_.size() || bytes_.size() >= static_cast<qsizetype>(mostBytes_)) {
+            // Cut short: drop a character whose bytes did not all arrive.
+            qsizetype start = bytes.size();
+            while (start > 0 &&
+                   (static_cast<unsigned char>(bytes.at(start - 1)) & 0xC0U) == 0x80U) {
+                --start;
+            }
+            if (start > 0 && static_cast<unsigned char>(bytes.at(start - 1)) >= 0xC0U) {
+                const auto lead = static_cast<unsigned char>(bytes.at(start - 1));
+                const qsizetype length = lead >= 0xF0U ? 4 : lead >= 0xE0U ? 3 : 2;
+                if (bytes.size() - (start - 1) < length) {
+                    bytes.truncate(start - 1);
+                }
+            }
+        }
+        return QString::fromUtf8(bytes);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
@@ -117,7 +134,9 @@ private:
         while (more) {
             const auto cookie =
                 xcb_get_property(connection_, 0, window_, property_, XCB_GET_PROPERTY_TYPE_ANY,
-                                 static_cast<uint32_t>(offset / 4), kChunkUnits);
+                                 static_cast<uint32_t>(offset / 4),
+                                 static_cast<uint32_t>(std::min<std::size_t>(
+                                     kChunkUnits, (mostBytes_ - bytes_.size()) / 4 + 1)));
             std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
                 xcb_get_property_reply(connection_, cookie, nullptr), &std::free);
             if (reply == nullptr) {
@@ -137,11 +156,11 @@ private:
                               length);
             }
             offset += static_cast<std::size_t>(length);
-            more = reply->bytes_after > 0 && static_cast<std::size_t>(bytes_.size()) < kMostBytes;
+            more = reply->bytes_after > 0 && static_cast<std::size_t>(bytes_.size()) < mostBytes_;
         }
         xcb_delete_property(connection_, window_, property_);
         xcb_flush(connection_);
-        if (!incremental_ || empty || static_cast<std::size_t>(bytes_.size()) >= kMostBytes) {
+        if (!incremental_ || empty || static_cast<std::size_t>(bytes_.size()) >= mostBytes_) {
             Finish();
         }
     }
@@ -153,6 +172,7 @@ private:
 
     xcb_connection_t* connection_;
     QEventLoop* loop_;
+    std::size_t mostBytes_;
     xcb_window_t window_ = 0;
     xcb_atom_t clipboard_ = 0, utf8_ = 0, incr_ = 0, property_ = 0, target_ = 0;
     QByteArray bytes_;
@@ -162,15 +182,16 @@ private:
 
 } // namespace
 
-std::optional<QString> ReadClipboardText() {
+std::optional<QString> ReadClipboardText(std::size_t mostBytes) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Our own text, or a platform other than X11: the toolkit has it at hand.
     if (x11 == nullptr || x11->connection() == nullptr || clipboard->ownsClipboard()) {
         return clipboard->text(QClipboard::Clipboard);
     }
+    mostBytes = std::max<std::size_t>(mostBytes, 4);
     QEventLoop loop;
-    SelectionRequest request(x11->connection(), &loop);
+    SelectionRequest request(x11->connection(), &loop, mostBytes);
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     dispatcher->installNativeEventFilter(&request);
     QTimer timeout;
