@@ -86,7 +86,21 @@ take_clipboard
 keys ctrl+v
 sleep 0.5 # into the wait (a fixed point in it, not a wait for a state)
 kill -TERM "$PROGRAM_PID"
-timeout 1 tail -s 0.05 --pid="$PROGRAM_PID" -f /dev/null || fail "SIGTERM during the wait took over a second"
+# The sanitizer build scans for leaks as it exits, well over a second on a
+# busy machine; there the window must be gone within the second, and the
+# process may take its scan.
+exit_bound=1
+if readelf -d "$program" 2>/dev/null | grep -q 'libasan'; then
+    exit_bound=10
+    signalled=$(now_ms)
+    while xdotool search --onlyvisible --pid "$PROGRAM_PID" >/dev/null 2>&1; do
+        [ $(($(now_ms) - signalled)) -lt 1000 ] ||
+            fail "SIGTERM during the wait left the window up over a second"
+        sleep 0.05
+    done
+fi
+timeout "$exit_bound" tail -s 0.05 --pid="$PROGRAM_PID" -f /dev/null ||
+    fail "SIGTERM during the wait took over $exit_bound s to end the program"
 status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=
