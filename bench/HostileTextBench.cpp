@@ -1,6 +1,7 @@
 // Rebuilding a META tag when a box holds a pasted megabyte: gathering the
 // boxes, building the tag and showing it (painted), as every keystroke does.
-// The box's own editing of such a line is the toolkit's and not measured here.
+// The box keeps only its bound of it (4096 characters); MetaBoxBench measures
+// a key typed into such a full box as the user waits for it.
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"

@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    if (!CanReachDisplay()) {
-        std::fputs(NoDisplayMessage(), stderr);
+    if (const std::string problem = NoDisplayMessage(); !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
         return 1;
     }
+    auto guard = std::make_unique<PlatformStartGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();

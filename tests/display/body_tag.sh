@@ -34,7 +34,7 @@ click_at_from_bottom 48 16
 clipboard_is "$(tag '#0A0000' $grey '#0AFF00' '#0AFF3C' $grey)"
 
 # Another program takes the clipboard; the next copy wins it back.
-printf 'someone else' | xclip -selection clipboard
+set_clipboard 'someone else'
 focus_main_window
 keys alt+c
 clipboard_is "$(tag '#0A0000' $grey '#0AFF00' '#0AFF3C' $grey)"

@@ -8,14 +8,9 @@ program=$1
 scratch=$(mktemp -d)
 trap 'cleanup; [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# put_clipboard FILE: another program owns the clipboard with these bytes.
-put_clipboard() {
-    xclip -selection clipboard -t UTF8_STRING -i "$1"
-}
-
 # expect_clipboard_file FILE: the clipboard holds exactly the bytes of FILE.
 expect_clipboard_file() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         clipboard_text >"$scratch/got" || true
         cmp -s "$1" "$scratch/got" && return 0
         sleep 0.1
@@ -32,17 +27,19 @@ sed 's/"/\&quot;/g' "$scratch/hostile" >"$scratch/hostile-escaped"
 { printf '<meta name="description" content="'; cat "$scratch/hostile-escaped"; printf '">'; } >"$scratch/hostile-tag"
 
 start_program "$program"
-put_clipboard "$scratch/hostile"
+set_clipboard_file "$scratch/hostile"
 keys alt+e
 focus_window "Meta description"
 keys ctrl+v alt+c
 expect_clipboard_file "$scratch/hostile-tag"
 keys alt+d
 
-# A megabyte pasted into a keyword box comes back whole.
+# A megabyte pasted into a keyword box: the box keeps its first 4096
+# characters (its bound; the rest is left out and the user told), and the
+# tag carries exactly those.
 head -c 1048576 /dev/zero | tr '\0' 'k' >"$scratch/megabyte"
-{ printf '<meta name="keywords" content="'; cat "$scratch/megabyte"; printf ', , , , , ">'; } >"$scratch/megabyte-tag"
-put_clipboard "$scratch/megabyte"
+{ printf '<meta name="keywords" content="'; head -c 4096 "$scratch/megabyte"; printf ', , , , , ">'; } >"$scratch/megabyte-tag"
+set_clipboard_file "$scratch/megabyte"
 focus_main_window
 keys alt+m
 focus_window "Meta Keywords"
@@ -50,7 +47,7 @@ keys ctrl+v alt+c
 expect_clipboard_file "$scratch/megabyte-tag"
 
 # Clear, then Copy: the empty tag replaces what another program put there.
-printf 'someone else' | xclip -selection clipboard
+set_clipboard 'someone else'
 keys alt+l alt+c
 : >"$scratch/empty"
 expect_clipboard_file "$scratch/empty"
@@ -60,16 +57,29 @@ exit_program alt+x
 # With a clipboard manager running, a copy survives the program's exit.
 if command -v parcellite >/dev/null; then
     mkdir -p "$scratch/home"
-    HOME="$scratch/home" parcellite -n >/dev/null 2>&1 &
+    HOME="$scratch/home" parcellite -n >/dev/null 2>&1 </dev/null &
     manager=$!
-    sleep 1 # give it time to take over as the clipboard manager
+    # It is ready once it has made its command pipe; its history file then
+    # shows what it has taken a copy of.
+    state=$scratch/home/.local/share/parcellite
+    for _ in $(seq 100); do
+        [ -p "$state/fifo_cmd" ] && break
+        sleep 0.1
+    done
+    [ -p "$state/fifo_cmd" ] || fail "parcellite did not start"
     start_program "$program"
     keys End alt+c
     printf '<BODY BGCOLOR= "#FF0000" TEXT="#404040" LINK="#404040" VLINK="#404040" ALINK="#404040" >' >"$scratch/tag"
     expect_clipboard_file "$scratch/tag"
     # The manager keeps a copy when it next looks at the clipboard (it polls
-    # about twice a second); a user who quits that fast would lose the text.
-    sleep 1
+    # about twice a second, later on a busy machine); a user who quits before
+    # would lose the text, so wait until its history holds the tag.
+    for _ in $(seq 200); do
+        grep -qF -- "$(cat "$scratch/tag")" "$state/history" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -qF -- "$(cat "$scratch/tag")" "$state/history" 2>/dev/null ||
+        fail "the clipboard manager took no copy of the tag"
     exit_program alt+x
     expect_clipboard_file "$scratch/tag"
 else

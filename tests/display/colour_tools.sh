@@ -17,8 +17,7 @@ a:active { color: $grey; }"
 
 # Another program's BODY tag, pasted in with Ctrl+V; Copy gives it back in
 # this program's form.
-printf '%s' '<body bgcolor=white text=#777777 link=blue vlink=purple alink=red>' |
-    xclip -selection clipboard
+set_clipboard '<body bgcolor=white text=#777777 link=blue vlink=purple alink=red>'
 focus_main_window
 keys ctrl+v alt+c
 clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
@@ -48,10 +47,12 @@ done
 [[ $page == *'<meta charset="utf-8">'* ]] || fail "page lacks its charset"
 
 # A paste that holds no colour: a message, and nothing changes.
-printf 'no colours here' | xclip -selection clipboard
+set_clipboard 'no colours here'
 focus_main_window
 keys ctrl+v
-window_titled "Paste colours" >/dev/null
+# Without a window manager the message box may show before it has the
+# keyboard; give it the focus, or Return goes to the main window.
+focus_window "Paste colours"
 keys Return
 still_running
 focus_main_window

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Help that cannot be read: missing, truncated, unreadable, or planted in the
-# current directory. Each time F1 gives a message (a window titled exactly
-# "HTML Pallux Help", where a help window would add its topic) and the
-# program goes on working.
+# Help that cannot be read: missing, truncated, not a regular file, damaged,
+# unreadable, or planted in the current directory. Each time F1 gives a
+# message (a window titled exactly "HTML Pallux Help", where a help window
+# would add its topic) and the program goes on working.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -19,16 +19,23 @@ prefix() {
     echo "$scratch/$1"
 }
 
-# f1_gives_a_message: F1 raises the message; Return closes it; still alive.
+# f1_gives_a_message: F1 raises the message; Return closes it; the program
+# goes on working (Meta Keywords opens) and exits as usual.
 f1_gives_a_message() {
     keys F1
-    window_titled "HTML Pallux Help" >/dev/null
+    focus_window "HTML Pallux Help"
     if xdotool search --onlyvisible --name "^HTML Pallux Help - " >/dev/null 2>&1; then
         fail "a help window opened"
     fi
     keys Return
-    sleep 0.2
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^HTML Pallux Help\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
     still_running
+    focus_main_window
+    keys alt+m
+    focus_window "Meta Keywords"
     focus_main_window
     exit_program alt+x
 }
@@ -45,6 +52,26 @@ cp "$built_help/tagpal.qch" "$truncated/share/htmlpallux/help/"
 start_program "$truncated/bin/htmlpallux"
 f1_gives_a_message
 
+# Not a regular file, or damaged, in place of the collection or its pages:
+# a FIFO (whose open would block for good), a folder, a socket, a link to
+# /dev/zero, random bytes, the first half of the real pages.
+for case in qhc-fifo qch-fifo qhc-folder qch-socket qch-devzero qch-random qch-half; do
+    place=$(prefix "$case")/share/htmlpallux/help
+    cp "$built_help/tagpal.qhc" "$built_help/tagpal.qch" "$place/"
+    target=$place/tagpal.${case%%-*}
+    rm -f "$target"
+    case ${case#*-} in
+    fifo) mkfifo "$target" ;;
+    folder) mkdir "$target" ;;
+    socket) python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$target" ;;
+    devzero) ln -s /dev/zero "$target" ;;
+    random) head -c "$(stat -c %s "$built_help/tagpal.qch")" /dev/urandom >"$target" ;;
+    half) head -c "$(($(stat -c %s "$built_help/tagpal.qch") / 2))" "$built_help/tagpal.qch" >"$target" ;;
+    esac
+    start_program "$(dirname "$(dirname "$(dirname "$place")")")/bin/htmlpallux"
+    f1_gives_a_message
+done
+
 # Planted in the current directory: a complete, valid copy there, none in the
 # program's own folder. It must not be opened.
 planted=$(prefix planted)
@@ -59,9 +86,18 @@ chmod 000 "$unreadable/share/htmlpallux/help/tagpal.qhc"
 if [ "$(id -u)" -eq 0 ]; then
     cp "${XAUTHORITY:-$HOME/.Xauthority}" "$scratch/xauth" 2>/dev/null || : >"$scratch/xauth"
     chmod 644 "$scratch/xauth"
+    # The sanitizer build reads its suppressions while it runs; from a
+    # checkout in a private (0700) folder nobody cannot, so hand it a copy.
+    lsan_options=${LSAN_OPTIONS:-}
+    if [[ $lsan_options =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$scratch/lsan.supp"
+        chmod 644 "$scratch/lsan.supp"
+        lsan_options=${lsan_options/${BASH_REMATCH[0]}/suppressions=$scratch/lsan.supp}
+    fi
     cat >"$scratch/as-nobody" <<SCRIPT
 #!/bin/sh
 export XAUTHORITY=$scratch/xauth HOME=$scratch XDG_RUNTIME_DIR=$scratch
+export LSAN_OPTIONS='$lsan_options'
 exec setpriv --reuid=65534 --regid=65534 --clear-groups "$unreadable/bin/htmlpallux"
 SCRIPT
     chmod 755 "$scratch/as-nobody"

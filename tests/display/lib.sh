@@ -15,9 +15,12 @@ done
 PROGRAM_PID=
 WINDOW=
 
+# A program that does not end on SIGTERM within 3 s is killed, so a hung run
+# fails the test instead of outliving it.
 cleanup() {
     if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
         kill "$PROGRAM_PID" 2>/dev/null || true
+        timeout 3 tail --pid="$PROGRAM_PID" -f /dev/null || kill -KILL "$PROGRAM_PID" 2>/dev/null || true
     fi
 }
 trap cleanup EXIT
@@ -50,21 +53,54 @@ type_text() {
     xdotool type --delay 20 -- "$1"
 }
 
-# clipboard_text: what the clipboard holds now, byte for byte.
+# clipboard_text: what the clipboard holds now, byte for byte. xclip waits
+# for the owner without end; an owner that does not finish its answer must
+# not hang the test.
 clipboard_text() {
-    xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
+    timeout 10 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null
+}
+
+# set_clipboard_file FILE: another program (xclip) owns the clipboard with
+# exactly these bytes, and serves them, when this returns. xclip takes the
+# selection only after it has gone into the background, so a paste sent at
+# once can still meet the previous owner; poll until the new text is there.
+# xclip's output goes nowhere: it lives on after the test, and an inherited
+# pipe would keep the test runner waiting for it.
+set_clipboard_file() {
+    local got
+    got=$(mktemp)
+    xclip -selection clipboard -t UTF8_STRING -i "$1" </dev/null >/dev/null 2>&1
+    for _ in $(seq 100); do
+        if clipboard_text >"$got" && cmp -s "$1" "$got"; then
+            rm -f "$got"
+            return 0
+        fi
+        sleep 0.1
+    done
+    rm -f "$got"
+    fail "the clipboard did not take the text of $(basename "$1")"
+}
+
+# set_clipboard TEXT: the same for a short text.
+set_clipboard() {
+    local file
+    file=$(mktemp)
+    printf '%s' "$1" >"$file"
+    set_clipboard_file "$file"
+    rm -f "$file"
 }
 
 keys() {
     xdotool key --delay 40 "$@"
 }
 
-# clipboard_is EXPECTED: waits until the clipboard holds exactly these bytes.
-# A button's access key clicks after a short animation, so poll, don't sleep.
+# clipboard_is EXPECTED: waits (up to some 10 s, for a busy machine) until the
+# clipboard holds exactly these bytes. A button's access key clicks after a
+# short animation, so poll, don't sleep.
 clipboard_is() {
     local expected=$1 got=
-    for _ in $(seq 50); do
-        got=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; printf x)
+    for _ in $(seq 100); do
+        got=$(clipboard_text; printf x)
         got=${got%x}
         [ "$got" == "$expected" ] && return 0
         sleep 0.1

@@ -5,6 +5,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/BoundedLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,9 +106,11 @@ private slots:
         auto* descriptionBox = description->findChild<QLineEdit*>("Text1");
         pasteInto(keywordBox, text);
         pasteInto(descriptionBox, text);
-        // Nothing of a paste is lost, however long.
-        QCOMPARE(keywordBox->text().size(), text.size());
-        QCOMPARE(descriptionBox->text().size(), text.size());
+        // A paste that fits is kept whole; a longer one up to the box's bound
+        // (the megabyte: the rest is left out, see MetaBoxBoundTest).
+        const qsizetype kept = std::min<qsizetype>(text.size(), BoundedLineEdit::kMetaBoxBound);
+        QCOMPARE(keywordBox->text(), text.left(kept));
+        QCOMPARE(descriptionBox->text(), text.left(kept));
 
         std::array<std::string, meta::kKeywordBoxCount> boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -186,6 +189,9 @@ private slots:
                 window->ShowDescriptionWindow();
                 window->EnsureKeywordsWindow()->Done();
                 window->EnsureDescriptionWindow()->close(); // the close box
+                // As in the program, the events a showing posts are handled;
+                // left queued they would pile up and look like a leak.
+                QCoreApplication::processEvents();
             }
         };
         storm(50);

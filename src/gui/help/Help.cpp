@@ -1,11 +1,11 @@
 #include "gui/help/Help.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/help/HelpFileCheck.h"
 #include "gui/help/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -65,14 +65,11 @@ HelpWindow* WindowFor(const QString& bareName) {
     const QString collection =
         QString::fromStdString(help::CollectionFileFor(bareName.toStdString()));
     const QString path = collection.isEmpty() ? QString() : QDir(HelpFolder()).filePath(collection);
-    const QFileInfo file(path);
     QString reason;
     if (path.isEmpty()) {
         reason = Help::tr("It is not a help document of this program.");
-    } else if (!file.isFile()) {
-        reason = Help::tr("There is no such file.");
-    } else if (!file.isReadable()) {
-        reason = Help::tr("The file cannot be read.");
+    } else {
+        reason = HelpFileCheck::ProblemWith(path);
     }
     if (reason.isEmpty()) {
         auto* window = new HelpWindow(helpOwner, path, TitleOf(bareName));

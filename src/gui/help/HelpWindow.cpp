@@ -1,8 +1,11 @@
 #include "gui/help/HelpWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/help/HelpFileCheck.h"
+#include "gui/help/TopicBrowser.h"
 #include "gui/widgets/WidgetHelpers.h"
 
+#include <QDir>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -28,33 +31,6 @@ const QColor kPageLink(0x0B, 0x4F, 0x9C);
 // Pages, style sheets and pictures inside a compiled document.
 constexpr QLatin1StringView kHelpScheme("qthelp");
 
-// A topic pane that reads its pages, style sheets and pictures out of the
-// compiled document; it follows links inside the document only.
-class TopicBrowser : public QTextBrowser {
-public:
-    TopicBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), engine_(engine) {
-        setOpenExternalLinks(false);
-        setOpenLinks(true);
-    }
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        if (name.scheme() == kHelpScheme) {
-            return engine_->fileData(name);
-        }
-        return QTextBrowser::loadResource(type, name);
-    }
-
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
-        // Addresses outside the document go nowhere.
-        if (name.scheme() == kHelpScheme || name.isRelative()) {
-            QTextBrowser::doSetSource(name, type);
-        }
-    }
-
-private:
-    QHelpEngine* engine_;
-};
-
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QString& title)
@@ -72,9 +48,25 @@ bool HelpWindow::Open() {
         error_ = engine_->error();
         return false;
     }
-    if (engine_->registeredDocumentations().isEmpty()) {
+    const QStringList documents = engine_->registeredDocumentations();
+    if (documents.isEmpty()) {
         error_ = tr("It holds no documentation.");
         return false;
+    }
+    // The pages live in a file of their own, which the engine opens only when
+    // a page is asked for: check it now, and read the first page, so that a
+    // file it cannot use gives a message instead of a blank window.
+    for (const QString& space : documents) {
+        const QString pages = engine_->documentationFileName(space);
+        QString problem = HelpFileCheck::ProblemWith(pages);
+        if (problem.isEmpty() && engine_->fileData(FirstPage(space)).isEmpty()) {
+            problem = HelpFileCheck::Reason(HelpFileCheck::Problem::Damaged);
+        }
+        if (!problem.isEmpty()) {
+            error_ = tr("Its pages could not be read from:\n%1\n\n%2")
+                         .arg(QDir::toNativeSeparators(pages), problem);
+            return false;
+        }
     }
     BuildPanes();
     return true;
@@ -154,12 +146,15 @@ void HelpWindow::Present() {
     ShowAndRaise(this);
 }
 
-void HelpWindow::ShowContents() {
-    const QString space = engine_->registeredDocumentations().constFirst();
+QUrl HelpWindow::FirstPage(const QString& space) const {
     const QList<QUrl> files = engine_->files(space, QString(), QStringLiteral("html"));
     const QUrl first(kHelpScheme + QLatin1StringView("://") + space +
                      QLatin1StringView("/doc/index.html"));
-    ShowPage(files.contains(first) || files.isEmpty() ? first : files.constFirst());
+    return files.contains(first) || files.isEmpty() ? first : files.constFirst();
+}
+
+void HelpWindow::ShowContents() {
+    ShowPage(FirstPage(engine_->registeredDocumentations().constFirst()));
     tabs_->setCurrentIndex(0);
     Present();
 }

@@ -31,6 +31,7 @@ public:
 private:
     void BuildPanes();
     void ShowPage(const QUrl& url);
+    [[nodiscard]] QUrl FirstPage(const QString& space) const;
     void Present();
 
     QHelpEngine* engine_ = nullptr;

@@ -17,6 +17,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/ClipboardText.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/Twips.h"
@@ -57,6 +58,10 @@ constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colou
 constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.");
+constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "The clipboard did not answer: the program that holds it did not send its text within "
+    "%1 seconds. Nothing was changed; copy the text again and paste once more.");
 constexpr const char* kPartialSetText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\n\nNothing was changed.");
@@ -808,7 +813,13 @@ void MainWindow::EnterColour() {
 }
 
 void MainWindow::PasteColours() {
-    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::optional<QString> pasted = ReadClipboardText();
+    if (!pasted) {
+        QMessageBox::information(this, tr(kPasteTitle),
+                                 tr(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
+        return;
+    }
+    const std::string text = pasted->toStdString();
     if (const auto set = colour::ParseColourSet(text)) {
         picker_->SetAllColours(*set);
         return;

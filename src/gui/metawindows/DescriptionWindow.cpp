@@ -2,12 +2,12 @@
 
 #include "core/help/HelpTopics.h"
 #include "core/meta/MetaTags.h"
+#include "gui/widgets/BoundedLineEdit.h"
 #include "gui/widgets/WindowFont.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 
 namespace {
 
@@ -53,11 +53,9 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
                  help::kDescriptionWindowTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/meta-description-32.png")));
     AddLabel("Label1(0)", tr(kPromptText), kPrompt);
-    description_ = new QLineEdit(this);
+    description_ = new BoundedLineEdit(QString(), this);
     description_->setObjectName(QLatin1StringView("Text1"));
     description_->setAccessibleName(tr(kDescriptionName));
-    // Pasted text is kept whole, however long.
-    description_->setMaxLength(std::numeric_limits<int>::max());
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
     AddLabel("Label1(1)", PasteHint(), kPasteHint);

@@ -1,10 +1,10 @@
 #include "gui/metawindows/KeywordsWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/widgets/BoundedLineEdit.h"
 
 #include <QIcon>
 #include <QLineEdit>
-#include <limits>
 
 namespace {
 
@@ -42,11 +42,9 @@ KeywordsWindow::KeywordsWindow(QWidget* owner)
     AddLabel("Label1(0)", tr(kPromptText), kPrompt);
     std::vector<QWidget*> chain;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        auto* box = new QLineEdit(QLatin1StringView(kInitialTexts[i]), this);
+        auto* box = new BoundedLineEdit(QLatin1StringView(kInitialTexts[i]), this);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setAccessibleName(tr(kKeywordName).arg(i + 1));
-        // Pasted text is kept whole, however long.
-        box->setMaxLength(std::numeric_limits<int>::max());
         PlaceInTwips(box, kBoxes[i]);
         connect(box, &QLineEdit::textChanged, this, &KeywordsWindow::BuildKeywordsTag);
         boxes_[i] = box;

@@ -5,20 +5,27 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 // A signal handler may do almost nothing; it writes one byte, and the event
-// loop picks the request up from the other end of the pair.
+// loop picks the request up from the other end of the pair. The write end
+// never blocks: the handler may run on the very thread that drains the pair,
+// so a full buffer would wait forever. A full buffer already holds an exit
+// request, so the byte that does not fit is not missed.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the handler has only globals
 std::array<int, 2> signalPipe = {-1, -1};
 
 void OnSignal(int /*signal*/) {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -27,11 +34,16 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe.data()) != 0) {
         return;
     }
+    ::fcntl(signalPipe[0], F_SETFL, ::fcntl(signalPipe[0], F_GETFL) | O_NONBLOCK);
+    ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, mainWindow);
     QObject::connect(notifier, &QSocketNotifier::activated, mainWindow,
                      [window = QPointer<QWidget>(mainWindow)] {
-                         char byte = 0;
-                         [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
+                         // However many arrived, one exit; empty the pair so
+                         // a burst of signals leaves nothing to wake us again.
+                         char bytes[256];
+                         while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {
+                         }
                          // Popups and message boxes first, so no nested loop
                          // keeps running; then the main window, which takes
                          // every other window with it.

@@ -1,0 +1,59 @@
+#include "gui/help/HelpFileCheck.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every compiled help file (collection and document) is an SQLite database.
+constexpr char kDatabaseHeader[] = "SQLite format 3";
+constexpr std::size_t kHeaderSize = sizeof kDatabaseHeader; // the NUL included
+
+} // namespace
+
+HelpFileCheck::Problem HelpFileCheck::Check(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status = {};
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) {
+        return errno == EACCES ? Problem::NotReadable : Problem::Missing;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Problem::NotRegular;
+    }
+    // O_NONBLOCK: should a FIFO take the file's place after stat(), the open
+    // still returns at once, and fstat() sees it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return errno == ENOENT ? Problem::Missing : Problem::NotReadable;
+    }
+    Problem problem = Problem::None;
+    char header[kHeaderSize] = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = Problem::NotRegular;
+    } else if (::read(fd, header, kHeaderSize) != static_cast<ssize_t>(kHeaderSize) ||
+               std::memcmp(header, kDatabaseHeader, kHeaderSize) != 0) {
+        problem = Problem::Damaged;
+    }
+    ::close(fd);
+    return problem;
+}
+
+QString HelpFileCheck::Reason(Problem problem) {
+    switch (problem) {
+    case Problem::None:
+        return {};
+    case Problem::Missing:
+        return tr("There is no such file.");
+    case Problem::NotReadable:
+        return tr("The file cannot be read: permission denied.");
+    case Problem::NotRegular:
+        return tr("It is not a regular file: a folder, device, pipe or socket is in its place.");
+    case Problem::Damaged:
+        return tr("The file is damaged: it is not a help document that can be read.");
+    }
+    return {};
+}

@@ -1,0 +1,27 @@
+// Whether a compiled help file can be opened, asked before the help engine
+// touches it. The engine's database layer opens whatever is at the path and
+// blocks for good on a FIFO (and reads forever from a device); and a file it
+// cannot read leaves a blank help window. So only a regular file that is
+// readable and starts as a database is handed on, and anything else gets a
+// reason that names what is wrong.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class HelpFileCheck {
+    Q_DECLARE_TR_FUNCTIONS(HelpFileCheck)
+
+public:
+    enum class Problem { None, Missing, NotReadable, NotRegular, Damaged };
+
+    // Never blocks: the file is looked at with stat(), and opened (without
+    // waiting) only once it is known to be a regular file.
+    static Problem Check(const QString& path);
+
+    // The user's sentence for a problem; empty for None.
+    static QString Reason(Problem problem);
+
+    // Check and Reason together.
+    static QString ProblemWith(const QString& path) { return Reason(Check(path)); }
+};

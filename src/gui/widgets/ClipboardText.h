@@ -1,0 +1,25 @@
+// Reading the clipboard's text without freezing on an owner that does not
+// answer. Under X11 the text is asked of the clipboard's owner through the
+// server; the toolkit's own read waits in place, several seconds per format,
+// with the window frozen and signals unserved. Here the request goes out, the
+// event loop keeps running (the windows repaint, a termination signal is
+// served; user input waits), and after one timeout the read gives up.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+
+// The one timeout for the clipboard's owner to answer, from the request to
+// the last byte. Help documents it.
+inline constexpr int kClipboardAnswerMilliseconds = 3000;
+
+// More than any paste of colours needs; an owner that sends more is cut off
+// and what arrived so far is used.
+inline constexpr std::size_t kClipboardMostBytes = std::size_t{64} << 20;
+
+// The clipboard's text; empty when it holds none; nullopt when its owner did
+// not answer within the timeout (or the program is ending meanwhile). At most
+// `mostBytes` of it are read from another program (a character cut in two at
+// that point is left out); the rest is never transferred.
+std::optional<QString> ReadClipboardText(std::size_t mostBytes = kClipboardMostBytes);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# When no window can be opened the program says what failed and how to run it
+# under a virtual X server, and ends with status 1: never Qt's abort (status
+# 134, "Reinstalling the application may fix this problem"), never a hang.
+set -uo pipefail
+program=$1
+failures=0
+
+# A display number with no server behind it.
+free_display=
+for n in $(seq 4700 4799); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        free_display=:$n
+        break
+    fi
+done
+[ -n "$free_display" ] || { echo "FAIL: no free display number" >&2; exit 1; }
+
+# case NAME PATTERN ENV...: runs the program with this environment (DISPLAY,
+# WAYLAND_DISPLAY and QT_QPA_PLATFORM cleared first) and expects status 1
+# within 10 s and a message matching PATTERN.
+case_() {
+    local name=$1 pattern=$2 status=0 output
+    shift 2
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
+        timeout -s KILL 10 "$program" 2>&1 </dev/null) || status=$?
+    if [ "$status" -ne 1 ] || ! grep -Eq "$pattern" <<<"$output" ||
+        grep -q "Reinstalling" <<<"$output"; then
+        echo "FAIL: $name: status $status, output:" >&2
+        printf '%s\n' "$output" | sed 's/^/    /' >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+case_ "nothing set" "no display to open a window on"
+case_ "DISPLAY with no server" \
+    "display \"$free_display\" does not answer" DISPLAY=$free_display
+case_ "DISPLAY with no server, xcb chosen" \
+    "display \"$free_display\" does not answer" DISPLAY=$free_display QT_QPA_PLATFORM=xcb
+case_ "DISPLAY that cannot be parsed" "does not answer" DISPLAY=not-a-display
+case_ "a platform plugin that is not installed" \
+    "window system could not be started.*QT_QPA_PLATFORM=\"nosuchplatform\"" \
+    QT_QPA_PLATFORM=nosuchplatform
+# Every message names the way out.
+case_ "the way out is named" "xvfb-run -a htmlpallux" DISPLAY=$free_display
+
+[ "$failures" -eq 0 ] || exit 1
+echo "startup_display_messages: the program's own message and status 1 each time"

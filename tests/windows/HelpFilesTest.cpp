@@ -1,0 +1,249 @@
+// Help files that are not what they should be: each gives a message that
+// names the cause, quickly, and never a hang or a blank help window; and the
+// topic pane loads nothing from outside the compiled document.
+#include "gui/help/Help.h"
+#include "gui/help/HelpFileCheck.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/help/TopicBrowser.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHelpEngine>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using Problem = HelpFileCheck::Problem;
+Q_DECLARE_METATYPE(HelpFileCheck::Problem)
+
+namespace {
+
+QString BuiltHelp(const QString& name) {
+    return QDir(HelpFolder()).filePath(name);
+}
+
+// What can stand where a help file should be. Each kind makes `path` that.
+enum class Stand { Missing, Folder, Fifo, Socket, DevZero, Random, HalfLength, Empty, Copy };
+
+bool Make(Stand kind, const QString& path, const QString& original) {
+    const QByteArray name = QFile::encodeName(path);
+    QFile::remove(path);
+    switch (kind) {
+    case Stand::Missing:
+        return true;
+    case Stand::Folder:
+        return QDir().mkpath(path);
+    case Stand::Fifo:
+        return ::mkfifo(name.constData(), 0644) == 0;
+    case Stand::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd); // the socket file stays, with nobody listening
+        return made;
+    }
+    case Stand::DevZero:
+        return QFile::link("/dev/zero", path);
+    case Stand::Random:
+    case Stand::HalfLength:
+    case Stand::Empty:
+    case Stand::Copy: {
+        QFile source(original);
+        QFile out(path);
+        if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        QByteArray bytes = source.readAll();
+        if (kind == Stand::Random) {
+            for (char& c : bytes) {
+                c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+            }
+        } else if (kind == Stand::HalfLength) {
+            bytes.truncate(bytes.size() / 2);
+        } else if (kind == Stand::Empty) {
+            bytes.clear();
+        }
+        return out.write(bytes) == bytes.size();
+    }
+    }
+    return false;
+}
+
+// Whether anything in a folder was opened: inotify reports every open in a
+// folder, so a file the pane must not load can be watched.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpenWatch() { ::close(fd_); }
+    [[nodiscard]] bool SawOpen() const {
+        alignas(inotify_event) char buffer[4096];
+        return ::read(fd_, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+class HelpFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch;
+
+    void kinds() {
+        QTest::addColumn<Stand>("kind");
+        QTest::addColumn<Problem>("problem");
+        QTest::newRow("missing") << Stand::Missing << Problem::Missing;
+        QTest::newRow("a folder") << Stand::Folder << Problem::NotRegular;
+        QTest::newRow("a FIFO") << Stand::Fifo << Problem::NotRegular;
+        QTest::newRow("a socket") << Stand::Socket << Problem::NotRegular;
+        QTest::newRow("a link to /dev/zero") << Stand::DevZero << Problem::NotRegular;
+        QTest::newRow("random bytes") << Stand::Random << Problem::Damaged;
+        QTest::newRow("empty") << Stand::Empty << Problem::Damaged;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(scratch.isValid());
+        QVERIFY2(QFile::exists(BuiltHelp("tagpal.qhc")), qPrintable(HelpFolder()));
+    }
+
+    // The check itself: the cause named, within a second, for the collection.
+    void checkNamesTheCause_data() {
+        kinds();
+        QTest::newRow("a good copy") << Stand::Copy << Problem::None;
+    }
+    void checkNamesTheCause() {
+        QFETCH(Stand, kind);
+        QFETCH(Problem, problem);
+        const QString path =
+            scratch.filePath(QString(QTest::currentDataTag()).replace('/', '_') + ".qhc");
+        QVERIFY(Make(kind, path, BuiltHelp("tagpal.qhc")));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(HelpFileCheck::Check(path), problem);
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(HelpFileCheck::ProblemWith(path).isEmpty(), problem == Problem::None);
+    }
+
+    void unreadableIsNamedAsSuch() {
+        if (::geteuid() == 0) {
+            QSKIP("root reads every file; display_help_faults covers this as nobody");
+        }
+        const QString path = scratch.filePath("unreadable.qhc");
+        QVERIFY(Make(Stand::Copy, path, BuiltHelp("tagpal.qhc")));
+        QVERIFY(QFile::setPermissions(path, {}));
+        QCOMPARE(HelpFileCheck::Check(path), Problem::NotReadable);
+    }
+
+    // The pages file beside a good collection: whatever stands there, opening
+    // the help gives a reason that names that file and the cause, within a
+    // second, instead of a blank window or a hang.
+    void pagesThatCannotBeReadGiveAReason_data() {
+        kinds();
+        QTest::newRow("half its length") << Stand::HalfLength << Problem::Damaged;
+    }
+    void pagesThatCannotBeReadGiveAReason() {
+        QFETCH(Stand, kind);
+        QFETCH(Problem, problem);
+        QTemporaryDir folder;
+        const QString collection = folder.filePath("tagpal.qhc");
+        const QString pages = folder.filePath("tagpal.qch");
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), collection));
+        QVERIFY(Make(kind, pages, BuiltHelp("tagpal.qch")));
+        QElapsedTimer timer;
+        timer.start();
+        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        QVERIFY(!window.Open());
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY2(window.ErrorText().contains(pages), qPrintable(window.ErrorText()));
+        QVERIFY2(window.ErrorText().contains(HelpFileCheck::Reason(problem)),
+                 qPrintable(window.ErrorText()));
+    }
+
+    void goodPagesOpen() {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
+        HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+        QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+    }
+
+    // A tampered page that names a local style sheet and picture: shown
+    // without them, and neither file is ever opened. The style sheet would
+    // make every paragraph red.
+    void tamperedPageLoadsNothingFromOutside() {
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        const QString collection = folder.filePath("tagpal.qhc");
+        const QString pages = folder.filePath("tagpal.qch");
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), collection));
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), pages));
+        QVERIFY(QFile::setPermissions(pages, QFile::ReadOwner | QFile::WriteOwner));
+        const QString css = outside.filePath("planted.css");
+        const QString picture = outside.filePath("planted.png");
+        {
+            QFile sheet(css);
+            QVERIFY(sheet.open(QIODevice::WriteOnly));
+            sheet.write("p { color: #ff0000; }");
+            QVERIFY(QFile::copy(":/icons/meta-keywords-32.png", picture) ||
+                    QFile(picture).open(QIODevice::WriteOnly));
+        }
+        const QByteArray page = "<html><head><title>Tampered</title>"
+                                "<link rel=\"stylesheet\" type=\"text/css\" href=\"" +
+                                QUrl::fromLocalFile(css).toEncoded() +
+                                "\"/></head><body><p>A paragraph.</p><img src=\"" +
+                                QUrl::fromLocalFile(picture).toEncoded() + "\"/></body></html>";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "tamper");
+            db.setDatabaseName(pages);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            query.prepare("UPDATE FileDataTable SET Data = ? WHERE Id = (SELECT FileId FROM "
+                          "FileNameTable WHERE Name = 'index.html')");
+            query.addBindValue(qCompress(page));
+            QVERIFY(query.exec());
+            QCOMPARE(query.numRowsAffected(), 1);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("tamper");
+
+        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+        OpenWatch watch(outside.path());
+        window.ShowContents();
+        auto* pane = window.findChild<TopicBrowser*>("topicPane");
+        QVERIFY(pane != nullptr);
+        QTRY_VERIFY(pane->toPlainText().contains("A paragraph."));
+        pane->grab(); // lays the page out and paints it, pictures included
+        QVERIFY2(!watch.SawOpen(), "a file outside the document was opened");
+        const QTextBlock paragraph = pane->document()->findBlock(0);
+        QVERIFY(paragraph.charFormat().foreground().color() != QColor("#ff0000"));
+        QVERIFY(pane->loadResource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(css))
+                    .toByteArray()
+                    .isEmpty());
+        // The document's own style sheet still loads.
+        QVERIFY(pane->loadResource(QTextDocument::StyleSheetResource,
+                                   pane->source().resolved(QUrl("style.css")))
+                    .toByteArray()
+                    .contains('{'));
+    }
+};
+
+QTEST_MAIN(HelpFilesTest)
+#include "HelpFilesTest.moc"
