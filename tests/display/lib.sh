@@ -155,9 +155,20 @@ still_running() {
 }
 
 # window_titled TITLE: waits for a visible window with exactly this title.
+# xdotool gives up on an X error, as when a window goes while it walks the
+# window tree (the paste's own small window does, as its message appears), so
+# look again rather than fail.
 window_titled() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no visible window titled '$1'"
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no visible window titled '$1'"
 }
 
 # exit_program KEYS...: sends the keys and expects the program to end with 0.
