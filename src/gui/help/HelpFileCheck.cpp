@@ -1,17 +1,21 @@
 #include "gui/help/HelpFileCheck.h"
 
 #include <QFile>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // Every compiled help file (collection and document) is an SQLite database.
-constexpr char kDatabaseHeader[] = "SQLite format 3";
-constexpr std::size_t kHeaderSize = sizeof kDatabaseHeader; // the NUL included
+// The header's sixteen bytes end in a NUL, which a string_view of the literal
+// with its size spelled out keeps.
+constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
+constexpr std::size_t kHeaderSize = kDatabaseHeader.size();
 
 } // namespace
 
@@ -31,11 +35,11 @@ HelpFileCheck::Problem HelpFileCheck::Check(const QString& path) {
         return errno == ENOENT ? Problem::Missing : Problem::NotReadable;
     }
     Problem problem = Problem::None;
-    char header[kHeaderSize] = {};
+    std::array<char, kHeaderSize> header{};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         problem = Problem::NotRegular;
-    } else if (::read(fd, header, kHeaderSize) != static_cast<ssize_t>(kHeaderSize) ||
-               std::memcmp(header, kDatabaseHeader, kHeaderSize) != 0) {
+    } else if (::read(fd, header.data(), kHeaderSize) != static_cast<ssize_t>(kHeaderSize) ||
+               std::string_view(header.data(), kHeaderSize) != kDatabaseHeader) {
         problem = Problem::Damaged;
     }
     ::close(fd);

@@ -21,9 +21,9 @@ QVariant TopicBrowser::loadResource(int /*type*/, const QUrl& name) {
     // and reads local files and data: addresses by itself. An empty byte
     // array is an answer: there is nothing there.
     if (resolved.scheme() != kHelpScheme) {
-        return QVariant(QByteArray());
+        return QVariant{QByteArray()};
     }
-    return QVariant(engine_->fileData(resolved));
+    return QVariant{engine_->fileData(resolved)};
 }
 
 void TopicBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {

@@ -56,12 +56,15 @@ bool WaylandAnswers() {
     if (fd < 0) {
         return false;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's own form
     const bool answers = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return answers;
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+// Qt's message handlers chain through a global.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler previousHandler = nullptr;
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -41,8 +41,8 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
                      [window = QPointer<QWidget>(mainWindow)] {
                          // However many arrived, one exit; empty the pair so
                          // a burst of signals leaves nothing to wake us again.
-                         char bytes[256];
-                         while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {
+                         std::array<char, 256> bytes{};
+                         while (::read(signalPipe[1], bytes.data(), bytes.size()) > 0) {
                          }
                          // Popups and message boxes first, so no nested loop
                          // keeps running; then the main window, which takes

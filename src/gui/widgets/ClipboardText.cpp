@@ -92,6 +92,7 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & ~0x80) {
         case XCB_SELECTION_NOTIFY: {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event form
             const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
             if (notify->requestor != window_) {
                 return false;
@@ -109,6 +110,7 @@ public:
             return true;
         }
         case XCB_PROPERTY_NOTIFY: {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event form
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (notify->window != window_ || notify->atom != property_) {
                 return false;
