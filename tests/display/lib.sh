@@ -138,15 +138,23 @@ visible_windows() {
 }
 
 # open_menu KEYS: opens a menu with its access key and waits until it shows.
+# A window that was not there before counts, not how many there are: the note
+# after a copy may go away in the same moment, and a count would then stay put.
 open_menu() {
-    local before
-    before=$(visible_windows)
+    local before now
+    before=$(visible_window_ids)
     keys "$1"
     for _ in $(seq 50); do
-        [ "$(visible_windows)" -gt "$before" ] && return 0
+        now=$(visible_window_ids)
+        [ -n "$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$now"))" ] && return 0
         sleep 0.1
     done
     fail "the menu did not open"
+}
+
+# visible_window_ids: the program's visible windows (popups too), one per line, sorted.
+visible_window_ids() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | sort
 }
 
 # still_running: the program has not crashed or ended.
