@@ -99,6 +99,9 @@ private:
 
 } // namespace
 
+// The user id of "nobody" on Debian.
+constexpr uid_t kNobody = 65534;
+
 class HelpFilesTest : public QObject {
     Q_OBJECT
 
@@ -142,13 +145,22 @@ private slots:
     }
 
     void unreadableIsNamedAsSuch() {
-        if (::geteuid() == 0) {
-            QSKIP("root reads every file; display_help_faults covers this as nobody");
-        }
         const QString path = scratch.filePath("unreadable.qhc");
         QVERIFY(Make(Stand::Copy, path, BuiltHelp("tagpal.qhc")));
         QVERIFY(QFile::setPermissions(path, {}));
-        QCOMPARE(HelpFileCheck::Check(path), Problem::NotReadable);
+        // Root reads every file: as root, look at it as nobody would, through
+        // a folder that nobody may enter.
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            QVERIFY(QFile::setPermissions(scratch.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ExeOther));
+            QCOMPARE(::seteuid(kNobody), 0);
+        }
+        const Problem problem = HelpFileCheck::Check(path);
+        if (asRoot) {
+            QCOMPARE(::seteuid(0), 0);
+        }
+        QCOMPARE(problem, Problem::NotReadable);
     }
 
     // The pages file beside a good collection: whatever stands there, opening
