@@ -6,6 +6,7 @@
 //   pallux_startup_probe main|bare WIDGETS [stay]
 //   pallux_startup_probe count          (how many widgets our window holds)
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/startup/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
         // As the main window's start-up does: paint before anything else.
         QApplication::processEvents();
     } else {
+        // As the program's main() does.
+        InstallDeferredIconStyle();
         auto* window = new MainWindow;
         window->centralWidget()->installEventFilter(&signal);
         window->StartUp();

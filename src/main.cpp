@@ -1,4 +1,5 @@
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/startup/DeferredIconStyle.h"
 #include "gui/startup/DisplayCheck.h"
 #include "gui/startup/Termination.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication app(argc, argv);
     guard.reset();
+    InstallDeferredIconStyle();
     MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();
