@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -28,11 +30,13 @@ int WidgetCountOfMainWindow() {
     return static_cast<int>(window.findChildren<QWidget*>().size());
 }
 
-// Runs the probe and returns when it reports its first paint.
-bool RunProbeToFirstPaint(const std::string& mode, int widgets) {
+// Runs the probe until it reports its first paint (it exits right there) and
+// returns the CPU time it used, in milliseconds, or a negative number when it
+// did not paint.
+double RunProbeToFirstPaint(const std::string& mode, int widgets) {
     int out[2];
     if (pipe(out) != 0) {
-        return false;
+        return -1.0;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -49,11 +53,15 @@ bool RunProbeToFirstPaint(const std::string& mode, int widgets) {
     char line[16] = {};
     const bool painted = spawned == 0 && read(out[0], line, sizeof line) > 0;
     close(out[0]);
+    rusage usage{};
     if (spawned == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        wait4(pid, &status, 0, &usage);
     }
-    return painted;
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return painted ? milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime) : -1.0;
 }
 
 class PaintWatch : public QObject {
@@ -71,42 +79,71 @@ void WaitForFirstPaint(const PaintWatch& watch) {
     }
 }
 
+void KeepToCurrentCore() {
+    const int core = sched_getcpu();
+    if (core >= 0) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(core, &set);
+        sched_setaffinity(0, sizeof set, &set); // inherited by every probe
+    }
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-double MillisecondsToFirstPaint(const std::string& mode, int widgets) {
+struct StartUpTimes {
+    double wall = -1.0; // what the user waits for
+    double cpu = -1.0;  // what the process spent: steadier on a shared machine
+};
+
+StartUpTimes MillisecondsToFirstPaint(const std::string& mode, int widgets) {
     const auto start = std::chrono::steady_clock::now();
-    if (!RunProbeToFirstPaint(mode, widgets)) {
-        return -1.0;
+    const double cpu = RunProbeToFirstPaint(mode, widgets);
+    if (cpu < 0) {
+        return {};
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+        cpu};
 }
 
 } // namespace
 
 // Ours and the bare window alternate, so a load that comes and goes on the
-// machine falls on both alike; the ratio is of the medians.
+// machine falls on both alike; the ratios are of the medians. Wall time is
+// what the user waits for; the processes' CPU time, which a busy neighbour
+// disturbs far less, says whether a change in the ratio is real.
 static void BM_ColdStartUp(benchmark::State& state) {
+    // Both on one core: the two cores of a shared machine often run at
+    // different speeds, and alternating children would land on them unevenly.
+    KeepToCurrentCore();
     const int widgets = WidgetCountOfMainWindow();
     std::vector<double> ours;
     std::vector<double> bare;
+    std::vector<double> oursCpu;
+    std::vector<double> bareCpu;
     for (auto _ : state) {
-        ours.push_back(MillisecondsToFirstPaint("main", widgets));
-        bare.push_back(MillisecondsToFirstPaint("bare", widgets));
-        if (ours.back() < 0 || bare.back() < 0) {
+        const StartUpTimes main = MillisecondsToFirstPaint("main", widgets);
+        const StartUpTimes plain = MillisecondsToFirstPaint("bare", widgets);
+        if (main.wall < 0 || plain.wall < 0) {
             state.SkipWithError("a probe did not paint");
             return;
         }
+        ours.push_back(main.wall);
+        bare.push_back(plain.wall);
+        oursCpu.push_back(main.cpu);
+        bareCpu.push_back(plain.cpu);
     }
     state.counters["ours_ms"] = Median(ours);
     state.counters["bare_ms"] = Median(bare);
     state.counters["ratio"] = Median(ours) / Median(bare);
+    state.counters["cpu_ratio"] = Median(oursCpu) / Median(bareCpu);
     state.counters["widgets"] = widgets;
 }
-BENCHMARK(BM_ColdStartUp)->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(BM_ColdStartUp)->Unit(benchmark::kMillisecond)->Iterations(101);
 
 static void BM_WarmMainWindow(benchmark::State& state) {
     for (auto _ : state) {
