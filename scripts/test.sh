@@ -25,7 +25,10 @@ if ! display_answers; then
     else
         phase "No display; starting a virtual X server for the tests"
     fi
-    PALLUX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # -noreset: by default the server resets whenever its last client leaves,
+    # and drops a client that connects in that moment (XOpenDisplay fails).
+    # The display tests start and end the program many times in a row.
+    PALLUX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 with_private_temp
 

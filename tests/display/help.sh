@@ -9,7 +9,7 @@ start_program "$1"
 
 # help_shows TITLE: a visible help window with exactly this title appears.
 help_shows() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null ||
+    timeout 10 xdotool search --sync --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" >/dev/null ||
         fail "no help window titled '$1' (visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
 }
 

@@ -24,12 +24,12 @@ prefix() {
 f1_gives_a_message() {
     keys F1
     focus_window "HTML Pallux Help"
-    if xdotool search --onlyvisible --name "^HTML Pallux Help - " >/dev/null 2>&1; then
+    if [ -n "$(program_window_titled "HTML Pallux Help - .*")" ]; then
         fail "a help window opened"
     fi
     keys Return
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^HTML Pallux Help\$" >/dev/null 2>&1 || break
+        [ -n "$(program_window_titled "HTML Pallux Help")" ] || break
         sleep 0.1
     done
     still_running

@@ -26,11 +26,13 @@ cleanup() {
 trap cleanup EXIT
 
 # start_program BINARY: runs it and waits for its main window to be mapped.
+# Only this process's windows count: the window of the one before may still
+# be on the server for a moment after that process has ended.
 start_program() {
     "$1" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^HTML Pallux$' | head -n 1) ||
-        fail "the main window did not appear"
+    WINDOW=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$PROGRAM_PID" \
+        --name '^HTML Pallux$' | head -n 1) || fail "the main window did not appear"
     focus_main_window
 }
 
@@ -162,14 +164,14 @@ still_running() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program is gone"
 }
 
-# window_titled TITLE: waits for a visible window with exactly this title.
-# xdotool gives up on an X error, as when a window goes while it walks the
-# window tree (the paste's own small window does, as its message appears), so
-# look again rather than fail.
+# window_titled TITLE: waits for a visible window of the program with exactly
+# this title. xdotool gives up on an X error, as when a window goes while it
+# walks the window tree (the paste's own small window does, as its message
+# appears), so look again rather than fail.
 window_titled() {
     local id
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        id=$(program_window_titled "$1") || true
         if [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -177,6 +179,12 @@ window_titled() {
         sleep 0.1
     done
     fail "no visible window titled '$1'"
+}
+
+# program_window_titled TITLE: the program's visible window with exactly this
+# title, if there is one now.
+program_window_titled() {
+    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n 1
 }
 
 # exit_program KEYS...: sends the keys and expects the program to end with 0.
