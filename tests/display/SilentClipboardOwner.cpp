@@ -1,6 +1,7 @@
-// A clipboard owner that never answers: it takes the CLIPBOARD selection,
-// says "ready" on its output, and then never reads a request. A paste must
-// give up on it after its timeout, with the window painting meanwhile.
+// A clipboard owner that never answers: it takes the CLIPBOARD selection (or,
+// given "primary", the PRIMARY one that a middle click pastes), says "ready"
+// on its output, and then never reads a request. A paste must give up on it
+// after its timeout, with the window painting meanwhile.
 //
 // With "pixel X Y" instead it prints the colour on the screen at X, Y as
 // RRGGBB (hex), to see whether a window has painted itself.
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const char name[] = "CLIPBOARD";
+    const char* name = argc == 2 && std::strcmp(argv[1], "primary") == 0 ? "PRIMARY" : "CLIPBOARD";
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
     if (atom == nullptr) {

@@ -11,10 +11,11 @@ scratch=$(mktemp -d)
 owner=
 trap 'cleanup; [ -n "$owner" ] && kill "$owner" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# take_clipboard: the silent owner holds the clipboard when this returns.
+# take_clipboard [primary]: the silent owner holds the clipboard (or the
+# selection a middle click pastes) when this returns.
 take_clipboard() {
     [ -n "$owner" ] && kill "$owner" 2>/dev/null
-    "$silent_owner" >"$scratch/owner.out" 2>&1 </dev/null &
+    "$silent_owner" "$@" >"$scratch/owner.out" 2>&1 </dev/null &
     owner=$!
     for _ in $(seq 100); do
         grep -q ready "$scratch/owner.out" 2>/dev/null && return 0
@@ -78,6 +79,50 @@ set_clipboard_file "$scratch/large"
 focus_main_window
 keys ctrl+v alt+c
 clipboard_is '<BODY BGCOLOR= "#102030" TEXT="#405060" LINK="#708090" VLINK="#A0B0C0" ALINK="#D0E0F0" >'
+exit_program alt+x
+
+# A META box's own ways to paste. Its context menu opens at once (the
+# toolkit's menu asks the owner for its text first, and sat over 15 s on this
+# one); its Paste and a middle click give up after the timeout, and what is
+# typed meanwhile lands in the box once they have.
+start_program "$program"
+keys alt+m
+focus_window "Meta Keywords"
+meta=$(window_titled "Meta Keywords")
+geometry=$(xdotool getwindowgeometry --shell "$meta") # not eval: it names WINDOW too
+box_x=$(($(sed -n 's/^X=//p' <<<"$geometry") + 60))
+box_y=$(($(sed -n 's/^Y=//p' <<<"$geometry") + 56)) # the first keyword box
+take_clipboard
+before=$(visible_window_ids)
+started=$(now_ms)
+xdotool mousemove "$box_x" "$box_y" click 3
+opened=
+for _ in $(seq 100); do
+    if [ -n "$(comm -13 <(printf '%s\n' "$before") <(visible_window_ids))" ]; then
+        opened=$(($(now_ms) - started))
+        break
+    fi
+    sleep 0.05
+done
+[ -n "$opened" ] || fail "the box's context menu did not open"
+[ "$opened" -lt 2000 ] || fail "the box's context menu took $opened ms to open"
+keys p
+type_text a
+keys alt+c
+clipboard_is '<meta name="keywords" content="a, , , , , ">'
+take_clipboard primary
+started=$(now_ms)
+xdotool mousemove "$box_x" "$box_y" click 2
+type_text b
+keys alt+c
+clipboard_is '<meta name="keywords" content="ab, , , , , ">'
+waited=$(($(now_ms) - started))
+# The timeout, and time for a busy machine; the toolkit's own read of the
+# selection would wait some 15 s.
+[ "$waited" -lt 10000 ] || fail "the middle click waited $waited ms for a silent owner"
+kill "$owner"
+owner=
+focus_main_window
 exit_program alt+x
 
 # SIGTERM during the wait: gone within a second, with status 0.

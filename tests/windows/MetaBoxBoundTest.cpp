@@ -9,6 +9,8 @@
 #include "gui/widgets/BoundedLineEdit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -125,6 +127,42 @@ private slots:
             QCOMPARE(box->text(), QString(kBound - 2, 'a') + "xy");
             QCOMPARE(told.count(), 2);
         }
+    }
+
+    // The box's own context menu: the toolkit's entries, greyed as the
+    // toolkit greys them (Paste whenever the box can be written, since asking
+    // the clipboard first could wait on a silent owner), and its Paste cut at
+    // the bound like Ctrl+V.
+    void contextMenuOffersTheEditCommandsAndPastesBounded() {
+        BoundedLineEdit* box = boxes().front();
+        Activate(box->window());
+        box->setText("held");
+        box->setSelection(1, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &event);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList entries;
+        QAction* pasteEntry = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                entries << "-";
+                continue;
+            }
+            const QString caption = action->text().section('\t', 0, 0);
+            entries << caption + (action->isEnabled() ? "" : " (grey)");
+            pasteEntry = caption == "&Paste" ? action : pasteEntry;
+        }
+        QCOMPARE(entries, QStringList({"&Undo (grey)", "&Redo (grey)", "-", "Cu&t", "&Copy",
+                                       "&Paste", "Delete", "-", "Select All"}));
+        QVERIFY(pasteEntry != nullptr);
+        QSignalSpy told(box, &BoundedLineEdit::cutAtBound);
+        QApplication::clipboard()->setText(QString(10 << 20, QChar('k')));
+        pasteEntry->trigger();
+        menu->close();
+        QCOMPARE(box->text(), "h" + QString(kBound - 2, QChar('k')) + "d"); // "el" replaced
+        QCOMPARE(told.count(), 1);
     }
 
     // A text that fits is taken whole and says nothing, lone halves of a

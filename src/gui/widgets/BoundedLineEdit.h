@@ -5,6 +5,7 @@
 // out (never what the box already holds), and the user is told so once.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 class BoundedLineEdit : public QLineEdit {
@@ -22,20 +23,27 @@ public:
     // The notice shown when text was left out.
     [[nodiscard]] QString CutNotice() const;
 
+    // Pastes the clipboard's text as Ctrl+V does: bounded, and giving up on
+    // an owner that does not answer.
+    void PasteFromClipboard();
+
 signals:
     // Text was left out at the bound; emitted once until the box has room
     // again, however many keys or pastes hit the bound meanwhile.
     void cutAtBound();
 
 protected:
-    // Ctrl+V reads no more of the clipboard than the box can take: a 100 MB
-    // paste from another program never crosses over whole, and an owner that
-    // does not answer costs the timeout, not a frozen window.
+    // Ctrl+V, the context menu's Paste and a middle click read no more of the
+    // clipboard (or the X selection) than the box can take: a 100 MB paste
+    // from another program never crosses over whole, and an owner that does
+    // not answer costs the timeout, not a frozen window.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OnInputRejected();
-    void PasteBounded();
+    void PasteBounded(QClipboard::Mode mode = QClipboard::Clipboard);
 
     bool told_ = false;
 };

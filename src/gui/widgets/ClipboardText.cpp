@@ -24,15 +24,16 @@ xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// One request for the CLIPBOARD selection, converted to a property on a small
+// One request for a selection (CLIPBOARD or PRIMARY), converted to a property on a small
 // window of our own. The answer (SelectionNotify, and PropertyNotify for a
 // text sent in pieces) is picked out of the event stream before the toolkit
 // sees it.
 class SelectionRequest : public QAbstractNativeEventFilter {
 public:
-    SelectionRequest(xcb_connection_t* connection, QEventLoop* loop, std::size_t mostBytes)
+    SelectionRequest(xcb_connection_t* connection, QEventLoop* loop, std::size_t mostBytes,
+                     const char* selection)
         : connection_(connection), loop_(loop), mostBytes_(mostBytes) {
-        clipboard_ = Intern(connection, "CLIPBOARD");
+        clipboard_ = Intern(connection, selection);
         utf8_ = Intern(connection, "UTF8_STRING");
         incr_ = Intern(connection, "INCR");
         property_ = Intern(connection, "HTMLPALLUX_PASTE");
@@ -184,16 +185,19 @@ private:
 
 } // namespace
 
-std::optional<QString> ReadClipboardText(std::size_t mostBytes) {
+std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode mode) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const bool selection = mode == QClipboard::Selection;
     // Our own text, or a platform other than X11: the toolkit has it at hand.
-    if (x11 == nullptr || x11->connection() == nullptr || clipboard->ownsClipboard()) {
-        return clipboard->text(QClipboard::Clipboard);
+    if (x11 == nullptr || x11->connection() == nullptr ||
+        (selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
+        return clipboard->text(mode);
     }
     mostBytes = std::max<std::size_t>(mostBytes, 4);
     QEventLoop loop;
-    SelectionRequest request(x11->connection(), &loop, mostBytes);
+    SelectionRequest request(x11->connection(), &loop, mostBytes,
+                             selection ? "PRIMARY" : "CLIPBOARD");
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     dispatcher->installNativeEventFilter(&request);
     QTimer timeout;

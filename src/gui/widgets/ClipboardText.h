@@ -6,6 +6,7 @@
 // served; user input waits), and after one timeout the read gives up.
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 #include <cstddef>
 #include <optional>
@@ -18,8 +19,11 @@ inline constexpr int kClipboardAnswerMilliseconds = 3000;
 // and what arrived so far is used.
 inline constexpr std::size_t kClipboardMostBytes = std::size_t{64} << 20;
 
-// The clipboard's text; empty when it holds none; nullopt when its owner did
-// not answer within the timeout (or the program is ending meanwhile). At most
-// `mostBytes` of it are read from another program (a character cut in two at
-// that point is left out); the rest is never transferred.
-std::optional<QString> ReadClipboardText(std::size_t mostBytes = kClipboardMostBytes);
+// The clipboard's text (or, with QClipboard::Selection, the X selection's,
+// as a middle click pastes it); empty when it holds none; nullopt when its
+// owner did not answer within the timeout (or the program is ending
+// meanwhile). At most `mostBytes` of it are read from another program (a
+// character cut in two at that point is left out); the rest is never
+// transferred.
+std::optional<QString> ReadClipboardText(std::size_t mostBytes = kClipboardMostBytes,
+                                         QClipboard::Mode mode = QClipboard::Clipboard);
