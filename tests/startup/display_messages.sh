@@ -40,6 +40,26 @@ case_ "DISPLAY with no server" \
 case_ "DISPLAY with no server, xcb chosen" \
     "display \"$free_display\" does not answer" DISPLAY=$free_display QT_QPA_PLATFORM=xcb
 case_ "DISPLAY that cannot be parsed" "does not answer" DISPLAY=not-a-display
+# A server that takes the connection and never replies (as a host that drops
+# the packets, or a hung server): the program waits its 5 s, not for good.
+# It listens in the abstract namespace, which the X library tries first, so
+# nothing is made in /tmp/.X11-unix.
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+s.listen(8)
+print("listening", flush=True)
+time.sleep(60)' "${free_display#:}" >"${TMPDIR:-/tmp}/silent-display.$$" &
+listener=$!
+for _ in $(seq 50); do
+    grep -q listening "${TMPDIR:-/tmp}/silent-display.$$" 2>/dev/null && break
+    sleep 0.1
+done
+case_ "a display that never replies" \
+    "display \"$free_display\" does not answer: nothing replied within 5 seconds" DISPLAY=$free_display
+kill "$listener"
+wait "$listener" 2>/dev/null
+rm -f "${TMPDIR:-/tmp}/silent-display.$$"
 case_ "a platform plugin that is not installed" \
     "window system could not be started.*QT_QPA_PLATFORM=\"nosuchplatform\"" \
     QT_QPA_PLATFORM=nosuchplatform

@@ -1,12 +1,16 @@
 #include "gui/startup/DisplayCheck.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -28,12 +32,27 @@ std::string ChosenPlatform() {
     return chosen.substr(0, chosen.find(':'));
 }
 
-// An X server that accepts a connection (and with it, our authorisation).
-bool XServerAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+enum class XAnswer { Accepted, Refused, Silent };
+
+// Whether the X server accepts a connection (and with it, our authorisation).
+// A host that drops the packets, or a server that takes the connection and
+// never replies, would hold xcb_connect for minutes or for good, so it asks
+// on a thread of its own, and silence past the limit is an answer too. That
+// thread is left behind then; the program ends at once.
+XAnswer AskXServer() {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    std::thread([answer] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool accepted = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        answer->set_value(accepted);
+    }).detach();
+    if (answered.wait_for(std::chrono::seconds(kDisplayAnswerSeconds)) !=
+        std::future_status::ready) {
+        return XAnswer::Silent;
+    }
+    return answered.get() ? XAnswer::Accepted : XAnswer::Refused;
 }
 
 // A Wayland compositor listening on its socket.
@@ -107,10 +126,17 @@ std::string NoDisplayMessage() {
                            "WAYLAND_DISPLAY are not set).\n") +
                kWayOut;
     }
-    if (!XServerAnswers()) {
+    switch (AskXServer()) {
+    case XAnswer::Accepted:
+        return {};
+    case XAnswer::Refused:
         return "htmlpallux: the display \"" + display +
                "\" does not answer: no X server runs there, or it refused the connection.\n" +
                kWayOut;
+    case XAnswer::Silent:
+        return "htmlpallux: the display \"" + display +
+               "\" does not answer: nothing replied within " +
+               std::to_string(kDisplayAnswerSeconds) + " seconds.\n" + kWayOut;
     }
     return {};
 }

@@ -7,6 +7,10 @@
 // failed and what to do.
 bool CanReachDisplay();
 
+// How long the X server has to accept a connection before the program gives
+// up on it.
+inline constexpr int kDisplayAnswerSeconds = 5;
+
 // The message shown instead: what failed and the usual ways out. Empty when
 // the display answers.
 std::string NoDisplayMessage();
