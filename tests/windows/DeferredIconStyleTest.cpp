@@ -7,6 +7,8 @@
 
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScopeGuard>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,7 +28,17 @@ private slots:
         QCOMPARE(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle(), base_);
     }
 
+    void overflowArrowShowsTheBaseStylesPicture_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
     void overflowArrowShowsTheBaseStylesPicture() {
+        QFETCH(Qt::LayoutDirection, direction);
+        // As a right-to-left translation sets it, before any window is built.
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         MainWindow window;
         window.StartUp();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -37,8 +49,10 @@ private slots:
             window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(arrow != nullptr);
         QTRY_VERIFY(arrow->isVisible());
+        QStyleOption option;
+        option.direction = direction;
         const QImage expected =
-            Picture(base_->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+            Picture(base_->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option));
         QVERIFY(!expected.isNull());
         QVERIFY(!arrow->icon().isNull());
         QCOMPARE(Picture(arrow->icon()), expected);

@@ -1,10 +1,12 @@
 #include "gui/startup/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -12,8 +14,9 @@ namespace {
 // the first time anyone needs a picture or a size.
 class DeferredStandardIconEngine final : public QIconEngine {
 public:
-    DeferredStandardIconEngine(QStyle* style, QStyle::StandardPixmap which)
-        : style_(style), which_(which) {}
+    DeferredStandardIconEngine(QStyle* style, QStyle::StandardPixmap which,
+                               Qt::LayoutDirection direction)
+        : style_(style), which_(which), direction_(direction) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -35,7 +38,7 @@ public:
     bool isNull() override { return Loaded().isNull(); }
     [[nodiscard]] QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
     [[nodiscard]] QIconEngine* clone() const override {
-        auto* copy = new DeferredStandardIconEngine(style_, which_);
+        auto* copy = new DeferredStandardIconEngine(style_, which_, direction_);
         copy->loaded_ = loaded_;
         copy->icon_ = icon_;
         return copy;
@@ -46,7 +49,10 @@ private:
         if (!loaded_) {
             loaded_ = true;
             if (style_ != nullptr) {
-                icon_ = style_->standardIcon(which_);
+                // The arrow points the way the menu bar runs.
+                QStyleOption option;
+                option.direction = direction_;
+                icon_ = style_->standardIcon(which_, &option);
             }
         }
         return icon_;
@@ -54,6 +60,7 @@ private:
 
     QPointer<QStyle> style_;
     QStyle::StandardPixmap which_;
+    Qt::LayoutDirection direction_;
     bool loaded_ = false;
     QIcon icon_;
 };
@@ -66,7 +73,9 @@ public:
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton ||
             which == SP_ToolBarVerticalExtensionButton) {
-            return QIcon(new DeferredStandardIconEngine(baseStyle(), which));
+            const Qt::LayoutDirection direction =
+                option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+            return QIcon(new DeferredStandardIconEngine(baseStyle(), which, direction));
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
