@@ -5,23 +5,35 @@
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecentColourSets.h"
+#include "gui/widgets/GuardedSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The user id of "nobody" on Debian.
+constexpr uid_t kNobody = 65534;
+
+// What stands in a settings file's place.
+enum class Stand { Missing, File, Folder, Fifo, LinkToFifo, Other };
 
 const QString kKnownTag = QStringLiteral(R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" )"
                                          R"(LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >)");
 
 } // namespace
+
+Q_DECLARE_METATYPE(Stand)
 
 class RecentColoursTest : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -37,6 +49,48 @@ private:
         QFile file(settingsFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+    // Makes `path` a `stand`; a File holds `content`.
+    bool make(Stand stand, const QString& path, const QByteArray& content) {
+        if (!QDir().mkpath(config->path() + QStringLiteral("/htmlpallux"))) {
+            return false;
+        }
+        const QByteArray name = QFile::encodeName(path);
+        switch (stand) {
+        case Stand::File: {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        }
+        case Stand::Folder:
+            return QDir().mkpath(path);
+        case Stand::Fifo:
+            return ::mkfifo(name.constData(), 0644) == 0;
+        case Stand::LinkToFifo:
+            return ::mkfifo(QFile::encodeName(config->filePath(QStringLiteral("fifo"))), 0644) ==
+                       0 &&
+                   QFile::link(config->filePath(QStringLiteral("fifo")), path);
+        case Stand::Missing:
+        case Stand::Other:
+            break;
+        }
+        return false;
+    }
+    // What stands at `path` now, a link judged by itself.
+    static Stand stat(const QString& path) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            return Stand::Missing;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+                           S_ISFIFO(status.st_mode)
+                       ? Stand::LinkToFifo
+                       : Stand::Other;
+        }
+        return S_ISREG(status.st_mode)    ? Stand::File
+               : S_ISDIR(status.st_mode)  ? Stand::Folder
+               : S_ISFIFO(status.st_mode) ? Stand::Fifo
+                                          : Stand::Other;
     }
     QByteArray settingsContent() const {
         QFile file(settingsFile());
@@ -162,50 +216,107 @@ private slots:
     }
 
     void unusableFilesGiveAnEmptyListAndOneWarning_data() {
-        QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+        QTest::addColumn<Stand>("stand");
+        QTest::addColumn<QByteArray>("content"); // what a file in its place holds
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("replaced"); // does the next copy write a fresh list?
         QTest::newRow("not a settings file")
-            << QByteArray("this is not a settings file\n\x01\x02") << "are not in order" << true;
+            << Stand::File << QByteArray("this is not a settings file\n\x01\x02")
+            << "are not in order" << true;
         QTest::newRow("no version")
+            << Stand::File
             << QByteArray("[RecentColourSets]\nsets=#000000 #404040 #404040 #404040 #404040\n")
             << "are not in order" << true;
         QTest::newRow("a set that does not read")
+            << Stand::File
             << QByteArray("[RecentColourSets]\nversion=1\nsets=#000000 #404040, red\n")
             << "are not in order" << true;
         QTest::newRow("written by a newer version")
+            << Stand::File
             << QByteArray("[RecentColourSets]\nversion=2\nsets=whatever comes next\n")
             << "come from a newer version" << false;
-        QTest::newRow("cannot be read") << QByteArray() << "cannot be read" << false;
+        // Nothing of these is opened: a FIFO would block the read for good, and
+        // a save through the link would put a regular file where the FIFO is.
+        QTest::newRow("a folder") << Stand::Folder << QByteArray() << "not a regular file" << false;
+        QTest::newRow("a FIFO") << Stand::Fifo << QByteArray() << "not a regular file" << false;
+        QTest::newRow("a link to a FIFO")
+            << Stand::LinkToFifo << QByteArray() << "not a regular file" << false;
+        // Read whole and written back on every copy, were it opened.
+        QTest::newRow("larger than 1 MB")
+            << Stand::File
+            << QByteArray("[RecentColourSets]\nversion=1\nsets=\n") + QByteArray(1 << 20, '#')
+            << "larger than 1 MB" << false;
     }
     void unusableFilesGiveAnEmptyListAndOneWarning() {
+        QFETCH(Stand, stand);
         QFETCH(QByteArray, content);
         QFETCH(QString, warning);
         QFETCH(bool, replaced);
-        if (content.isEmpty()) {
-            QVERIFY(QDir().mkpath(settingsFile()));
-        } else {
-            writeSettings(content);
-        }
+        QVERIFY(make(stand, settingsFile(), content));
         QVERIFY(StartMainWindow());
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QRegularExpression::escape(settingsFile()) +
                                                 QStringLiteral(".*") + warning));
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("recent colour sets")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("recent colour sets|settings in")));
         QCOMPARE(openRecentMenu(),
                  (QStringList{QStringLiteral("-"), QStringLiteral("&Clear list")}));
         // Read once: opening again, and copying, say nothing more.
         QCOMPARE(openRecentMenu().size(), 2);
         copyWithRed(0x33);
         QCOMPARE(openRecentMenu().first(), QStringLiteral("&1  ") + setWithRed(0x33));
-        if (content.isEmpty()) {
-            QVERIFY(QFileInfo(settingsFile()).isDir());
-        } else if (replaced) {
+        QCOMPARE(stat(settingsFile()), stand);
+        if (stand == Stand::File && replaced) {
             QVERIFY2(settingsContent().contains(setWithRed(0x33).toLatin1()),
                      settingsContent().constData());
-        } else {
+        } else if (stand == Stand::File) {
             QCOMPARE(settingsContent(), content);
         }
+    }
+
+    // A lock that cannot be had: the copy goes on, the list lives on in
+    // memory, the save gives up within its short wait with one warning, and
+    // the lock is left as it was.
+    void locksThatCannotBeHadSkipTheSave_data() {
+        QTest::addColumn<Stand>("lock");
+        QTest::newRow("a folder") << Stand::Folder;
+        QTest::newRow("a FIFO") << Stand::Fifo;
+        QTest::newRow("a stale lock that cannot be removed") << Stand::File;
+    }
+    void locksThatCannotBeHadSkipTheSave() {
+        QFETCH(Stand, lock);
+        const QString lockFile = settingsFile() + QStringLiteral(".lock");
+        // A stale lock: a process id that runs no program of ours, in a
+        // folder that does not let it be removed. Root removes anything, so
+        // as root the save is made as nobody would make it.
+        QVERIFY(make(lock, lockFile, QByteArray("999999999\nhtmlpallux\nnohost\n")));
+        QVERIFY(QFile::setPermissions(config->path() + QStringLiteral("/htmlpallux"),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(config->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ExeGroup |
+                                                          QFile::ExeOther));
+        QVERIFY(StartMainWindow());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(settingsFile()) +
+                                                QStringLiteral(".*cannot be locked")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("settings in")));
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot && lock == Stand::File) {
+            QCOMPARE(::seteuid(kNobody), 0);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        copyWithRed(0x33);
+        copyWithRed(0x34);
+        const qint64 took = timer.elapsed();
+        if (asRoot && lock == Stand::File) {
+            QCOMPARE(::seteuid(0), 0);
+        }
+        QVERIFY2(took < 3 * GuardedSettings::kLockWaitMilliseconds,
+                 qPrintable(QString::number(took)));
+        QCOMPARE(openRecentMenu().first(), QStringLiteral("&1  ") + setWithRed(0x34));
+        QCOMPARE(stat(lockFile), lock);
+        QVERIFY(!QFile::exists(settingsFile()));
     }
 };
 

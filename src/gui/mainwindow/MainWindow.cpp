@@ -366,7 +366,7 @@ std::size_t IndexOf(Attribute attribute) {
 
 // Choices the program remembers from one run to the next, in the user's
 // configuration folder (htmlpallux/htmlpallux.conf).
-constexpr QLatin1StringView kSettingsName("htmlpallux");
+constexpr QLatin1StringView kSettingsFile("htmlpallux.conf");
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
 constexpr const char* kContrastBandsAction = "mnu_attrib_bands";
 
@@ -389,7 +389,8 @@ QString IsoMomentWithOffset() {
 
 // ---- Construction ------------------------------------------------------------
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), settings_(GuardedSettings::PathInConfigFolder(kSettingsFile)) {
     // The menus belong in the window, not in a desktop's global menu bar (whose
     // lookup also costs start-up time).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -619,8 +620,8 @@ void MainWindow::RefreshContrast() {
 void MainWindow::ShowRememberedContrastBands() {
     // Read once, before the first paint: a missing file or key means the
     // default, bands shown, and the menu entry is built checked.
-    const QSettings settings(kSettingsName, kSettingsName);
-    if (!settings.value(kContrastBandsKey, true).toBool()) {
+    const std::unique_ptr<const QSettings> settings = settings_.ForReading();
+    if (settings != nullptr && !settings->value(kContrastBandsKey, true).toBool()) {
         ChildNamed<QAction>(this, kContrastBandsAction)->setChecked(false);
         picker_->SetContrastBandsShown(false);
     }
@@ -628,8 +629,9 @@ void MainWindow::ShowRememberedContrastBands() {
 
 void MainWindow::ShowContrastBands(bool shown) {
     picker_->SetContrastBandsShown(shown);
-    QSettings settings(kSettingsName, kSettingsName);
-    settings.setValue(kContrastBandsKey, shown);
+    if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
+        settings->setValue(kContrastBandsKey, shown);
+    }
 }
 
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {

@@ -15,6 +15,7 @@
 
 #include "core/colour/PageColours.h"
 #include "core/colour/VisionSimulation.h"
+#include "gui/widgets/GuardedSettings.h"
 
 #include <QMainWindow>
 #include <array>
@@ -118,4 +119,6 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
+    // The switches remembered between runs (the contrast bands).
+    GuardedSettings settings_;
 };

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -16,7 +15,7 @@ constexpr const char* kEntryDescription = QT_TRANSLATE_NOOP(
     "RecentColourSets", "Background %1, text %2, link %3, visited link %4, active link %5");
 
 // The file's place under the configuration folder, and its keys.
-constexpr QLatin1StringView kSettingsPath("/htmlpallux/recent-colours.ini");
+constexpr QLatin1StringView kSettingsFile("recent-colours.ini");
 constexpr QLatin1StringView kVersionKey("RecentColourSets/version");
 constexpr QLatin1StringView kSetsKey("RecentColourSets/sets");
 
@@ -85,10 +84,16 @@ colour::RecentSets& RecentColourSets::Loaded() {
 QString RecentColourSets::SettingsFile() {
     // Looked up on first use, like everything else here.
     if (settingsFile_.isEmpty()) {
-        settingsFile_ =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kSettingsPath;
+        settingsFile_ = GuardedSettings::PathInConfigFolder(kSettingsFile);
     }
     return settingsFile_;
+}
+
+GuardedSettings& RecentColourSets::Store() {
+    if (!store_) {
+        store_.emplace(SettingsFile());
+    }
+    return *store_;
 }
 
 void RecentColourSets::Load() {
@@ -97,7 +102,12 @@ void RecentColourSets::Load() {
     if (!QFileInfo::exists(file)) {
         return; // nothing kept yet
     }
-    const QSettings settings(file, QSettings::IniFormat);
+    const std::unique_ptr<const QSettings> stored = Store().ForReading();
+    if (stored == nullptr) {
+        keep_ = false; // not a file to write over either; told already
+        return;
+    }
+    const QSettings& settings = *stored;
     if (settings.status() != QSettings::NoError) {
         Warn(file,
              settings.status() == QSettings::AccessError ? "cannot be read" : "are not in order");
@@ -132,15 +142,17 @@ void RecentColourSets::Save() {
     if (!keep_) {
         return;
     }
-    const QString file = SettingsFile();
     QStringList texts;
     for (const colour::ColourSet& colours : sets_->Sets()) {
         texts << QString::fromStdString(colour::RecentSetText(colours));
     }
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(kVersionKey, colour::kRecentSetsVersion);
-    settings.setValue(kSetsKey, texts);
-    settings.sync();
+    const std::unique_ptr<QSettings> settings = Store().ForWriting();
+    if (settings == nullptr) {
+        return; // told already; the list lives on in memory
+    }
+    settings->setValue(kVersionKey, colour::kRecentSetsVersion);
+    settings->setValue(kSetsKey, texts);
+    settings->sync();
 }
 
 void RecentColourSets::Record(const colour::ColourSet& colours) {

@@ -7,9 +7,12 @@
 // A file that cannot be read, does not read as a list, or comes from a newer
 // program gives an empty list and one warning on stderr; a newer program's
 // file is then left as it is, and this run's sets are kept in memory only.
+// A file that is not a regular file of sane size, or whose lock cannot be
+// had, is neither read nor written (see GuardedSettings).
 #pragma once
 
 #include "core/colour/RecentSets.h"
+#include "gui/widgets/GuardedSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -47,6 +50,7 @@ signals:
 private:
     // The list, read from the file first when this run has not yet.
     colour::RecentSets& Loaded();
+    GuardedSettings& Store();
     void Load();
     void Save();
     void RebuildEntries();
@@ -54,6 +58,7 @@ private:
     QMenu* menu_;
     QAction* clearAction_;
     QString settingsFile_;
+    std::optional<GuardedSettings> store_;
     std::optional<colour::RecentSets> sets_;
     bool keep_ = true; // false: the file belongs to a newer program
     std::vector<QAction*> entries_;
