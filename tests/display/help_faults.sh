@@ -107,4 +107,21 @@ else
 fi
 f1_gives_a_message
 
+# The search index a FIFO (its open would block the search's thread for good,
+# and the exit that waits for it): the help opens, a search neither hangs nor
+# opens it, and the program ends as usual.
+fts=$(prefix fts-fifo)
+cp -r "$built_help/." "$fts/share/htmlpallux/help/"
+rm "$fts/share/htmlpallux/help/.tagpal/fts"
+mkfifo "$fts/share/htmlpallux/help/.tagpal/fts"
+start_program "$fts/bin/htmlpallux"
+keys F1
+focus_window "HTML Pallux Help - The main window"
+keys alt+s
+type_text "colour"
+keys Return
+still_running
+focus_main_window
+exit_program alt+x
+
 echo "display_help_faults: a message each time, never a crash, never the planted copy"

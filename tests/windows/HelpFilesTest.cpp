@@ -10,7 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -194,6 +198,60 @@ private slots:
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
         HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
         QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+    }
+
+    // The search index beside the collection (".tagpal/fts"): whatever
+    // stands there, the help opens at once, and a broken index is never
+    // handed to the search (whose thread would block on a FIFO, and the exit
+    // with it); its tab says why instead.
+    void searchIndexThatCannotBeReadIsNeverSearched_data() {
+        QTest::addColumn<QString>("replaced"); // ".tagpal" or ".tagpal/fts"
+        QTest::addColumn<Stand>("kind");
+        QTest::addColumn<bool>("searchable");
+        QTest::newRow("the index a FIFO") << ".tagpal/fts" << Stand::Fifo << false;
+        QTest::newRow("the index a folder") << ".tagpal/fts" << Stand::Folder << false;
+        QTest::newRow("the index random bytes") << ".tagpal/fts" << Stand::Random << false;
+        QTest::newRow("the index missing") << ".tagpal/fts" << Stand::Missing << false;
+        QTest::newRow("its folder a FIFO") << ".tagpal" << Stand::Fifo << false;
+        QTest::newRow("a FIFO beside the index") << ".tagpal/fts-journal" << Stand::Fifo << false;
+        QTest::newRow("a good copy") << ".tagpal/fts" << Stand::Copy << true;
+    }
+    void searchIndexThatCannotBeReadIsNeverSearched() {
+        QFETCH(QString, replaced);
+        QFETCH(Stand, kind);
+        QFETCH(bool, searchable);
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
+        QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
+        QVERIFY(QDir().mkpath(folder.filePath(".tagpal")));
+        QVERIFY(QFile::copy(BuiltHelp(".tagpal/fts"), folder.filePath(".tagpal/fts")));
+        if (replaced == ".tagpal") {
+            QVERIFY(QDir(folder.filePath(".tagpal")).removeRecursively());
+        }
+        QVERIFY(Make(kind, folder.filePath(replaced), BuiltHelp(".tagpal/fts")));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+            QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+            auto* why = window.findChild<QLabel*>("searchUnavailable");
+            QCOMPARE(why == nullptr, searchable);
+            QCOMPARE(window.findChild<QHelpSearchQueryWidget*>() != nullptr, searchable);
+            if (!searchable) {
+                QVERIFY2(why->text().contains(folder.filePath(".tagpal")), qPrintable(why->text()));
+            }
+            // A search as the Search tab starts it, where there is one.
+            if (auto* query = window.findChild<QHelpSearchQueryWidget*>()) {
+                auto* search = window.findChild<QHelpSearchEngine*>();
+                QVERIFY(search != nullptr);
+                QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+                query->setSearchInput("colour");
+                emit query->search();
+                QVERIFY(finished.wait(5000));
+                QVERIFY(search->searchResultCount() > 0);
+            }
+        }
+        QVERIFY(searchable || timer.elapsed() < 1000);
     }
 
     // A tampered page that names a local style sheet and picture: shown

@@ -1,5 +1,6 @@
 #include "gui/help/HelpFileCheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <array>
 #include <cerrno>
@@ -44,6 +45,28 @@ HelpFileCheck::Problem HelpFileCheck::Check(const QString& path) {
     }
     ::close(fd);
     return problem;
+}
+
+HelpFileCheck::Problem HelpFileCheck::CheckFolderWith(const QString& folder, const QString& file) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status = {};
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) {
+        return errno == EACCES ? Problem::NotReadable : Problem::Missing;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return Problem::NotRegular;
+    }
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        // lstat(): a link in the index is as suspect as a pipe.
+        if (::lstat(QFile::encodeName(dir.filePath(entry)).constData(), &status) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            return Problem::NotRegular;
+        }
+    }
+    return Check(dir.filePath(file));
 }
 
 QString HelpFileCheck::Reason(Problem problem) {

@@ -22,6 +22,12 @@ public:
     // The user's sentence for a problem; empty for None.
     static QString Reason(Problem problem);
 
+    // A folder that must hold only regular files, `file` among them checked
+    // as above: the help search index, which the search reads on a thread of
+    // its own and the program waits for at exit. Anything but a folder in
+    // the folder's place, or anything but a regular file in it, is NotRegular.
+    static Problem CheckFolderWith(const QString& folder, const QString& file);
+
     // Check and Reason together.
     static QString ProblemWith(const QString& path) { return Reason(Check(path)); }
 };

@@ -6,6 +6,7 @@
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -13,6 +14,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -27,6 +29,14 @@ constexpr QSize kWindowSize(820, 600);
 const QColor kPageWhite(0xFF, 0xFF, 0xFF);
 const QColor kPageText(0x00, 0x00, 0x00);
 const QColor kPageLink(0x0B, 0x4F, 0x9C);
+
+// The full-text index the help engine keeps beside a collection
+// "name.qhc": the folder ".name", holding the database "fts".
+constexpr QLatin1StringView kSearchIndexFile("fts");
+QString SearchIndexFolder(const QString& collectionFile) {
+    const QFileInfo collection(collectionFile);
+    return collection.absolutePath() + QLatin1StringView("/.") + collection.completeBaseName();
+}
 
 // Pages, style sheets and pictures inside a compiled document.
 constexpr QLatin1StringView kHelpScheme("qthelp");
@@ -92,9 +102,28 @@ void HelpWindow::BuildPanes() {
 
     auto* searchPage = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchPage);
-    QHelpSearchEngine* search = engine_->searchEngine();
-    searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget());
+    // The search reads its index on a thread of its own, and the window waits
+    // for that thread when it closes: an index that would block (a FIFO in
+    // its place) would hang the search and then the exit. Such an index is
+    // never handed to the engine; the tab says why instead.
+    const QString indexProblem = HelpFileCheck::Reason(HelpFileCheck::CheckFolderWith(
+        SearchIndexFolder(engine_->collectionFile()), kSearchIndexFile));
+    QHelpSearchEngine* search = nullptr;
+    if (indexProblem.isEmpty()) {
+        search = engine_->searchEngine();
+        searchLayout->addWidget(search->queryWidget());
+        searchLayout->addWidget(search->resultWidget());
+    } else {
+        auto* why = new QLabel(
+            tr("Search is not available: its index could not be read from:\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(SearchIndexFolder(engine_->collectionFile())),
+                     indexProblem),
+            searchPage);
+        why->setObjectName("searchUnavailable");
+        why->setWordWrap(true);
+        why->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        searchLayout->addWidget(why);
+    }
     tabs_->addTab(searchPage, tr("&Search"));
 
     browser_ = new TopicBrowser(engine_, splitter);
@@ -132,10 +161,12 @@ void HelpWindow::BuildPanes() {
                     ShowPage(links.first().url);
                 }
             });
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
-            [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-            &HelpWindow::ShowPage);
+    if (search != nullptr) {
+        connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
+                [search] { search->search(search->queryWidget()->searchInput()); });
+        connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+                &HelpWindow::ShowPage);
+    }
 }
 
 void HelpWindow::ShowPage(const QUrl& url) {
