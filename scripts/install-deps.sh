@@ -29,8 +29,10 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # the layout and clang-tidy checks of the sources
     clang-format clang-tidy
-    # a private session bus for the stand-in screen-colour portal
-    dbus-daemon
+    # a private session bus for the stand-in screen-colour portal; and the
+    # launcher D-Bus would start a bus through when there is none, for the
+    # test that the program never lets it
+    dbus-daemon dbus-x11
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
     # a clipboard manager, for the test that a copy outlives the program

@@ -12,6 +12,9 @@ int main(int argc, char* argv[]) {
         std::fputs(problem.c_str(), stderr);
         return 1;
     }
+    if (const std::string note = PrepareSessionBus(); !note.empty()) {
+        std::fputs(note.c_str(), stderr);
+    }
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication app(argc, argv);
     guard.reset();

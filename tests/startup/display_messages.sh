@@ -18,13 +18,13 @@ done
 
 # case NAME PATTERN ENV...: runs the program with this environment (DISPLAY,
 # WAYLAND_DISPLAY and QT_QPA_PLATFORM cleared first) and expects status 1
-# within 10 s and a message matching PATTERN.
+# within 15 s and a message matching PATTERN (several lines read as one).
 case_() {
     local name=$1 pattern=$2 status=0 output
     shift 2
     output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
-        timeout -s KILL 10 "$program" 2>&1 </dev/null) || status=$?
-    if [ "$status" -ne 1 ] || ! grep -Eq "$pattern" <<<"$output" ||
+        timeout -s KILL 15 "$program" 2>&1 </dev/null) || status=$?
+    if [ "$status" -ne 1 ] || ! tr '\n' ' ' <<<"$output" | grep -Eq "$pattern" ||
         grep -q "Reinstalling" <<<"$output"; then
         echo "FAIL: $name: status $status, output:" >&2
         printf '%s\n' "$output" | sed 's/^/    /' >&2
@@ -60,6 +60,31 @@ case_ "a display that never replies" \
 kill "$listener"
 wait "$listener" 2>/dev/null
 rm -f "${TMPDIR:-/tmp}/silent-display.$$"
+# Wayland: a socket that is not there, and one that never answers, each named
+# with what went wrong, beside what DISPLAY says.
+runtime=$(mktemp -d)
+case_ "WAYLAND_DISPLAY with no compositor" \
+    "WAYLAND_DISPLAY=\"wayland-nosuch\" \($runtime/wayland-nosuch\): no Wayland compositor listens there.*DISPLAY is not set" \
+    WAYLAND_DISPLAY=wayland-nosuch XDG_RUNTIME_DIR="$runtime"
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+time.sleep(60)' "$runtime/wayland-silent" &
+listener=$!
+for _ in $(seq 50); do
+    [ -S "$runtime/wayland-silent" ] && break
+    sleep 0.1
+done
+case_ "a compositor that never replies, Wayland asked for" \
+    "WAYLAND_DISPLAY=\"wayland-silent\".*nothing replied within 5 seconds.*QT_QPA_PLATFORM=\"wayland\" asks for these" \
+    WAYLAND_DISPLAY=wayland-silent XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland
+case_ "a compositor that never replies, and no X server" \
+    "WAYLAND_DISPLAY=\"wayland-silent\".*nothing replied within 5 seconds.*display \"$free_display\" does not answer" \
+    WAYLAND_DISPLAY=wayland-silent XDG_RUNTIME_DIR="$runtime" DISPLAY=$free_display
+kill "$listener"
+wait "$listener" 2>/dev/null
+rm -rf "$runtime"
 case_ "a platform plugin that is not installed" \
     "window system could not be started.*QT_QPA_PLATFORM=\"nosuchplatform\"" \
     QT_QPA_PLATFORM=nosuchplatform

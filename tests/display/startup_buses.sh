@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Start-up with a session bus or a Wayland socket that does not answer, or
+# with no session bus at all: the window still opens, within the 5 s each
+# may take, nothing is left running after the program, and SIGTERM is served.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+scratch=$(mktemp -d)
+runtime=$scratch/runtime
+mkdir -m 700 "$runtime"
+listener=
+trap 'cleanup; [ -z "$listener" ] || kill "$listener" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# listen_silently PATH: a Unix socket there that takes connections and never
+# answers, as a hung bus or compositor does.
+listen_silently() {
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+time.sleep(600)' "$1" </dev/null >/dev/null 2>&1 &
+    listener=$!
+    for _ in $(seq 50); do
+        [ -S "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the silent listener did not start"
+}
+
+# run_with ENV...: starts the program with this environment (its stderr kept
+# in $scratch/stderr) and waits for its main window.
+run_with() {
+    cat >"$scratch/start" <<SCRIPT
+#!/bin/sh
+exec env $* "$program" 2>"$scratch/stderr"
+SCRIPT
+    chmod 755 "$scratch/start"
+    start_program "$scratch/start"
+}
+
+# served_sigterm: the program ends within a second of SIGTERM, with status 0.
+served_sigterm() {
+    local status=0
+    kill -TERM "$PROGRAM_PID"
+    timeout 1 tail --pid="$PROGRAM_PID" -f /dev/null || fail "SIGTERM was not served within 1 s"
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+bus_processes() {
+    { pgrep -x dbus-daemon || true; pgrep -f dbus-launch || true; } | sort
+}
+
+# No session bus at all: nothing is launched on the X display for it, and
+# nothing outlives the program.
+before=$(bus_processes)
+run_with -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
+served_sigterm
+sleep 0.5
+after=$(bus_processes)
+new=$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))
+[ -z "$new" ] || fail "a session bus was launched and outlived the program: $(ps -o pid,args -p "$(echo $new | tr ' ' ,)")"
+
+# A session bus that takes the connection and never answers.
+listen_silently "$scratch/bus"
+started=$(date +%s%N)
+run_with DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" XDG_RUNTIME_DIR="$runtime"
+took=$((($(date +%s%N) - started) / 1000000))
+[ "$took" -lt 15000 ] || fail "the window took $took ms with a silent session bus"
+grep -q "session bus at \"unix:path=$scratch/bus\" does not answer" "$scratch/stderr" ||
+    fail "no word of the silent bus: $(cat "$scratch/stderr")"
+served_sigterm
+kill "$listener"
+listener=
+
+# A Wayland socket that never answers, beside a working X display: the
+# program says so and opens its window on X.
+listen_silently "$runtime/wayland-silent"
+run_with -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-silent XDG_RUNTIME_DIR="$runtime"
+grep -q 'WAYLAND_DISPLAY="wayland-silent".*nothing replied within 5 seconds.*Using "xcb" instead' \
+    "$scratch/stderr" || fail "no word of the silent compositor: $(cat "$scratch/stderr")"
+served_sigterm
+
+echo "display_startup_buses: a silent or missing bus or compositor costs at most its 5 s"
