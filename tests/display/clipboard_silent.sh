@@ -125,8 +125,69 @@ owner=
 focus_main_window
 exit_program alt+x
 
-# SIGTERM during the wait: gone within a second, with status 0.
+# Qt's own line boxes: the colour dialog's HTML field gives up after the
+# timeout too (the toolkit's read sat some 15 s there), and keys typed
+# meanwhile are served once it has.
 start_program "$program"
+keys ctrl+e
+dialog=$(window_titled "Select Color")
+take_clipboard
+started=$(now_ms)
+xdotool windowfocus --sync "$dialog"
+keys ctrl+v Escape
+for _ in $(seq 200); do
+    [ -n "$(program_window_titled "Select Color")" ] || break
+    sleep 0.05
+done
+[ -z "$(program_window_titled "Select Color")" ] || fail "the colour dialog stayed"
+waited=$(($(now_ms) - started))
+[ "$waited" -lt 10000 ] || fail "the colour dialog's paste waited $waited ms for a silent owner"
+kill "$owner"
+owner=
+focus_main_window
+exit_program alt+x
+
+# help_index_filter: the help window open at its Index tab, the filter box
+# (at the top of the tab) clicked into.
+help_index_filter() {
+    keys F1
+    help=$(window_titled "HTML Pallux Help - The main window")
+    xdotool windowfocus --sync "$help"
+    keys alt+n
+    xdotool mousemove --window "$help" 130 45 click 1
+}
+
+# 50 MB offered to the help's Index filter: no more than the box can hold
+# crosses over, so the program's memory hardly grows (reading it whole took
+# some 150 MB).
+start_program "$program"
+head -c 52428800 /dev/zero | tr '\0' 'a' >"$scratch/huge"
+set_clipboard_file "$scratch/huge"
+rm "$scratch/huge"
+help_index_filter
+peak() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$PROGRAM_PID/status"; }
+before=$(peak)
+keys ctrl+v ctrl+a
+type_text "About"
+keys Return
+# Those keys are served once the paste is done: the topic they pick shows.
+for _ in $(seq 200); do
+    title=$(xdotool getwindowname "$help" 2>/dev/null || true)
+    [ "$title" != "HTML Pallux Help - The main window" ] && break
+    sleep 0.05
+done
+[ "$title" != "HTML Pallux Help - The main window" ] || fail "the help filter did not take the keys after the paste"
+still_running
+grown=$(($(peak) - before))
+[ "$grown" -lt 40960 ] || fail "the program grew by $grown kB on a 50 MB paste into the help filter"
+focus_main_window
+exit_program alt+x
+
+# SIGTERM during a wait: gone within a second, with status 0. From the main
+# window's paste, and from the help filter's.
+for where in main help; do
+start_program "$program"
+[ "$where" == help ] && help_index_filter
 take_clipboard
 keys ctrl+v
 sleep 0.5 # into the wait (a fixed point in it, not a wait for a state)
@@ -150,5 +211,8 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+kill "$owner"
+owner=
+done
 
 echo "display_clipboard_silent: bounded wait, own message, window painting, SIGTERM served"

@@ -1,6 +1,7 @@
 #include "gui/colourentry/ColourEntry.h"
 
 #include "gui/colourentry/PortalColourPick.h"
+#include "gui/widgets/BoundedPaste.h"
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
@@ -67,6 +68,8 @@ ColourEntry::ColourEntry(QWidget* owner) : QObject(owner), dialog_(new QColorDia
     // Qt's own dialog, not the desktop's: the same fields and keys everywhere.
     dialog_->setOption(QColorDialog::DontUseNativeDialog);
     dialog_->setWindowModality(Qt::WindowModal);
+    // Its HTML field and number boxes paste the bounded, timed way.
+    MakePasteBoundedBelow(dialog_);
     hexField_ = FindHexField(dialog_);
     pickButton_ = FindPickButton(dialog_);
     if (hexField_ != nullptr) {

@@ -3,6 +3,7 @@
 #include "core/help/HelpTopics.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/TopicBrowser.h"
+#include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QDir>
@@ -138,6 +139,8 @@ void HelpWindow::BuildPanes() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
+    // The index filter and the search words paste the bounded, timed way.
+    MakePasteBoundedBelow(this);
 
     // The title names the document and the topic shown, as in "HTML Pallux
     // Help - Copy button", so the window list tells the help windows apart.

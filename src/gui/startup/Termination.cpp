@@ -1,8 +1,11 @@
 #include "gui/startup/Termination.h"
 
+#include "gui/widgets/ClipboardText.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cerrno>
@@ -28,6 +31,21 @@ void OnSignal(int /*signal*/) {
     errno = savedErrno;
 }
 
+// Popups and message boxes first, so no nested loop keeps running; then the
+// main window, which takes every other window with it.
+void CloseEverything(QWidget* mainWindow) {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+    }
+    if (mainWindow != nullptr) {
+        mainWindow->close();
+    }
+    QCoreApplication::quit();
+}
+
 } // namespace
 
 void CloseOnTerminationSignals(QWidget* mainWindow) {
@@ -44,19 +62,14 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
                          std::array<char, 256> bytes{};
                          while (::read(signalPipe[1], bytes.data(), bytes.size()) > 0) {
                          }
-                         // Popups and message boxes first, so no nested loop
-                         // keeps running; then the main window, which takes
-                         // every other window with it.
-                         while (QWidget* popup = QApplication::activePopupWidget()) {
-                             popup->close();
+                         // A paste or drop waiting for another program
+                         // gives up first, and the windows close once it has
+                         // returned: a drop's window is used again then.
+                         if (EndClipboardRead()) {
+                             QTimer::singleShot(0, window, [window] { CloseEverything(window); });
+                             return;
                          }
-                         while (QWidget* modal = QApplication::activeModalWidget()) {
-                             modal->close();
-                         }
-                         if (window != nullptr) {
-                             window->close();
-                         }
-                         QCoreApplication::quit();
+                         CloseEverything(window);
                      });
     struct sigaction action = {};
     action.sa_handler = OnSignal;

@@ -1,23 +1,20 @@
 #include "gui/widgets/BoundedLineEdit.h"
 
+#include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/ClipboardText.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QValidator>
-#include <array>
 
 namespace {
 
 constexpr int kNoticeMilliseconds = 8000;
-// UTF-8 takes at most 3 bytes per UTF-16 unit: this many bytes always hold
-// more than the box can take, so a cut is still seen (and told) as a cut.
-constexpr std::size_t kBytesPerUnit = 3;
-constexpr std::size_t kBytesPastTheBound = 8;
 
 // A cut at the bound may fall between the two halves of a character; the half
 // left at the end of what was inserted goes too, so no broken character ends
@@ -40,58 +37,13 @@ private:
     int bound_;
 };
 
-// The entries of the box's context menu: the toolkit's own, in its order and
-// with its texts (and so its translations), since its menu cannot be used:
-// to grey out Paste it asks the clipboard for its text, and waits in place
-// for an owner that does not answer.
-struct EditCommand {
-    const char* caption; // in the toolkit's "QLineEdit" context
-    QKeySequence::StandardKey key;
-    bool separatorBefore;
-    bool (*enabled)(const BoundedLineEdit& box);
-    void (*run)(BoundedLineEdit& box);
-};
-
-bool Writable(const BoundedLineEdit& box) {
-    return !box.isReadOnly();
-}
-bool ShowsText(const BoundedLineEdit& box) {
-    return box.echoMode() == QLineEdit::Normal;
-}
-
-constexpr std::array kEditCommands = {
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "&Undo"), QKeySequence::Undo, false,
-                [](const BoundedLineEdit& box) { return Writable(box) && box.isUndoAvailable(); },
-                [](BoundedLineEdit& box) { box.undo(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QKeySequence::Redo, false,
-                [](const BoundedLineEdit& box) { return Writable(box) && box.isRedoAvailable(); },
-                [](BoundedLineEdit& box) { box.redo(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"), QKeySequence::Cut, true,
-                [](const BoundedLineEdit& box) {
-                    return Writable(box) && ShowsText(box) && box.hasSelectedText();
-                },
-                [](BoundedLineEdit& box) { box.cut(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), QKeySequence::Copy, false,
-                [](const BoundedLineEdit& box) { return ShowsText(box) && box.hasSelectedText(); },
-                [](BoundedLineEdit& box) { box.copy(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QKeySequence::Paste, false, &Writable,
-                [](BoundedLineEdit& box) { box.PasteFromClipboard(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QKeySequence::UnknownKey, false,
-                [](const BoundedLineEdit& box) { return Writable(box) && box.hasSelectedText(); },
-                [](BoundedLineEdit& box) { box.del(); }},
-    EditCommand{QT_TRANSLATE_NOOP("QLineEdit", "Select All"), QKeySequence::SelectAll, true,
-                [](const BoundedLineEdit& box) {
-                    return !box.text().isEmpty() && box.selectedText() != box.text();
-                },
-                [](BoundedLineEdit& box) { box.selectAll(); }},
-};
-
 } // namespace
 
 BoundedLineEdit::BoundedLineEdit(const QString& text, QWidget* parent, int bound)
     : QLineEdit(parent) {
     setMaxLength(bound);
     setValidator(new WholeCharacterAtBound(bound, this));
+    WatchDrops();
     setText(text);
     // The box cuts what does not fit and says so on the rejected input.
     connect(this, &QLineEdit::inputRejected, this, &BoundedLineEdit::OnInputRejected);
@@ -127,20 +79,7 @@ void BoundedLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoundedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const EditCommand& command : kEditCommands) {
-        if (command.separatorBefore) {
-            menu->addSeparator();
-        }
-        QString caption = QCoreApplication::translate("QLineEdit", command.caption);
-        if (const QKeySequence key(command.key); !key.isEmpty()) {
-            caption += u'\t' + key.toString(QKeySequence::NativeText);
-        }
-        QAction* action = menu->addAction(caption, this, [this, run = command.run] { run(*this); });
-        action->setEnabled(command.enabled(*this));
-    }
-    menu->popup(event->globalPos());
+    ShowBoundedEditMenu(*this, event->globalPos());
     event->accept();
 }
 
@@ -157,6 +96,29 @@ void BoundedLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void BoundedLineEdit::dropEvent(QDropEvent* event) {
+    if (event->source() != nullptr || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event); // our own drag, or nothing for us
+        return;
+    }
+    const std::optional<QString> text =
+        ReadDropText(*event->mimeData(), BytesForBound(maxLength()));
+    if (!text) {
+        QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                           tr("The program you dragged from did not send its text within %1 "
+                              "seconds. Nothing was dropped.")
+                               .arg(kClipboardAnswerMilliseconds / 1000),
+                           this, QRect(), kNoticeMilliseconds);
+        event->ignore();
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(*text);
+    setFocus(Qt::MouseFocusReason);
+    event->acceptProposedAction();
+}
+
 void BoundedLineEdit::PasteFromClipboard() {
     if (!isReadOnly()) {
         PasteBounded();
@@ -164,17 +126,5 @@ void BoundedLineEdit::PasteFromClipboard() {
 }
 
 void BoundedLineEdit::PasteBounded(QClipboard::Mode mode) {
-    const std::optional<QString> text = ReadClipboardText(
-        static_cast<std::size_t>(maxLength()) * kBytesPerUnit + kBytesPastTheBound, mode);
-    if (!text) {
-        QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                           tr("The clipboard did not answer: the program that holds it did not "
-                              "send its text within %1 seconds. Nothing was pasted.")
-                               .arg(kClipboardAnswerMilliseconds / 1000),
-                           this, QRect(), kNoticeMilliseconds);
-        return;
-    }
-    if (!text->isEmpty() || hasSelectedText()) {
-        insert(*text);
-    }
+    ::PasteBounded(*this, mode);
 }

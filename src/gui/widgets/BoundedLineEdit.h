@@ -40,6 +40,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A drop from another program reads no more than the box can take, and
+    // gives up on a source that does not send its text within the paste's
+    // timeout: the toolkit's own drop waits for the whole text in place.
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnInputRejected();

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -31,8 +32,8 @@ xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
 class SelectionRequest : public QAbstractNativeEventFilter {
 public:
     SelectionRequest(xcb_connection_t* connection, QEventLoop* loop, std::size_t mostBytes,
-                     const char* selection)
-        : connection_(connection), loop_(loop), mostBytes_(mostBytes) {
+                     const char* selection, xcb_timestamp_t time)
+        : connection_(connection), loop_(loop), mostBytes_(mostBytes), time_(time) {
         clipboard_ = Intern(connection, selection);
         utf8_ = Intern(connection, "UTF8_STRING");
         incr_ = Intern(connection, "INCR");
@@ -56,8 +57,7 @@ public:
 private:
     void Ask(xcb_atom_t target) {
         target_ = target;
-        xcb_convert_selection(connection_, window_, clipboard_, target, property_,
-                              XCB_CURRENT_TIME);
+        xcb_convert_selection(connection_, window_, clipboard_, target, property_, time_);
         xcb_flush(connection_);
     }
 
@@ -176,6 +176,7 @@ private:
     xcb_connection_t* connection_;
     QEventLoop* loop_;
     std::size_t mostBytes_;
+    xcb_timestamp_t time_;
     xcb_window_t window_ = 0;
     xcb_atom_t clipboard_ = 0, utf8_ = 0, incr_ = 0, property_ = 0, target_ = 0;
     QByteArray bytes_;
@@ -185,19 +186,19 @@ private:
 
 } // namespace
 
-std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode mode) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const bool selection = mode == QClipboard::Selection;
-    // Our own text, or a platform other than X11: the toolkit has it at hand.
-    if (x11 == nullptr || x11->connection() == nullptr ||
-        (selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
-        return clipboard->text(mode);
-    }
+namespace {
+
+// The wait of the read in progress, if any.
+QEventLoop* runningRead = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Asks the owner of `selection` for its text and waits for the answer with
+// the event loop running, up to the one timeout.
+std::optional<QString> ReadSelection(xcb_connection_t* connection, const char* selection,
+                                     std::size_t mostBytes,
+                                     xcb_timestamp_t time = XCB_CURRENT_TIME) {
     mostBytes = std::max<std::size_t>(mostBytes, 4);
     QEventLoop loop;
-    SelectionRequest request(x11->connection(), &loop, mostBytes,
-                             selection ? "PRIMARY" : "CLIPBOARD");
+    SelectionRequest request(connection, &loop, mostBytes, selection, time);
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     dispatcher->installNativeEventFilter(&request);
     QTimer timeout;
@@ -209,7 +210,9 @@ std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode
     // Paints, timers and the termination signal are served meanwhile; keys
     // and clicks wait until the paste is done.
     if (!request.Done()) {
+        runningRead = &loop;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        runningRead = nullptr;
     }
     QGuiApplication::restoreOverrideCursor();
     dispatcher->removeNativeEventFilter(&request);
@@ -217,4 +220,80 @@ std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode
         return std::nullopt;
     }
     return request.Text();
+}
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The moment of the last drop from another program. A drag's source hands
+// its text only to a request made with the drop's own time (the toolkit
+// keeps that to itself), so it is noted as the drop message passes.
+class DropTimes : public QAbstractNativeEventFilter {
+public:
+    explicit DropTimes(xcb_connection_t* connection) : drop_(Intern(connection, "XdndDrop")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type == "xcb_generic_event_t") {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE) {
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): xcb's event form
+                const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (client->type == drop_ && client->format == 32) {
+                    last_ = client->data.data32[2];
+                }
+            }
+        }
+        return false; // the toolkit handles the drop as ever
+    }
+    [[nodiscard]] xcb_timestamp_t Last() const { return last_; }
+
+private:
+    xcb_atom_t drop_;
+    xcb_timestamp_t last_ = XCB_CURRENT_TIME;
+};
+
+DropTimes* dropTimes = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+} // namespace
+
+std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode mode) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    xcb_connection_t* connection = X11Connection();
+    const bool selection = mode == QClipboard::Selection;
+    // Our own text, or a platform other than X11: the toolkit has it at hand.
+    if (connection == nullptr ||
+        (selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
+        return clipboard->text(mode);
+    }
+    return ReadSelection(connection, selection ? "PRIMARY" : "CLIPBOARD", mostBytes);
+}
+
+std::optional<QString> ReadDropText(const QMimeData& data, std::size_t mostBytes) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return data.text().left(static_cast<qsizetype>(mostBytes));
+    }
+    // The dragged text waits with the drag's source, as the selection of that
+    // name, until the drop is finished.
+    return ReadSelection(connection, "XdndSelection", mostBytes,
+                         dropTimes != nullptr ? dropTimes->Last() : XCB_CURRENT_TIME);
+}
+
+void WatchDrops() {
+    xcb_connection_t* connection = X11Connection();
+    if (dropTimes != nullptr || connection == nullptr) {
+        return;
+    }
+    dropTimes = new DropTimes(connection);
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(dropTimes);
+}
+
+bool EndClipboardRead() {
+    if (runningRead == nullptr) {
+        return false;
+    }
+    runningRead->quit();
+    return true;
 }

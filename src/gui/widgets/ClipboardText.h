@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 #include <QString>
+
+class QMimeData;
 #include <cstddef>
 #include <optional>
 
@@ -27,3 +29,19 @@ inline constexpr std::size_t kClipboardMostBytes = std::size_t{64} << 20;
 // transferred.
 std::optional<QString> ReadClipboardText(std::size_t mostBytes = kClipboardMostBytes,
                                          QClipboard::Mode mode = QClipboard::Clipboard);
+
+// The text of a drop from another program, read the same bounded, timed way
+// (under X11 from the drag's source; elsewhere the toolkit has it at hand).
+// nullopt when the source did not answer within the timeout.
+std::optional<QString> ReadDropText(const QMimeData& data, std::size_t mostBytes);
+
+// Notes the moment of each drop from another program, which ReadDropText
+// needs; called once a box that takes drops exists. Nothing on other
+// platforms.
+void WatchDrops();
+
+// Ends the wait of a read in progress, as if the owner had not answered; true
+// when there was one. Whoever wants to close windows must let that wait end
+// first: a drop being read belongs to the toolkit's drop handling, which
+// uses the target window again once the read returns.
+bool EndClipboardRead();

@@ -1,0 +1,78 @@
+// A program to drag text from, for the drop tests: a small window titled
+// "Drag source" that starts a drag when pressed. `big BYTES` offers that many
+// letters; `silent` offers text and never sends it, as a hung program would.
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class Offer : public QMimeData {
+public:
+    explicit Offer(qsizetype bytes) : bytes_(bytes) {}
+
+    [[nodiscard]] QStringList formats() const override {
+        return {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")};
+    }
+    [[nodiscard]] bool hasFormat(const QString& mime) const override {
+        return formats().contains(mime);
+    }
+
+protected:
+    [[nodiscard]] QVariant retrieveData(const QString& /*mime*/,
+                                        QMetaType /*type*/) const override {
+        if (bytes_ < 0) {
+            std::puts("asked");
+            std::fflush(stdout);
+            for (;;) {
+                ::pause(); // silent for good
+            }
+        }
+        return QByteArray(bytes_, 'a');
+    }
+
+private:
+    qsizetype bytes_;
+};
+
+class Source : public QWidget {
+public:
+    explicit Source(qsizetype bytes) : bytes_(bytes) {
+        setWindowTitle(QStringLiteral("Drag source"));
+        resize(120, 80);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* /*event*/) override {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(new Offer(bytes_));
+        drag->exec(Qt::CopyAction);
+        std::puts("dropped");
+        std::fflush(stdout);
+    }
+    void showEvent(QShowEvent* /*event*/) override {
+        std::puts("ready");
+        std::fflush(stdout);
+    }
+
+private:
+    qsizetype bytes_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype bytes = arguments.value(1) == QLatin1String("big")
+                                ? arguments.value(2).toLongLong()
+                                : qsizetype{-1};
+    Source source(bytes);
+    source.move(1000, 800);
+    source.show();
+    return QApplication::exec();
+}
