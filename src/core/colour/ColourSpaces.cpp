@@ -201,6 +201,9 @@ double Rec2020Encode(double v) {
 }
 
 double NormalHue(double hue) {
+    if (hue >= 0.0 && hue < 360.0) {
+        return hue;
+    }
     if (!std::isfinite(hue)) {
         return 0.0;
     }
@@ -319,16 +322,30 @@ Triple LinearSrgbToXyzD65(const Triple& linear) {
 }
 
 // The linear values halfway between neighbouring 8-bit channels: channel k
-// covers [kHalfSteps[k-1], kHalfSteps[k]).
-const std::array<double, 255>& HalfSteps() {
-    static const std::array<double, 255> kHalfSteps = [] {
-        std::array<double, 255> steps{};
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            steps[k] = SrgbDecode((static_cast<double>(k) + 0.5) / 255.0);
+// covers [halfSteps[k-1], halfSteps[k]). With a table of the channel at the
+// start of each of 4096 equal slices of 0..1, a value's channel is at most a
+// step or two on from its slice's: no slice is wider than the narrowest step.
+struct ChannelLookup {
+    static constexpr std::size_t kSlices = 4096;
+    std::array<double, 255> halfSteps{};
+    std::array<std::uint8_t, kSlices> firstInSlice{};
+};
+
+const ChannelLookup& Lookup() {
+    static const ChannelLookup kLookup = [] {
+        ChannelLookup lookup;
+        for (std::size_t k = 0; k < lookup.halfSteps.size(); ++k) {
+            lookup.halfSteps[k] = SrgbDecode((static_cast<double>(k) + 0.5) / 255.0);
         }
-        return steps;
+        for (std::size_t slice = 0; slice < ChannelLookup::kSlices; ++slice) {
+            const double start = static_cast<double>(slice) / ChannelLookup::kSlices;
+            lookup.firstInSlice[slice] = static_cast<std::uint8_t>(
+                std::upper_bound(lookup.halfSteps.begin(), lookup.halfSteps.end(), start) -
+                lookup.halfSteps.begin());
+        }
+        return lookup;
     }();
-    return kHalfSteps;
+    return kLookup;
 }
 
 } // namespace
@@ -413,8 +430,19 @@ Triple FromLinearSrgb(Space space, const Triple& linear) {
 }
 
 int LinearToChannel(double linear) {
-    const std::array<double, 255>& steps = HalfSteps();
-    return static_cast<int>(std::upper_bound(steps.begin(), steps.end(), linear) - steps.begin());
+    if (!(linear > 0.0)) {
+        return 0; // NaN too
+    }
+    if (linear >= 1.0) {
+        return 255;
+    }
+    const ChannelLookup& lookup = Lookup();
+    std::size_t channel =
+        lookup.firstInSlice[static_cast<std::size_t>(linear * ChannelLookup::kSlices)];
+    while (channel < lookup.halfSteps.size() && linear >= lookup.halfSteps[channel]) {
+        ++channel;
+    }
+    return static_cast<int>(channel);
 }
 
 Triple OklabOf(Rgb colour) {
