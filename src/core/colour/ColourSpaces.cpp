@@ -532,6 +532,32 @@ Triple MapIntoSrgb(const Triple& linear) {
 
 } // namespace
 
+Rgb AtMostChromaInSrgb(const Triple& oklch) {
+    // Below this a colour is a grey to 8 bits: its channels differ by less
+    // than a step.
+    constexpr double kGreyChroma = 1e-4;
+    const double lightness = std::clamp(oklch[0], 0.0, 1.0);
+    if (oklch[1] < kGreyChroma) {
+        // Greys have OKLab lightness the cube root of their luminance.
+        const int grey = LinearToChannel(lightness * lightness * lightness);
+        return {grey, grey, grey};
+    }
+    const auto at = [&](double chroma) {
+        return FitIntoSrgb(ToLinearSrgb(Space::Oklch, {lightness, chroma, oklch[2]}));
+    };
+    if (const Fitted whole = at(oklch[1]); !whole.mapped) {
+        return whole.colour;
+    }
+    constexpr int kBisections = 30;
+    double inside = 0.0;
+    double outside = oklch[1];
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (inside + outside) / 2.0;
+        (at(middle).mapped ? outside : inside) = middle;
+    }
+    return at(inside).colour;
+}
+
 Fitted FitIntoSrgb(const Triple& linear) {
     // Within half a step of a channel, any mapping gives what rounding gives.
     static const double kLowest = SrgbDecode(-0.5 / 255.0);

@@ -73,4 +73,9 @@ struct Fitted {
 };
 Fitted FitIntoSrgb(const Triple& linearSrgb);
 
+// The sRGB colour of an OKLCH lightness and hue with as much of the given
+// chroma as sRGB holds there: no clipping, so the hue stays where it was (up
+// to the rounding to 8 bits). A chroma too small to show gives an exact grey.
+Rgb AtMostChromaInSrgb(const Triple& oklch);
+
 } // namespace colour
