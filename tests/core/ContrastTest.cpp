@@ -179,7 +179,7 @@ TEST(Hsl, KnownColoursAndRoundTrip) {
 
 // Lightness steps this small never skip a colour: along an OKLCH lightness
 // line a channel moves by far less than a step between two of them.
-constexpr int kScanSteps = 5000;
+constexpr int kScanSteps = 20000;
 
 // Walks the start colour's OKLCH lightness line (its hue, with as much of its
 // chroma as sRGB holds) from black to white and checks that `nudged` is on it,
