@@ -150,9 +150,9 @@ TEST(ColourParse, ColourSetsAccepted) {
          "a:link { color: var(--link, blue) } a:visited { color: var(--visited, #800080) }\n"
          "a:active { color: var(--accent) } html { --accent: rgb(255 0 0) }"},
         {"a custom property that uses another", ":root { --red: red; --accent: var(--red) }"
-                                                 "body { background-color: black; color: white }"
-                                                 "a:link { color: blue } a:visited { color: purple }"
-                                                 "a:active { color: var(--accent) }"},
+                                                "body { background-color: black; color: white }"
+                                                "a:link { color: blue } a:visited { color: purple }"
+                                                "a:active { color: var(--accent) }"},
         {"background with pictures passed over, its colour taken",
          "body { background-color: black; background: url(sky.png) repeat-x; color: white }"
          "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},

@@ -2,10 +2,9 @@
 // the web-platform-tests parsing expectations for browsers, the worked
 // examples of the colour conversions that style sheets are defined with, and
 // their gamut mapping.
+#include "RgbPrint.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/ColourSpaces.h"
-
-#include "RgbPrint.h"
 
 #include <algorithm>
 #include <chrono>
@@ -135,8 +134,7 @@ TEST(CssColour, ReadsAsBrowsersDo) {
         const colour::ColourReading reading = colour::ReadSingleColour(text);
         EXPECT_EQ(reading.outcome, ColourReadOutcome::Ok) << text << " gave " << Shown(reading);
         EXPECT_TRUE(WithinOne(reading.colour, expected))
-            << text << " gave " << Shown(reading) << ", a browser "
-            << colour::ColourText(expected);
+            << text << " gave " << Shown(reading) << ", a browser " << colour::ColourText(expected);
     }
 }
 
@@ -171,8 +169,8 @@ TEST(CssColour, SpellingsOfTheSameColour) {
         const colour::ColourReading a = colour::ReadSingleColour(text);
         const colour::ColourReading b = colour::ReadSingleColour(same);
         EXPECT_NE(a.outcome, ColourReadOutcome::NotUnderstood) << text;
-        EXPECT_EQ(a.colour, b.colour) << text << " gave " << Shown(a) << ", " << same << " "
-                                      << Shown(b);
+        EXPECT_EQ(a.colour, b.colour)
+            << text << " gave " << Shown(a) << ", " << same << " " << Shown(b);
     }
 }
 
@@ -275,16 +273,14 @@ TEST(CssColour, GamutMapping) {
         const colour::ColourReading reading = colour::ReadSingleColour(text);
         EXPECT_EQ(reading.outcome, ColourReadOutcome::Mapped) << text;
         EXPECT_TRUE(WithinOne(reading.colour, expected))
-            << text << " gave " << Shown(reading) << ", expected "
-            << colour::ColourText(expected);
+            << text << " gave " << Shown(reading) << ", expected " << colour::ColourText(expected);
     }
     // Mapping keeps the hue nearer than clipping each channel would: a vivid
     // OKLCH blue stays blue, where clipping turns it violet.
     const colour::ColourReading blue = colour::ReadSingleColour("oklch(0.7 0.3 264)");
     ASSERT_EQ(blue.outcome, ColourReadOutcome::Mapped);
-    colour::Triple clipped =
-        colour::FromLinearSrgb(colour::Space::Srgb,
-                               colour::ToLinearSrgb(colour::Space::Oklch, {0.7, 0.3, 264.0}));
+    colour::Triple clipped = colour::FromLinearSrgb(
+        colour::Space::Srgb, colour::ToLinearSrgb(colour::Space::Oklch, {0.7, 0.3, 264.0}));
     for (double& c : clipped) {
         c = std::clamp(c, 0.0, 1.0);
     }

@@ -71,12 +71,12 @@ private slots:
         QCOMPARE(captions("mnu_file"),
                  (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
-        QCOMPARE(captions("mnu_atrib"),
-                 (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
-                              "Copy colour as &hex", "&Recent colour sets", "-",
-                              "Show contrast ba&nds", "Preview as seen &with", "-",
-                              "Copy colour as O&KLCH"}));
+        QCOMPARE(
+            captions("mnu_atrib"),
+            (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
+                         "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
+                         "Copy colour as &hex", "&Recent colour sets", "-", "Show contrast ba&nds",
+                         "Preview as seen &with", "-", "Copy colour as O&KLCH"}));
     }
 
     void contrastGridFollowsASliderDrag() {
@@ -299,7 +299,8 @@ private slots:
         QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{} << none;
         // Colours as style sheets write them today.
         QTest::newRow("oklch()") << "oklch(62.8% 0.2577 29.23)"
-                                 << QStringList{"#000000", "#404040", "#FF0000", "#404040", "#404040"}
+                                 << QStringList{"#000000", "#404040", "#FF0000", "#404040",
+                                                "#404040"}
                                  << QString();
         QTest::newRow("a rule set with custom properties")
             << ":root { --bg: oklch(40.101% 0.12332 21.555); --fg: hsl(0 0% 100%) }\n"
@@ -321,8 +322,9 @@ private slots:
             << "\u201coklch(62% 0.2 blue)\u201d was not understood";
         QTest::newRow("a rule set with a colour not understood")
             << "body { background-color: #000; color: white } a:link { color: bleu }"
-            << QStringList{} << "Missing: link, visited link, active link.\nNot understood: "
-                                "\u201cbleu\u201d.";
+            << QStringList{}
+            << "Missing: link, visited link, active link.\nNot understood: "
+               "\u201cbleu\u201d.";
     }
     void pastingColoursIn() {
         QFETCH(QString, clipboard);

@@ -32,7 +32,6 @@ constexpr std::string_view kCommentOpening = "/*";
 constexpr std::string_view kCommentClosing = "*/";
 constexpr std::string_view kImportant = "important";
 
-
 bool IsSpace(char c) {
     return kSpaces.find(c) != npos;
 }
@@ -466,10 +465,10 @@ std::optional<Found> ReadColours(std::string_view text) {
     }
     CustomProperties properties(*css);
     Found found;
-    const bool paired = ForEachRule(*css, [&](std::string_view selectors,
-                                              std::string_view declarations) {
-        ReadRule(selectors, declarations, found, properties);
-    });
+    const bool paired =
+        ForEachRule(*css, [&](std::string_view selectors, std::string_view declarations) {
+            ReadRule(selectors, declarations, found, properties);
+        });
     if (!paired) {
         return std::nullopt;
     }

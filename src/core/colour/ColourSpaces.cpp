@@ -24,8 +24,8 @@ constexpr Matrix Multiply(const Matrix& a, const Matrix& b) {
     Matrix product{};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            product[row][column] = a[row][0] * b[0][column] + a[row][1] * b[1][column] +
-                                   a[row][2] * b[2][column];
+            product[row][column] =
+                a[row][0] * b[0][column] + a[row][1] * b[1][column] + a[row][2] * b[2][column];
         }
     }
     return product;
@@ -565,8 +565,9 @@ Fitted FitIntoSrgb(const Triple& linear) {
     const bool inside = std::all_of(linear.begin(), linear.end(),
                                     [](double c) { return c >= kLowest && c <= kHighest; });
     if (inside) {
-        return {{LinearToChannel(linear[0]), LinearToChannel(linear[1]), LinearToChannel(linear[2])},
-                false};
+        return {
+            {LinearToChannel(linear[0]), LinearToChannel(linear[1]), LinearToChannel(linear[2])},
+            false};
     }
     const Triple mapped = MapIntoSrgb(linear);
     const auto channel = [](double c) { return static_cast<int>(std::lround(c * 255.0)); };

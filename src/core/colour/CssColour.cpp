@@ -554,8 +554,7 @@ private:
 
     std::optional<CssColour> ReadHash() {
         const std::string_view digits = token_.name;
-        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 &&
-            digits.size() != 8) {
+        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
             return Fail();
         }
         std::array<int, 4> channels = {0, 0, 0, 255};
@@ -623,9 +622,8 @@ private:
 
     // "from <colour>" at the start of a function: the origin's channels in
     // the function's space, by the names the function gives them.
-    std::optional<std::optional<Origin>> ReadOrigin(Space space,
-                                                    const std::array<std::string_view, 3>& names,
-                                                    double scale) {
+    std::optional<std::optional<Origin>>
+    ReadOrigin(Space space, const std::array<std::string_view, 3>& names, double scale) {
         if (!TakeIdent("from")) {
             return std::optional<Origin>();
         }
@@ -892,8 +890,8 @@ private:
 
     std::optional<Quantity> ReadProduct(const Origin* from) {
         std::optional<Quantity> product = ReadFactor(from);
-        while (product && (token_.kind == Kind::Slash ||
-                           (token_.kind == Kind::Delim && token_.text == "*"))) {
+        while (product &&
+               (token_.kind == Kind::Slash || (token_.kind == Kind::Delim && token_.text == "*"))) {
             const bool divide = token_.kind == Kind::Slash;
             Advance();
             const std::optional<Quantity> factor = ReadFactor(from);
@@ -983,10 +981,10 @@ private:
         Advance();
         std::optional<Origin> origin;
         if (originColour) {
-            origin = Origin{xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
-                                : std::array<std::string_view, 3>{"r", "g", "b"},
-                            FromLinearSrgb(space->space, originColour->linear),
-                            originColour->alpha};
+            origin =
+                Origin{xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
+                           : std::array<std::string_view, 3>{"r", "g", "b"},
+                       FromLinearSrgb(space->space, originColour->linear), originColour->alpha};
         }
         const Origin* from = origin ? &*origin : nullptr;
         Triple channels{};

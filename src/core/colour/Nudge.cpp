@@ -86,8 +86,7 @@ template <typename Passes> std::optional<Rgb> NearestPassing(Rgb start, Passes p
         }
         const double distance = DeltaEOk(OklabOf(candidate), origin);
         if (!best || distance < bestDistance ||
-            (distance == bestDistance &&
-             RelativeLuminance(candidate) < RelativeLuminance(*best))) {
+            (distance == bestDistance && RelativeLuminance(candidate) < RelativeLuminance(*best))) {
             best = candidate;
             bestDistance = distance;
         }
@@ -117,9 +116,8 @@ template <typename Passes> std::optional<Rgb> NearestPassing(Rgb start, Passes p
 } // namespace
 
 std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRatio) {
-    return NearestPassing(foreground, [&](Rgb colour) {
-        return ContrastRatio(colour, background) >= minimumRatio;
-    });
+    return NearestPassing(
+        foreground, [&](Rgb colour) { return ContrastRatio(colour, background) >= minimumRatio; });
 }
 
 std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text, double minimumRatio,

@@ -68,10 +68,10 @@ constexpr const char* kPartialSetText =
 constexpr const char* kNotUnderstoodText = QT_TRANSLATE_NOOP(
     "MainWindow", "The clipboard holds no colour, BODY tag or colour rule set: \u201c%1\u201d was "
                   "not understood. Nothing was changed.");
-constexpr const char* kPartialSetNotUnderstoodText = QT_TRANSLATE_NOOP(
-    "MainWindow", "The clipboard holds only some of the five page colours.\n\n"
-                  "Found: %1.\nMissing: %2.\nNot understood: \u201c%3\u201d.\n\n"
-                  "Nothing was changed.");
+constexpr const char* kPartialSetNotUnderstoodText =
+    QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
+                                    "Found: %1.\nMissing: %2.\nNot understood: \u201c%3\u201d.\n\n"
+                                    "Nothing was changed.");
 constexpr const char* kTransparentText = QT_TRANSLATE_NOOP(
     "MainWindow", "The colour \u201c%1\u201d has transparency, and page colours are opaque: "
                   "give it without alpha (or with alpha 1). Nothing was changed.");
@@ -823,8 +823,8 @@ QString MainWindow::ColourTextToCopy() {
 }
 
 QString MainWindow::ColourAsOklchToCopy() {
-    const std::optional<colour::Rgb> selected = colour::ParseColourText(
-        picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+    const std::optional<colour::Rgb> selected =
+        colour::ParseColourText(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
     return QString::fromStdString(colour::OklchText(selected.value_or(colour::Rgb{})));
 }
 
@@ -872,8 +872,8 @@ void MainWindow::PasteColours() {
         return;
     }
     // A colour with transparency, alone or in a set, is named as such.
-    for (const auto& [outcome, offending] : {std::pair(single.outcome, single.offending),
-                                             std::pair(set.outcome, set.offending)}) {
+    for (const auto& [outcome, offending] :
+         {std::pair(single.outcome, single.offending), std::pair(set.outcome, set.offending)}) {
         if (outcome == ColourReadOutcome::Transparent) {
             QMessageBox::information(this, tr(kPasteTitle),
                                      tr(kTransparentText).arg(QString::fromStdString(offending)));
@@ -899,8 +899,8 @@ void MainWindow::PasteColours() {
     }
     // The colour that spoilt a rule set, or else the text itself.
     const std::string& notUnderstood = set.offending.empty() ? single.offending : set.offending;
-    QMessageBox::information(this, tr(kPasteTitle),
-                             notUnderstood.empty()
-                                 ? tr(kNoColourText)
-                                 : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
+    QMessageBox::information(
+        this, tr(kPasteTitle),
+        notUnderstood.empty() ? tr(kNoColourText)
+                              : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
 }
