@@ -93,7 +93,7 @@ ColourReading ReadAttributeColour(std::string_view value) {
     const std::string_view digits = Trim(value);
     if (reading.outcome == ColourReadOutcome::NotUnderstood &&
         (digits.size() == 3 || digits.size() == 6)) {
-        if (const ColourReading hex = ReadSingleColour(kHashSign + std::string(digits));
+        if (ColourReading hex = ReadSingleColour(kHashSign + std::string(digits));
             hex.outcome == ColourReadOutcome::Ok) {
             return hex;
         }
@@ -343,8 +343,9 @@ constexpr int kMostVarNesting = 4;
 constexpr std::size_t kMostSubstitutedLength = 4096;
 
 std::size_t FindIgnoringCase(std::string_view text, std::string_view piece) {
-    const auto found = std::search(text.begin(), text.end(), piece.begin(), piece.end(),
-                                   [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+    const auto* const found =
+        std::search(text.begin(), text.end(), piece.begin(), piece.end(),
+                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
     return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
 }
 

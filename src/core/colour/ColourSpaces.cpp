@@ -138,7 +138,7 @@ double CubeRoot(double x) {
     }
     const double a = std::abs(x);
     constexpr std::uint64_t kThirdOfExponentBias = 0x2A9F7893782DA1CEULL;
-    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) / 3 + kThirdOfExponentBias);
+    auto y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) / 3 + kThirdOfExponentBias);
     for (int i = 0; i < 3; ++i) {
         const double cube = y * y * y;
         y *= (cube + 2.0 * a) / (2.0 * cube + a);

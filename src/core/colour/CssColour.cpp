@@ -1044,7 +1044,7 @@ private:
             space = named->space;
             Advance();
             if (IsPolar(space) && token_.kind == Kind::Ident) {
-                const auto found =
+                const auto* const found =
                     std::find_if(kHueWays.begin(), kHueWays.end(),
                                  [this](const auto& w) { return Same(w.first, token_.name); });
                 if (found == kHueWays.end()) {
