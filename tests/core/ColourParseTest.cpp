@@ -38,6 +38,17 @@ TEST(ColourParse, SingleColoursAccepted) {
         {"purple", {0x80, 0, 0x80}},
         {"aliceblue", {0xF0, 0xF8, 0xFF}},
         {"yellowgreen", {0x9A, 0xCD, 0x32}},
+        // Refused before style sheets' colour syntax grew; browsers take them:
+        // out-of-range channels are clamped, fractions rounded, alpha 1 is opaque.
+        {"#ffff", {255, 255, 255}},
+        {"rgb(256, 0, 0)", {255, 0, 0}},
+        {"rgb(-1, 0, 0)", {0, 0, 0}},
+        {"rgb(1, 2, 3, 4)", {1, 2, 3}},
+        {"rgb(1 2 3)", {1, 2, 3}},
+        {"rgb(1.5, 2, 3)", {2, 2, 3}},
+        {"rgb(101%, 0%, 0%)", {255, 0, 0}},
+        {"rgb(99999999999999999999, 0, 0)", {255, 0, 0}},
+        {"rgba(1, 2, 3, 1)", {1, 2, 3}},
     };
     for (const auto& [text, expected] : rows) {
         EXPECT_EQ(colour::ParseSingleColour(text), expected) << text;
@@ -50,7 +61,6 @@ TEST(ColourParse, SingleColoursRejected) {
         " \t ",
         "#",
         "#ff",
-        "#ffff",
         "#fffff",
         "#fffffff",
         "#ggg",
@@ -58,20 +68,12 @@ TEST(ColourParse, SingleColoursRejected) {
         "# fff",
         "fff",
         "0A80FF",
-        "rgb(256, 0, 0)",
-        "rgb(-1, 0, 0)",
         "rgb(1, 2)",
-        "rgb(1, 2, 3, 4)",
-        "rgb(1 2 3)",
         "rgb(1, 2, 3",
         "rgb (1, 2, 3)",
-        "rgb(1.5, 2, 3)",
         "rgb(1, , 3)",
         "rgb(50%, 0, 0)",
-        "rgb(101%, 0%, 0%)",
         "rgb(50 %, 0%, 0%)",
-        "rgb(99999999999999999999, 0, 0)",
-        "rgba(1, 2, 3, 1)",
         "transparent",
         "currentcolor",
         "redd",
@@ -139,6 +141,21 @@ TEST(ColourParse, ColourSetsAccepted) {
         {"a megabyte of other attributes", "<body title=\"" + Megabyte("x") + "\"" + tag.substr(5)},
         {"a megabyte of text before the tag", Megabyte("text < not a tag ") + tag},
         {"a megabyte of other rules", Megabyte("p { margin: 0 } ") + css},
+        {"modern spellings in a tag",
+         "<body bgcolor='oklch(0% 0 0)' text=hsl(0,0%,100%) link='color(srgb 0 0 1)' "
+         "vlink='rgb(from purple r g b)' alink='color-mix(in srgb, red, red)'>"},
+        {"custom properties, one of them through a fallback",
+         ":root { --bg: oklch(0 0 0); --fg: #fff }\n"
+         "body { background: var(--bg); color: var(--fg) }\n"
+         "a:link { color: var(--link, blue) } a:visited { color: var(--visited, #800080) }\n"
+         "a:active { color: var(--accent) } html { --accent: rgb(255 0 0) }"},
+        {"a custom property that uses another", ":root { --red: red; --accent: var(--red) }"
+                                                "body { background-color: black; color: white }"
+                                                "a:link { color: blue } a:visited { color: purple }"
+                                                "a:active { color: var(--accent) }"},
+        {"background with pictures passed over, its colour taken",
+         "body { background-color: black; background: url(sky.png) repeat-x; color: white }"
+         "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
@@ -196,6 +213,17 @@ TEST(ColourParse, ColourSetsRejected) {
         {"a megabyte of declarations", "body {" + Megabyte("color: red;") + "}"},
         {"a megabyte of comment openings", Megabyte("/*")},
         {"a megabyte of NUL", std::string(1u << 20, '\0')},
+        {"a custom property that is not set", "body { background-color: black; color: white }"
+                                              "a:link { color: var(--link) } a:visited { "
+                                              "color: purple } a:active { color: red }"},
+        {"custom properties that use each other", ":root { --a: var(--b); --b: var(--a) }"
+                                                  "body { background-color: var(--a); color: "
+                                                  "white } a:link { color: blue } a:visited { "
+                                                  "color: purple } a:active { color: red }"},
+        {"a transparent colour", "<body bgcolor=transparent text=white link=blue vlink=purple "
+                                 "alink=red>"},
+        {"a megabyte of custom properties and uses",
+         Megabyte("--a: var(--a) var(--a); ") + "body { background-color: var(--a) }"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 #include "core/colour/Contrast.h"
 
 #include "RgbPrint.h"
+#include "core/colour/ColourSpaces.h"
 #include "core/colour/Nudge.h"
 
 #include <algorithm>
@@ -176,42 +177,33 @@ TEST(Hsl, KnownColoursAndRoundTrip) {
     }
 }
 
-// Lightness steps this small never skip a colour: a channel moves at most
-// 2 * 255 per unit of lightness.
-constexpr int kScanSteps = 16384;
+// Lightness steps this small never skip a colour: along an OKLCH lightness
+// line a channel moves by far less than a step between two of them.
+constexpr int kScanSteps = 20000;
 
-// Walks the foreground's lightness line outward from where it starts and checks
-// that `nudged` is on it, passes, and that nothing nearer on the line passes.
-void ExpectNearestPassing(Rgb foreground, Rgb background, Rgb nudged, double minimumRatio) {
-    EXPECT_GE(colour::ContrastRatio(nudged, background), minimumRatio);
-    const colour::Hsl hsl = colour::ToHsl(foreground);
-    // The colours on the line that many steps away, darker and lighter.
-    const auto coloursAt = [&](int step) {
-        std::vector<Rgb> colours;
-        const double distance = static_cast<double>(step) / kScanSteps;
-        for (double lightness : {hsl.lightness - distance, hsl.lightness + distance}) {
-            if (lightness >= 0.0 && lightness <= 1.0) {
-                colours.push_back(colour::FromHsl({hsl.hue, hsl.saturation, lightness}));
-            }
-        }
-        return colours;
-    };
-    int nudgedStep = 0;
-    while (nudgedStep <= kScanSteps && std::ranges::count(coloursAt(nudgedStep), nudged) == 0) {
-        ++nudgedStep;
-    }
-    ASSERT_LE(nudgedStep, kScanSteps) << "not of the same hue and saturation";
-    // The nudged colour may first show up one step past where it really starts.
-    for (int step = 0; step + 1 < nudgedStep; ++step) {
-        for (Rgb nearer : coloursAt(step)) {
-            ASSERT_LT(colour::ContrastRatio(nearer, background), minimumRatio)
-                << "nearer: " << colour::ColourText(nearer) << " at step " << step;
+// Walks the start colour's OKLCH lightness line (its hue, with as much of its
+// chroma as sRGB holds) from black to white and checks that `nudged` is on it,
+// passes, and that no colour on it that passes is nearer by OKLab distance.
+template <typename Passes> void ExpectNearestPassing(Rgb start, Rgb nudged, Passes passes) {
+    EXPECT_TRUE(passes(nudged)) << colour::ColourText(nudged);
+    const colour::Triple oklch = colour::OklchOf(start);
+    const colour::Triple origin = colour::OklabOf(start);
+    const double nudgedDistance = colour::DeltaEOk(colour::OklabOf(nudged), origin);
+    bool onTheLine = false;
+    for (int step = 0; step <= kScanSteps; ++step) {
+        const double lightness = static_cast<double>(step) / kScanSteps;
+        const Rgb colour = colour::AtMostChromaInSrgb({lightness, oklch[1], oklch[2]});
+        onTheLine = onTheLine || colour == nudged;
+        if (passes(colour)) {
+            ASSERT_GE(colour::DeltaEOk(colour::OklabOf(colour), origin), nudgedDistance - 1e-12)
+                << "nearer: " << colour::ColourText(colour);
         }
     }
+    EXPECT_TRUE(onTheLine) << colour::ColourText(nudged) << " is not of the same hue";
 }
 
-// The expected colours were found apart from this code, by walking each line in
-// steps of 1/200000 of lightness.
+// The expected colours are checked by the walk above, apart from the code's
+// own search; a colour with a visible hue keeps it within a degree.
 TEST(Nudge, NearestLightnessThatPasses) {
     struct Row {
         const char* name;
@@ -226,12 +218,15 @@ TEST(Nudge, NearestLightnessThatPasses) {
         {"already passes: unchanged", {0x33, 0x66, 0x99}, kWhite, 4.5, {0x33, 0x66, 0x99}},
         {"grey a step too light", grey77, kWhite, 4.5, grey76},
         {"red on white goes darker", {255, 0, 0}, kWhite, 4.5, {0xEE, 0, 0}},
-        {"blue on black goes lighter", {0, 0, 255}, kBlack, 4.5, {0x5E, 0x5E, 0xFF}},
-        {"pink on grey: darker is nearer", {0xE9, 0x69, 0xA1}, grey77, 4.5, {0x11, 0x03, 0x09}},
+        // Lighter blues have less chroma in sRGB: the hue stays, the chroma gives.
+        {"blue on black goes lighter", {0, 0, 255}, kBlack, 4.5, {0x2C, 0x68, 0xFF}},
+        {"pink on grey: darker is nearer", {0xE9, 0x69, 0xA1}, grey77, 4.5, {0x17, 0x00, 0x09}},
+        {"orange on white", {0xFF, 0xA5, 0x00}, kWhite, 4.5, {0xA6, 0x69, 0x00}},
         // On #767676 both black (4.62) and white (4.54) pass.
         {"light grey goes lighter", {0xA0, 0xA0, 0xA0}, grey76, 4.5, {0xFE, 0xFE, 0xFE}},
         {"dark grey goes darker", {0x50, 0x50, 0x50}, grey76, 4.5, {0x04, 0x04, 0x04}},
-        {"AAA for dark green on black", {0x33, 0x64, 0x2C}, kBlack, 7.0, {0x55, 0xA7, 0x49}},
+        {"AAA for dark green on black", {0x33, 0x64, 0x2C}, kBlack, 7.0, {0x6E, 0xA2, 0x66}},
+        {"AAA for teal on black", {0x00, 0x80, 0x80}, kBlack, 7.0, {0x3E, 0xA4, 0xA3}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -239,7 +234,14 @@ TEST(Nudge, NearestLightnessThatPasses) {
             colour::NudgeToPass(row.foreground, row.background, row.minimumRatio);
         ASSERT_TRUE(nudged.has_value());
         EXPECT_EQ(*nudged, row.expected);
-        ExpectNearestPassing(row.foreground, row.background, *nudged, row.minimumRatio);
+        ExpectNearestPassing(row.foreground, *nudged, [&](Rgb colour) {
+            return colour::ContrastRatio(colour, row.background) >= row.minimumRatio;
+        });
+        const colour::Triple before = colour::OklchOf(row.foreground);
+        const colour::Triple after = colour::OklchOf(*nudged);
+        if (before[1] > 0.05 && after[1] > 0.05) {
+            EXPECT_NEAR(after[2], before[2], 1.0) << colour::ColourText(*nudged);
+        }
     }
 }
 
@@ -279,6 +281,7 @@ TEST(Nudge, LinkKeepsItsDistanceFromTheText) {
         {"grey link on grey text goes dark", grey76, kWhite, grey77, true},
         {"blue links by black text go lighter", {0, 0, 255}, kWhite, kBlack, true},
         {"red on white: darker, and away from black text", {255, 0, 0}, kWhite, kBlack, true},
+        {"blue link on black by white text", {0, 0, 255}, kBlack, kWhite, true},
         // AA on white needs luminance 0.18 at most, and 3:1 from #333333 needs
         // 0.2 at least or below zero: nothing does both.
         {"no lightness does both", {0, 0, 255}, kWhite, {0x33, 0x33, 0x33}, false},
@@ -291,32 +294,18 @@ TEST(Nudge, LinkKeepsItsDistanceFromTheText) {
             return colour::ContrastRatio(colour, row.background) >= colour::kAaNormalText &&
                    colour::ContrastRatio(colour, row.text) >= colour::kLinkFromText;
         };
-        const colour::Hsl hsl = colour::ToHsl(row.link);
-        // The lightness steps, nearest first, at which a colour passes both.
-        std::optional<int> firstPassingStep;
-        std::vector<Rgb> passingAtFirstSteps;
-        for (int step = 0; step <= kScanSteps; ++step) {
-            const double distance = static_cast<double>(step) / kScanSteps;
-            for (double lightness : {hsl.lightness - distance, hsl.lightness + distance}) {
-                const Rgb colour = colour::FromHsl({hsl.hue, hsl.saturation, lightness});
-                if (lightness >= 0.0 && lightness <= 1.0 && passesBoth(colour)) {
-                    firstPassingStep = firstPassingStep.value_or(step);
-                    passingAtFirstSteps.push_back(colour);
-                }
-            }
-            // The nudged colour may first show up one step past where it really starts.
-            if (firstPassingStep && step > *firstPassingStep + 1) {
-                break;
-            }
-        }
         ASSERT_EQ(nudged.has_value(), row.found);
-        ASSERT_EQ(firstPassingStep.has_value(), row.found);
-        if (!row.found) {
+        if (row.found) {
+            ExpectNearestPassing(row.link, *nudged, passesBoth);
             continue;
         }
-        EXPECT_TRUE(passesBoth(*nudged)) << colour::ColourText(*nudged);
-        EXPECT_GE(std::ranges::count(passingAtFirstSteps, *nudged), 1)
-            << colour::ColourText(*nudged);
+        // Nothing along the line does both.
+        const colour::Triple oklch = colour::OklchOf(row.link);
+        for (int step = 0; step <= kScanSteps; ++step) {
+            const double lightness = static_cast<double>(step) / kScanSteps;
+            ASSERT_FALSE(passesBoth(colour::AtMostChromaInSrgb({lightness, oklch[1], oklch[2]})))
+                << lightness;
+        }
     }
     // Where the plain nudge would leave the grey link beside the grey text.
     EXPECT_EQ(colour::NudgeToPass(grey76, kWhite), grey76);

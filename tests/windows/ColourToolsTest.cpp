@@ -1,10 +1,12 @@
 // The colour tools beside the BODY tag: the live contrast grid and its nudge,
 // colours copied out as CSS or a modern page, and colours pasted in.
 #include "TestSupport.h"
+#include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
+#include "gui/widgets/CopyNotice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,11 +71,12 @@ private slots:
         QCOMPARE(captions("mnu_file"),
                  (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
-        QCOMPARE(captions("mnu_atrib"),
-                 (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
-                              "Copy colour as &hex", "&Recent colour sets", "-",
-                              "Show contrast ba&nds", "Preview as seen &with"}));
+        QCOMPARE(
+            captions("mnu_atrib"),
+            (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
+                         "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
+                         "Copy colour as &hex", "&Recent colour sets", "-", "Show contrast ba&nds",
+                         "Preview as seen &with", "-", "Copy colour as O&KLCH"}));
     }
 
     void contrastGridFollowsASliderDrag() {
@@ -294,6 +297,34 @@ private slots:
             << "Found: background, text, link, visited link.\nMissing: active link.";
         QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{} << none;
         QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{} << none;
+        // Colours as style sheets write them today.
+        QTest::newRow("oklch()") << "oklch(62.8% 0.2577 29.23)"
+                                 << QStringList{"#000000", "#404040", "#FF0000", "#404040",
+                                                "#404040"}
+                                 << QString();
+        QTest::newRow("a rule set with custom properties")
+            << ":root { --bg: oklch(40.101% 0.12332 21.555); --fg: hsl(0 0% 100%) }\n"
+               "body { background: var(--bg); color: var(--fg) }\n"
+               "a:link { color: var(--link, #369) } a:visited { color: rebeccapurple }\n"
+               "a:active { color: color-mix(in srgb, red, red) }"
+            << QStringList{"#7D2329", "#FFFFFF", "#336699", "#663399", "#FF0000"} << QString();
+        QTest::newRow("outside sRGB: brought in, and said")
+            << "color(display-p3 0 1 0)"
+            << QStringList{"#000000", "#404040", "#00FB29", "#404040", "#404040"}
+            << "brought into sRGB as #00FB29";
+        QTest::newRow("transparency") << "rgb(51 102 153 / 50%)" << QStringList{}
+                                      << "\u201crgb(51 102 153 / 50%)\u201d has transparency";
+        QTest::newRow("a transparent colour in a tag")
+            << "<body bgcolor=transparent text=white link=blue vlink=purple alink=red>"
+            << QStringList{} << "\u201ctransparent\u201d has transparency";
+        QTest::newRow("a colour not understood")
+            << "oklch(62% 0.2 blue)" << QStringList{}
+            << "\u201coklch(62% 0.2 blue)\u201d was not understood";
+        QTest::newRow("a rule set with a colour not understood")
+            << "body { background-color: #000; color: white } a:link { color: bleu }"
+            << QStringList{}
+            << "Missing: link, visited link, active link.\nNot understood: "
+               "\u201cbleu\u201d.";
     }
     void pastingColoursIn() {
         QFETCH(QString, clipboard);
@@ -318,7 +349,7 @@ private slots:
             QCOMPARE(slider("hsbRed")->value(), 0);
             return;
         }
-        QVERIFY(message.isEmpty());
+        QVERIFY2(says.isEmpty() ? message.isEmpty() : message.contains(says), qPrintable(message));
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(stored(i), storedAfter[i]);
         }
@@ -329,6 +360,20 @@ private slots:
                  QColor(storedAfter[2]));
         QCOMPARE(window->findChild<QWidget*>("Picture1")->palette().color(QPalette::Window),
                  QColor(storedAfter[0]));
+    }
+
+    void copyColourAsOklch() {
+        paste("#336699");
+        // Ctrl+Shift+C anywhere in the main window, as Ctrl+C copies the hex.
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith("oklch(") && copied.contains("% "), qPrintable(copied));
+        // It reads back, as any browser reads it, to the colour copied.
+        QCOMPARE(colour::ParseSingleColour(copied.toStdString()), (colour::Rgb{0x33, 0x66, 0x99}));
+        const CopyNotice* note = CopyNotice::Of(window.get());
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->text(), QString("Colour %1 copied").arg(copied));
+        QCOMPARE(action("mnu_attrib_copyoklch")->shortcut(), QKeySequence("Ctrl+Shift+C"));
     }
 
     void descriptionCountsItsCharacters() {

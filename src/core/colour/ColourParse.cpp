@@ -1,11 +1,14 @@
 #include "core/colour/ColourParse.h"
 
+#include "core/colour/ColourSpaces.h"
+#include "core/colour/CssColour.h"
 #include "core/colour/CssColours.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace colour {
 
@@ -18,10 +21,6 @@ constexpr std::string_view kSpaces = " \t\n\r\f\v";
 
 // How colours are spelled.
 constexpr char kHashSign = '#';
-constexpr std::string_view kRgbOpening = "rgb(";
-constexpr char kRgbClosing = ')';
-constexpr char kRgbSeparator = ',';
-constexpr char kPercentSign = '%';
 
 // How the five colours are found in a page.
 constexpr std::string_view kBodyTagName = "body";
@@ -32,164 +31,6 @@ constexpr std::array<std::string_view, kAttributeCount> kBodyAttributeNames = {
 constexpr std::string_view kCommentOpening = "/*";
 constexpr std::string_view kCommentClosing = "*/";
 constexpr std::string_view kImportant = "important";
-
-struct NamedColour {
-    std::string_view name;
-    std::uint32_t value; // 0xRRGGBB
-};
-
-// The CSS colour names, both spellings of grey included.
-constexpr auto kNamedColours = std::to_array<NamedColour>({
-    {"aliceblue", 0xF0F8FF},
-    {"antiquewhite", 0xFAEBD7},
-    {"aqua", 0x00FFFF},
-    {"aquamarine", 0x7FFFD4},
-    {"azure", 0xF0FFFF},
-    {"beige", 0xF5F5DC},
-    {"bisque", 0xFFE4C4},
-    {"black", 0x000000},
-    {"blanchedalmond", 0xFFEBCD},
-    {"blue", 0x0000FF},
-    {"blueviolet", 0x8A2BE2},
-    {"brown", 0xA52A2A},
-    {"burlywood", 0xDEB887},
-    {"cadetblue", 0x5F9EA0},
-    {"chartreuse", 0x7FFF00},
-    {"chocolate", 0xD2691E},
-    {"coral", 0xFF7F50},
-    {"cornflowerblue", 0x6495ED},
-    {"cornsilk", 0xFFF8DC},
-    {"crimson", 0xDC143C},
-    {"cyan", 0x00FFFF},
-    {"darkblue", 0x00008B},
-    {"darkcyan", 0x008B8B},
-    {"darkgoldenrod", 0xB8860B},
-    {"darkgray", 0xA9A9A9},
-    {"darkgreen", 0x006400},
-    {"darkgrey", 0xA9A9A9},
-    {"darkkhaki", 0xBDB76B},
-    {"darkmagenta", 0x8B008B},
-    {"darkolivegreen", 0x556B2F},
-    {"darkorange", 0xFF8C00},
-    {"darkorchid", 0x9932CC},
-    {"darkred", 0x8B0000},
-    {"darksalmon", 0xE9967A},
-    {"darkseagreen", 0x8FBC8F},
-    {"darkslateblue", 0x483D8B},
-    {"darkslategray", 0x2F4F4F},
-    {"darkslategrey", 0x2F4F4F},
-    {"darkturquoise", 0x00CED1},
-    {"darkviolet", 0x9400D3},
-    {"deeppink", 0xFF1493},
-    {"deepskyblue", 0x00BFFF},
-    {"dimgray", 0x696969},
-    {"dimgrey", 0x696969},
-    {"dodgerblue", 0x1E90FF},
-    {"firebrick", 0xB22222},
-    {"floralwhite", 0xFFFAF0},
-    {"forestgreen", 0x228B22},
-    {"fuchsia", 0xFF00FF},
-    {"gainsboro", 0xDCDCDC},
-    {"ghostwhite", 0xF8F8FF},
-    {"gold", 0xFFD700},
-    {"goldenrod", 0xDAA520},
-    {"gray", 0x808080},
-    {"green", 0x008000},
-    {"greenyellow", 0xADFF2F},
-    {"grey", 0x808080},
-    {"honeydew", 0xF0FFF0},
-    {"hotpink", 0xFF69B4},
-    {"indianred", 0xCD5C5C},
-    {"indigo", 0x4B0082},
-    {"ivory", 0xFFFFF0},
-    {"khaki", 0xF0E68C},
-    {"lavender", 0xE6E6FA},
-    {"lavenderblush", 0xFFF0F5},
-    {"lawngreen", 0x7CFC00},
-    {"lemonchiffon", 0xFFFACD},
-    {"lightblue", 0xADD8E6},
-    {"lightcoral", 0xF08080},
-    {"lightcyan", 0xE0FFFF},
-    {"lightgoldenrodyellow", 0xFAFAD2},
-    {"lightgray", 0xD3D3D3},
-    {"lightgreen", 0x90EE90},
-    {"lightgrey", 0xD3D3D3},
-    {"lightpink", 0xFFB6C1},
-    {"lightsalmon", 0xFFA07A},
-    {"lightseagreen", 0x20B2AA},
-    {"lightskyblue", 0x87CEFA},
-    {"lightslategray", 0x778899},
-    {"lightslategrey", 0x778899},
-    {"lightsteelblue", 0xB0C4DE},
-    {"lightyellow", 0xFFFFE0},
-    {"lime", 0x00FF00},
-    {"limegreen", 0x32CD32},
-    {"linen", 0xFAF0E6},
-    {"magenta", 0xFF00FF},
-    {"maroon", 0x800000},
-    {"mediumaquamarine", 0x66CDAA},
-    {"mediumblue", 0x0000CD},
-    {"mediumorchid", 0xBA55D3},
-    {"mediumpurple", 0x9370DB},
-    {"mediumseagreen", 0x3CB371},
-    {"mediumslateblue", 0x7B68EE},
-    {"mediumspringgreen", 0x00FA9A},
-    {"mediumturquoise", 0x48D1CC},
-    {"mediumvioletred", 0xC71585},
-    {"midnightblue", 0x191970},
-    {"mintcream", 0xF5FFFA},
-    {"mistyrose", 0xFFE4E1},
-    {"moccasin", 0xFFE4B5},
-    {"navajowhite", 0xFFDEAD},
-    {"navy", 0x000080},
-    {"oldlace", 0xFDF5E6},
-    {"olive", 0x808000},
-    {"olivedrab", 0x6B8E23},
-    {"orange", 0xFFA500},
-    {"orangered", 0xFF4500},
-    {"orchid", 0xDA70D6},
-    {"palegoldenrod", 0xEEE8AA},
-    {"palegreen", 0x98FB98},
-    {"paleturquoise", 0xAFEEEE},
-    {"palevioletred", 0xDB7093},
-    {"papayawhip", 0xFFEFD5},
-    {"peachpuff", 0xFFDAB9},
-    {"peru", 0xCD853F},
-    {"pink", 0xFFC0CB},
-    {"plum", 0xDDA0DD},
-    {"powderblue", 0xB0E0E6},
-    {"purple", 0x800080},
-    {"rebeccapurple", 0x663399},
-    {"red", 0xFF0000},
-    {"rosybrown", 0xBC8F8F},
-    {"royalblue", 0x4169E1},
-    {"saddlebrown", 0x8B4513},
-    {"salmon", 0xFA8072},
-    {"sandybrown", 0xF4A460},
-    {"seagreen", 0x2E8B57},
-    {"seashell", 0xFFF5EE},
-    {"sienna", 0xA0522D},
-    {"silver", 0xC0C0C0},
-    {"skyblue", 0x87CEEB},
-    {"slateblue", 0x6A5ACD},
-    {"slategray", 0x708090},
-    {"slategrey", 0x708090},
-    {"snow", 0xFFFAFA},
-    {"springgreen", 0x00FF7F},
-    {"steelblue", 0x4682B4},
-    {"tan", 0xD2B48C},
-    {"teal", 0x008080},
-    {"thistle", 0xD8BFD8},
-    {"tomato", 0xFF6347},
-    {"turquoise", 0x40E0D0},
-    {"violet", 0xEE82EE},
-    {"wheat", 0xF5DEB3},
-    {"white", 0xFFFFFF},
-    {"whitesmoke", 0xF5F5F5},
-    {"yellow", 0xFFFF00},
-    {"yellowgreen", 0x9ACD32},
-});
-static_assert(kNamedColours.size() == 148);
 
 bool IsSpace(char c) {
     return kSpaces.find(c) != npos;
@@ -205,10 +46,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return LowerAscii(x) == LowerAscii(y);
            });
-}
-
-bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool EndsIgnoringCase(std::string_view text, std::string_view suffix) {
@@ -233,86 +70,35 @@ std::string_view TakePart(std::string_view& text, char separator) {
     return part;
 }
 
-std::optional<Rgb> ParseHash(std::string_view text) {
-    if (text.size() == 4) {
-        const std::string doubled = {kHashSign, text[1], text[1], text[2],
-                                     text[2],   text[3], text[3]};
-        return ParseColourText(doubled);
+// A piece of the text, short enough for a message.
+std::string Shortened(std::string_view text) {
+    if (text.size() <= kMostOffendingLength) {
+        return std::string(text);
     }
-    return ParseColourText(text);
+    // Cut before a byte that continues a UTF-8 character, never inside one.
+    std::size_t cut = kMostOffendingLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "...";
 }
 
-// Digits only, at most `largest`.
-std::optional<int> ParseWhole(std::string_view digits, int largest) {
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-        if (value > largest) {
-            return std::nullopt;
-        }
-    }
-    return value;
-}
-
-std::optional<Rgb> ParseRgbFunction(std::string_view text) {
-    if (!StartsIgnoringCase(text, kRgbOpening) || text.back() != kRgbClosing) {
-        return std::nullopt;
-    }
-    std::string_view inside = text.substr(kRgbOpening.size());
-    inside.remove_suffix(1);
-    std::array<int, 3> channels{};
-    int percentages = 0;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const bool last = i + 1 == channels.size();
-        if ((inside.find(kRgbSeparator) == npos) != last) {
-            return std::nullopt; // not exactly three values
-        }
-        std::string_view value = Trim(TakePart(inside, kRgbSeparator));
-        const bool percent = !value.empty() && value.back() == kPercentSign;
-        if (percent) {
-            value.remove_suffix(1);
-            ++percentages;
-        }
-        const std::optional<int> number = ParseWhole(value, percent ? 100 : 255);
-        if (!number) {
-            return std::nullopt;
-        }
-        channels[i] = percent ? static_cast<int>(std::lround(*number * 255 / 100.0)) : *number;
-    }
-    // CSS does not mix numbers and percentages in one colour.
-    if (percentages != 0 && percentages != 3) {
-        return std::nullopt;
-    }
-    return Rgb{channels[0], channels[1], channels[2]};
-}
-
-std::optional<Rgb> ParseName(std::string_view text) {
-    for (const NamedColour& named : kNamedColours) {
-        if (SameIgnoringCase(text, named.name)) {
-            return Rgb{static_cast<int>(named.value >> 16),
-                       static_cast<int>((named.value >> 8) & 0xFF),
-                       static_cast<int>(named.value & 0xFF)};
-        }
-    }
-    return std::nullopt;
+ColourReading Refused(ColourReadOutcome outcome, std::string_view offending) {
+    return {outcome, {}, Shortened(offending)};
 }
 
 // Old pages often leave the "#" out of BODY colours.
-std::optional<Rgb> ParseAttributeColour(std::string_view value) {
-    if (std::optional<Rgb> colour = ParseSingleColour(value)) {
-        return colour;
-    }
+ColourReading ReadAttributeColour(std::string_view value) {
+    ColourReading reading = ReadSingleColour(value);
     const std::string_view digits = Trim(value);
-    if (digits.size() == 3 || digits.size() == 6) {
-        return ParseHash(kHashSign + std::string(digits));
+    if (reading.outcome == ColourReadOutcome::NotUnderstood &&
+        (digits.size() == 3 || digits.size() == 6)) {
+        if (ColourReading hex = ReadSingleColour(kHashSign + std::string(digits));
+            hex.outcome == ColourReadOutcome::Ok) {
+            return hex;
+        }
     }
-    return std::nullopt;
+    return reading;
 }
 
 // Just past "<name" where a tag of that name opens, or npos.
@@ -383,24 +169,44 @@ std::optional<AttributeValues> ReadBodyAttributes(std::string_view tag) {
     }
 }
 
-using FoundColours = std::array<std::optional<Rgb>, kAttributeCount>;
+// What a text gives for each of the five places, and how the reading went.
+struct Found {
+    std::array<std::optional<Rgb>, kAttributeCount> colours;
+    bool mapped = false;
+    // The first colour refused, if any: why, and its text.
+    std::optional<ColourReading> refused;
 
-FoundColours ColoursFromAttributes(const AttributeValues& values) {
-    FoundColours found;
+    // A place set anew; a colour that does not read takes the place back out,
+    // as CSS drops the declaration.
+    void Set(std::size_t place, const ColourReading& reading) {
+        const bool read = reading.outcome == ColourReadOutcome::Ok ||
+                          reading.outcome == ColourReadOutcome::Mapped;
+        colours[place] = read ? std::optional<Rgb>(reading.colour) : std::nullopt;
+        mapped = mapped || reading.outcome == ColourReadOutcome::Mapped;
+        if (!read && !refused) {
+            refused = reading;
+        }
+    }
+};
+
+Found ColoursFromAttributes(const AttributeValues& values) {
+    Found found;
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        found[i] = values[i] ? ParseAttributeColour(*values[i]) : std::nullopt;
+        if (values[i]) {
+            found.Set(i, ReadAttributeColour(*values[i]));
+        }
     }
     return found;
 }
 
 // All five, or nothing.
-std::optional<ColourSet> CompleteSet(const FoundColours& found) {
+std::optional<ColourSet> CompleteSet(const Found& found) {
     ColourSet colours;
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        if (!found[i]) {
+        if (!found.colours[i]) {
             return std::nullopt;
         }
-        colours[i] = *found[i];
+        colours[i] = *found.colours[i];
     }
     return colours;
 }
@@ -457,10 +263,161 @@ std::string_view WithoutImportant(std::string_view value) {
     return Trim(rest.substr(0, rest.size() - 1));
 }
 
+// Custom properties ("--name: value") from every rule of a style sheet, the
+// later one winning; gathered only when a colour asks for one.
+class CustomProperties {
+public:
+    explicit CustomProperties(std::string_view css) : css_(css) {}
+
+    std::optional<std::string_view> Find(std::string_view name) {
+        if (!gathered_) {
+            Gather();
+        }
+        const auto found = values_.find(name);
+        return found == values_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    void Gather();
+
+    std::string_view css_;
+    bool gathered_ = false;
+    std::unordered_map<std::string_view, std::string_view> values_;
+};
+
+// Calls onRule(selectors, declarations) for each rule in turn; false when
+// braces do not pair up or blocks nest.
+template <typename OnRule> bool ForEachRule(std::string_view css, OnRule onRule) {
+    for (std::size_t at = css.find_first_not_of(kSpaces); at != npos;
+         at = css.find_first_not_of(kSpaces, at)) {
+        const std::size_t open = css.find('{', at);
+        const std::size_t close = open == npos ? npos : css.find('}', open + 1);
+        if (close == npos) {
+            return false;
+        }
+        const std::string_view selectors = css.substr(at, open - at);
+        const std::string_view declarations = css.substr(open + 1, close - open - 1);
+        // Nested blocks (@media and the like) are not read: nothing is guessed.
+        if (selectors.find('}') != npos || declarations.find('{') != npos) {
+            return false;
+        }
+        onRule(selectors, declarations);
+        at = close + 1;
+    }
+    return true;
+}
+
+// Calls onDeclaration(property, value) for each declaration of a block, white
+// space and "!important" taken off.
+template <typename OnDeclaration>
+void ForEachDeclaration(std::string_view declarations, OnDeclaration onDeclaration) {
+    while (!declarations.empty()) {
+        const std::string_view declaration = TakePart(declarations, ';');
+        const std::size_t colon = declaration.find(':');
+        if (colon == npos) {
+            continue; // empty, or not a declaration: CSS drops it too
+        }
+        onDeclaration(Trim(declaration.substr(0, colon)),
+                      WithoutImportant(Trim(declaration.substr(colon + 1))));
+    }
+}
+
+constexpr std::string_view kCustomPropertyPrefix = "--";
+
+void CustomProperties::Gather() {
+    gathered_ = true;
+    ForEachRule(css_, [this](std::string_view, std::string_view declarations) {
+        ForEachDeclaration(declarations, [this](std::string_view property, std::string_view value) {
+            if (property.starts_with(kCustomPropertyPrefix)) {
+                values_[property] = value;
+            }
+        });
+    });
+}
+
+constexpr std::string_view kVarOpening = "var(";
+// A custom property may use another, and a fallback may be a var() too; this
+// far and no further, and no longer than a colour needs, so that properties
+// that use each other cannot make the text grow without end.
+constexpr int kMostVarNesting = 4;
+constexpr std::size_t kMostSubstitutedLength = 4096;
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view piece) {
+    const auto* const found =
+        std::search(text.begin(), text.end(), piece.begin(), piece.end(),
+                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+    return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
+}
+
+// The value with each var() replaced by its custom property's value, or by its
+// fallback when the property is not set; nullopt when neither is there.
+std::optional<std::string> WithVarsReplaced(std::string_view value, CustomProperties& properties,
+                                            int nesting = 0) {
+    std::string out;
+    for (std::size_t at = FindIgnoringCase(value, kVarOpening); at != npos;
+         at = FindIgnoringCase(value, kVarOpening)) {
+        if (nesting >= kMostVarNesting) {
+            return std::nullopt;
+        }
+        out.append(value.substr(0, at));
+        std::size_t end = at + kVarOpening.size();
+        for (int open = 1; open > 0; ++end) {
+            if (end == value.size()) {
+                return std::nullopt;
+            }
+            open += value[end] == '(' ? 1 : value[end] == ')' ? -1 : 0;
+        }
+        const std::string_view inside =
+            value.substr(at + kVarOpening.size(), end - 1 - at - kVarOpening.size());
+        const std::size_t comma = inside.find(',');
+        const std::string_view name = Trim(inside.substr(0, comma));
+        std::optional<std::string_view> chosen;
+        if (name.starts_with(kCustomPropertyPrefix)) {
+            chosen = properties.Find(name);
+        }
+        if (!chosen && comma != npos) {
+            chosen = Trim(inside.substr(comma + 1));
+        }
+        if (!chosen || chosen->size() > kMostSubstitutedLength) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> replaced =
+            WithVarsReplaced(*chosen, properties, nesting + 1);
+        if (!replaced) {
+            return std::nullopt;
+        }
+        out.append(*replaced);
+        if (out.size() > kMostSubstitutedLength) {
+            return std::nullopt;
+        }
+        value.remove_prefix(end);
+    }
+    out.append(value);
+    return out;
+}
+
+// A colour in a declaration, var() included.
+ColourReading ReadDeclaredColour(std::string_view value, CustomProperties& properties) {
+    if (FindIgnoringCase(value, kVarOpening) == npos) {
+        return ReadSingleColour(value);
+    }
+    const std::optional<std::string> replaced = WithVarsReplaced(value, properties);
+    if (!replaced) {
+        return Refused(ColourReadOutcome::NotUnderstood, value);
+    }
+    ColourReading reading = ReadSingleColour(*replaced);
+    if (!reading.offending.empty()) {
+        reading.offending = Shortened(value); // as the user wrote it
+    }
+    return reading;
+}
+
+constexpr std::string_view kBackgroundShorthand = "background";
+
 // One rule: which of the colour places its selectors name, then its
-// declarations in order. False when a colour it sets does not read; that
-// place is then not found, and reading goes on.
-bool ReadRule(std::string_view selectors, std::string_view declarations, FoundColours& found) {
+// declarations in order.
+void ReadRule(std::string_view selectors, std::string_view declarations, Found& found,
+              CustomProperties& properties) {
     std::array<bool, kAttributeCount> named{};
     while (!selectors.empty()) {
         const std::string_view selector = Trim(TakePart(selectors, ','));
@@ -469,54 +426,29 @@ bool ReadRule(std::string_view selectors, std::string_view declarations, FoundCo
         }
     }
     if (std::none_of(named.begin(), named.end(), [](bool n) { return n; })) {
-        return true;
+        return;
     }
-    bool allRead = true;
-    while (!declarations.empty()) {
-        const std::string_view declaration = TakePart(declarations, ';');
-        const std::size_t colon = declaration.find(':');
-        if (colon == npos) {
-            continue; // empty, or not a declaration: CSS drops it too
-        }
-        const std::string_view property = Trim(declaration.substr(0, colon));
-        const std::string_view value = WithoutImportant(Trim(declaration.substr(colon + 1)));
+    ForEachDeclaration(declarations, [&](std::string_view property, std::string_view value) {
         for (std::size_t i = 0; i < kAttributeCount; ++i) {
-            if (named[i] && SameIgnoringCase(property, kCssColourPlaces[i].property)) {
-                found[i] = ParseSingleColour(value);
-                allRead = allRead && found[i].has_value();
+            const bool longhand = SameIgnoringCase(property, kCssColourPlaces[i].property);
+            const bool shorthand = i == static_cast<std::size_t>(Attribute::Background) &&
+                                   SameIgnoringCase(property, kBackgroundShorthand);
+            if (!named[i] || (!longhand && !shorthand)) {
+                continue;
             }
+            const ColourReading reading = ReadDeclaredColour(value, properties);
+            // A shorthand with pictures and positions in it is passed over.
+            if (shorthand && reading.outcome == ColourReadOutcome::NotUnderstood) {
+                continue;
+            }
+            found.Set(i, reading);
         }
-    }
-    return allRead;
-}
-
-// The colours the rules give; nullopt when braces do not pair up or blocks
-// nest. `allRead` turns false when any colour they set does not read.
-std::optional<FoundColours> ReadStyleSheet(std::string_view css, bool& allRead) {
-    FoundColours found;
-    for (std::size_t at = css.find_first_not_of(kSpaces); at != npos;
-         at = css.find_first_not_of(kSpaces, at)) {
-        const std::size_t open = css.find('{', at);
-        const std::size_t close = open == npos ? npos : css.find('}', open + 1);
-        if (close == npos) {
-            return std::nullopt;
-        }
-        const std::string_view selectors = css.substr(at, open - at);
-        const std::string_view declarations = css.substr(open + 1, close - open - 1);
-        // Nested blocks (@media and the like) are not read: nothing is guessed.
-        if (selectors.find('}') != npos || declarations.find('{') != npos) {
-            return std::nullopt;
-        }
-        allRead = ReadRule(selectors, declarations, found) && allRead;
-        at = close + 1;
-    }
-    return found;
+    });
 }
 
 // What the text gives, read as ParseColourSet describes; nullopt when it
-// cannot be read at all. `allRead` as for ReadStyleSheet.
-std::optional<FoundColours> ReadColours(std::string_view text, bool& allRead) {
-    allRead = true;
+// cannot be read at all.
+std::optional<Found> ReadColours(std::string_view text) {
     const std::size_t bodyTag = FindTagOpening(text, kBodyTagName);
     if (bodyTag != npos) {
         const std::optional<AttributeValues> values = ReadBodyAttributes(text.substr(bodyTag));
@@ -532,44 +464,123 @@ std::optional<FoundColours> ReadColours(std::string_view text, bool& allRead) {
     if (!css) {
         return std::nullopt;
     }
-    return ReadStyleSheet(*css, allRead);
+    CustomProperties properties(*css);
+    Found found;
+    const bool paired =
+        ForEachRule(*css, [&](std::string_view selectors, std::string_view declarations) {
+            ReadRule(selectors, declarations, found, properties);
+        });
+    if (!paired) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+// A number with a fixed count of decimals, in the C locale whatever the
+// program's.
+std::string Fixed(double value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 } // namespace
 
-std::optional<Rgb> ParseSingleColour(std::string_view text) {
+ColourReading ReadSingleColour(std::string_view text) {
     text = Trim(text);
-    if (text.empty()) {
-        return std::nullopt;
+    std::size_t failedAt = 0;
+    const std::optional<CssColour> read = ReadCssColour(text, &failedAt);
+    if (!read) {
+        // A long text is named from where reading stopped.
+        const std::string_view named =
+            text.size() <= kMostOffendingLength ? text : text.substr(failedAt);
+        return Refused(ColourReadOutcome::NotUnderstood, named);
     }
-    if (text.front() == kHashSign) {
-        return ParseHash(text);
+    // Opaque means an alpha of 1; rounding in calc() may leave a hair less.
+    constexpr double kOpaque = 1.0 - 1e-9;
+    if (read->alpha < kOpaque) {
+        return Refused(ColourReadOutcome::Transparent, text);
     }
-    if (StartsIgnoringCase(text, kRgbOpening)) {
-        return ParseRgbFunction(text);
+    const Fitted fitted = FitIntoSrgb(read->linear);
+    return {fitted.mapped ? ColourReadOutcome::Mapped : ColourReadOutcome::Ok, fitted.colour, {}};
+}
+
+std::optional<Rgb> ParseSingleColour(std::string_view text) {
+    const ColourReading reading = ReadSingleColour(text);
+    if (reading.outcome == ColourReadOutcome::Ok || reading.outcome == ColourReadOutcome::Mapped) {
+        return reading.colour;
     }
-    return ParseName(text);
+    return std::nullopt;
+}
+
+ColourSetReading ReadColourSet(std::string_view text) {
+    ColourSetReading reading;
+    const std::optional<Found> found = ReadColours(text);
+    if (!found) {
+        return reading;
+    }
+    for (std::size_t i = 0; i < kAttributeCount; ++i) {
+        reading.found[i] = found->colours[i].has_value();
+    }
+    if (found->refused) {
+        reading.outcome = found->refused->outcome;
+        reading.offending = found->refused->offending;
+        return reading;
+    }
+    reading.colours = CompleteSet(*found);
+    if (reading.colours) {
+        reading.outcome = found->mapped ? ColourReadOutcome::Mapped : ColourReadOutcome::Ok;
+    }
+    return reading;
 }
 
 std::optional<ColourSet> ParseColourSet(std::string_view text) {
-    bool allRead = true;
-    const std::optional<FoundColours> found = ReadColours(text, allRead);
-    if (!found || !allRead) {
-        return std::nullopt;
-    }
-    return CompleteSet(*found);
+    return ReadColourSet(text).colours;
 }
 
 FoundPlaces FindColourPlaces(std::string_view text) {
-    bool allRead = true;
-    const std::optional<FoundColours> found = ReadColours(text, allRead);
-    FoundPlaces places{};
-    if (found) {
-        for (std::size_t i = 0; i < kAttributeCount; ++i) {
-            places[i] = (*found)[i].has_value();
+    return ReadColourSet(text).found;
+}
+
+std::string OklchText(Rgb colour) {
+    const Triple oklch = OklchOf(colour);
+    // Enough decimals for any 8-bit colour, and then some.
+    constexpr int kMostLightnessDecimals = 3;
+    constexpr int kMostChromaDecimals = 6;
+    constexpr int kMostHueDecimals = 3;
+    const auto text = [&](int lightness, int chroma, int hue) {
+        const std::string chromaText = Fixed(oklch[1], chroma);
+        // Hues wrap: 359.96 to no decimals is 0, not 360.
+        const double scale = std::pow(10.0, hue);
+        double roundedHue = std::round(oklch[2] * scale) / scale;
+        roundedHue = roundedHue >= 360.0 ? roundedHue - 360.0 : roundedHue;
+        const bool grey = std::stod(chromaText) == 0.0;
+        return "oklch(" + Fixed(oklch[0] * 100.0, lightness) + "% " +
+               (grey ? std::string("0") : chromaText) + " " +
+               (grey ? std::string("0") : Fixed(roundedHue, hue)) + ")";
+    };
+    const auto readsBack = [&](const std::string& candidate) {
+        const ColourReading reading = ReadSingleColour(candidate);
+        return reading.outcome == ColourReadOutcome::Ok && reading.colour == colour;
+    };
+    for (int total = 0; total <= kMostLightnessDecimals + kMostChromaDecimals + kMostHueDecimals;
+         ++total) {
+        for (int lightness = 0; lightness <= std::min(total, kMostLightnessDecimals); ++lightness) {
+            for (int chroma = 0; chroma <= std::min(total - lightness, kMostChromaDecimals);
+                 ++chroma) {
+                const int hue = total - lightness - chroma;
+                if (hue > kMostHueDecimals) {
+                    continue;
+                }
+                std::string candidate = text(lightness, chroma, hue);
+                if (readsBack(candidate)) {
+                    return candidate;
+                }
+            }
         }
     }
-    return places;
+    return text(kMostLightnessDecimals, kMostChromaDecimals, kMostHueDecimals);
 }
 
 } // namespace colour

@@ -10,14 +10,37 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace colour {
 
-// One colour, white space around it ignored: "#rgb" or "#rrggbb" in either case;
-// "rgb(r, g, b)" with three whole numbers 0..255 or three percentages 0%..100%
-// (spaces around each optional); or one of the 148 CSS colour names in any case.
+// One colour, white space around it ignored, in any spelling a style sheet
+// may use (see CssColour.h): hex with 3, 4, 6 or 8 digits, the colour names,
+// rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix()
+// and relative colours. Colours outside sRGB are brought into it; a colour
+// that is not opaque gives nullopt, as page colours are opaque.
 std::optional<Rgb> ParseSingleColour(std::string_view text);
+
+// How a reading went, for a message that says why nothing changed.
+enum class ColourReadOutcome {
+    Ok,
+    Mapped,        // read, but outside sRGB: brought into it
+    Transparent,   // read, but with transparency: page colours are opaque
+    NotUnderstood, // not a colour
+};
+
+// Longest piece of the text a reading names as not understood; longer pieces
+// are cut and end in "...".
+inline constexpr std::size_t kMostOffendingLength = 60;
+
+struct ColourReading {
+    ColourReadOutcome outcome = ColourReadOutcome::NotUnderstood;
+    Rgb colour;            // for Ok and Mapped
+    std::string offending; // for Transparent and NotUnderstood: the colour text at fault
+};
+
+ColourReading ReadSingleColour(std::string_view text);
 
 // The five colours (background, text, link, visited link, active link), all of
 // them or nothing: a set with a colour missing or unreadable is never returned,
@@ -36,6 +59,10 @@ std::optional<Rgb> ParseSingleColour(std::string_view text);
 // "!important" are understood, other rules and properties passed over, and a
 // later declaration wins over an earlier one, as in the cascade. A colour that
 // does not read, or braces that do not pair up, give nullopt.
+//
+// In style rules, custom properties set anywhere in the text ("--bg: navy",
+// the later one winning) stand in for var(--bg) and var(--bg, fallback), and
+// "background" with a lone colour counts as background-color.
 std::optional<ColourSet> ParseColourSet(std::string_view text);
 
 // Which of the five colours the text gives, read exactly as ParseColourSet
@@ -46,5 +73,22 @@ std::optional<ColourSet> ParseColourSet(std::string_view text);
 // rules spoils the set).
 using FoundPlaces = std::array<bool, kAttributeCount>;
 FoundPlaces FindColourPlaces(std::string_view text);
+
+// ParseColourSet and FindColourPlaces in one reading, with how it went: Ok or
+// Mapped with all five colours; otherwise no colours, and, when a colour the
+// text gives was refused, why (the first refused one).
+struct ColourSetReading {
+    ColourReadOutcome outcome = ColourReadOutcome::NotUnderstood;
+    std::optional<ColourSet> colours;
+    FoundPlaces found{};
+    std::string offending;
+};
+
+ColourSetReading ReadColourSet(std::string_view text);
+
+// "oklch(L% C H)" for the colour, each number with the fewest decimals with
+// which the text reads back, inside sRGB, to the same colour; greys have
+// chroma and hue 0.
+std::string OklchText(Rgb colour);
 
 } // namespace colour

@@ -1,5 +1,6 @@
 // Making a colour readable on a background with the least visible change: the
-// same hue and saturation, only lighter or darker.
+// same hue as a person sees it (OKLCH), only lighter or darker, keeping its
+// chroma where sRGB has room for it.
 #pragma once
 
 #include "core/colour/Contrast.h"
@@ -23,17 +24,19 @@ Hsl ToHsl(Rgb colour);
 Rgb FromHsl(Hsl hsl);
 
 // The foreground itself when it already reaches minimumRatio against the
-// background; otherwise the colour of the same hue and saturation whose
-// lightness is nearest to the foreground's and that reaches it (on a tie, the
-// darker). Lightness 0 is black and 1 is white, and one of the two always gives
-// at least 4.58 against any background, so the AA default always finds a
-// colour; nullopt only for a higher ratio that neither black nor white reach.
+// background; otherwise, of the colours along its OKLCH lightness line (its
+// hue and chroma, the chroma reduced where sRGB has less at that lightness)
+// that reach it, the one nearest to the foreground by OKLab distance (on a
+// tie, the darker). Lightness 0 is black and 1 is white, and one of the two
+// always gives at least 4.58 against any background, so the AA default always
+// finds a colour; nullopt only for a higher ratio that neither black nor white
+// reach.
 std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRatio = kAaNormalText);
 
 // NudgeToPass for a link colour that must also stay apartRatio from the text
-// around it: the link itself when it reaches both, else the colour of the same
-// hue and saturation whose lightness is nearest to the link's and that reaches
-// both (on a tie, the darker); nullopt when no lightness reaches both.
+// around it: the link itself when it reaches both, else the colour on its
+// OKLCH lightness line nearest to it that reaches both (on a tie, the
+// darker); nullopt when no lightness reaches both.
 std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text,
                                    double minimumRatio = kAaNormalText,
                                    double apartRatio = kLinkFromText);

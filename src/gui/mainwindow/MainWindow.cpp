@@ -65,6 +65,22 @@ constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
 constexpr const char* kPartialSetText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\n\nNothing was changed.");
+constexpr const char* kNotUnderstoodText = QT_TRANSLATE_NOOP(
+    "MainWindow", "The clipboard holds no colour, BODY tag or colour rule set: \u201c%1\u201d was "
+                  "not understood. Nothing was changed.");
+constexpr const char* kPartialSetNotUnderstoodText =
+    QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
+                                    "Found: %1.\nMissing: %2.\nNot understood: \u201c%3\u201d.\n\n"
+                                    "Nothing was changed.");
+constexpr const char* kTransparentText = QT_TRANSLATE_NOOP(
+    "MainWindow", "The colour \u201c%1\u201d has transparency, and page colours are opaque: "
+                  "give it without alpha (or with alpha 1). Nothing was changed.");
+constexpr const char* kMappedText = QT_TRANSLATE_NOOP(
+    "MainWindow", "The colour lies outside sRGB, the colours every screen shows, and was "
+                  "brought into sRGB as %1, keeping its lightness and hue.");
+constexpr const char* kMappedSetText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Some of the colours lie outside sRGB, the colours every screen shows, and "
+                  "were brought into sRGB, keeping their lightness and hue.");
 // The five colours as the paste message names them, in BODY tag order.
 constexpr std::array<const char*, colour::kAttributeCount> kColourNames = {
     QT_TRANSLATE_NOOP("MainWindow", "background"), QT_TRANSLATE_NOOP("MainWindow", "text"),
@@ -186,6 +202,12 @@ constexpr MenuRow Copy(const char* name, const char* caption, QString (MainWindo
     row.shortcut = shortcut;
     return row;
 }
+constexpr MenuRow Copy(const char* name, const char* caption, QString (MainWindow::*text)(),
+                       const char* copies, CopyTold told, QKeyCombination keys) {
+    MenuRow row = Copy(name, caption, text, copies, told);
+    row.keys = keys;
+    return row;
+}
 // A checkable entry that selects an attribute; the entries share one check mark.
 constexpr MenuRow Choice(const char* name, const char* caption, Attribute attribute) {
     return {MenuRow::Kind::AttributeChoice, name, caption, nullptr, nullptr, attribute};
@@ -280,6 +302,10 @@ constexpr std::array kAttributesMenu = {
            &MainWindow::ShowContrastBands),
     Submenu("mnu_attrib_vision", QT_TRANSLATE_NOOP("MainWindow", "Preview as seen &with"),
             kVisionMenu),
+    Separator(),
+    Copy("mnu_attrib_copyoklch", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as O&KLCH"),
+         &MainWindow::ColourAsOklchToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
+         CopyTold::NameAndText, QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C)),
 };
 
 constexpr std::array kPictureMenu = {
@@ -798,6 +824,12 @@ QString MainWindow::ColourTextToCopy() {
     return QString::fromStdString(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
 }
 
+QString MainWindow::ColourAsOklchToCopy() {
+    const std::optional<colour::Rgb> selected =
+        colour::ParseColourText(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+    return QString::fromStdString(colour::OklchText(selected.value_or(colour::Rgb{})));
+}
+
 ColourEntry* MainWindow::EnsureColourEntry() {
     if (colourEntry_ == nullptr) {
         colourEntry_ = new ColourEntry(this);
@@ -822,26 +854,55 @@ void MainWindow::PasteColours() {
         return;
     }
     const std::string text = pasted->toStdString();
-    if (const auto set = colour::ParseColourSet(text)) {
-        picker_->SetAllColours(*set);
+    using colour::ColourReadOutcome;
+    const colour::ColourSetReading set = colour::ReadColourSet(text);
+    if (set.colours) {
+        picker_->SetAllColours(*set.colours);
+        if (set.outcome == ColourReadOutcome::Mapped) {
+            QMessageBox::information(this, tr(kPasteTitle), tr(kMappedSetText));
+        }
         return;
     }
-    if (const auto single = colour::ParseSingleColour(text)) {
-        picker_->SetSelectedColour(*single);
+    const colour::ColourReading single = colour::ReadSingleColour(text);
+    if (single.outcome == ColourReadOutcome::Ok || single.outcome == ColourReadOutcome::Mapped) {
+        picker_->SetSelectedColour(single.colour);
+        if (single.outcome == ColourReadOutcome::Mapped) {
+            QMessageBox::information(
+                this, tr(kPasteTitle),
+                tr(kMappedText).arg(QString::fromStdString(colour::ColourText(single.colour))));
+        }
         return;
     }
-    const colour::FoundPlaces found = colour::FindColourPlaces(text);
+    // A colour with transparency, alone or in a set, is named as such.
+    for (const auto& [outcome, offending] :
+         {std::pair(single.outcome, single.offending), std::pair(set.outcome, set.offending)}) {
+        if (outcome == ColourReadOutcome::Transparent) {
+            QMessageBox::information(this, tr(kPasteTitle),
+                                     tr(kTransparentText).arg(QString::fromStdString(offending)));
+            return;
+        }
+    }
+    const colour::FoundPlaces& found = set.found;
     QStringList present;
     QStringList missing;
     for (std::size_t i = 0; i < found.size(); ++i) {
         (found[i] ? present : missing) << tr(kColourNames[i]);
     }
     if (!present.isEmpty() && !missing.isEmpty()) {
+        const QString presentList = present.join(tr(kNameSeparator));
+        const QString missingList = missing.join(tr(kNameSeparator));
         QMessageBox::information(
             this, tr(kPasteTitle),
-            tr(kPartialSetText)
-                .arg(present.join(tr(kNameSeparator)), missing.join(tr(kNameSeparator))));
+            set.offending.empty()
+                ? tr(kPartialSetText).arg(presentList, missingList)
+                : tr(kPartialSetNotUnderstoodText)
+                      .arg(presentList, missingList, QString::fromStdString(set.offending)));
         return;
     }
-    QMessageBox::information(this, tr(kPasteTitle), tr(kNoColourText));
+    // The colour that spoilt a rule set, or else the text itself.
+    const std::string& notUnderstood = set.offending.empty() ? single.offending : set.offending;
+    QMessageBox::information(
+        this, tr(kPasteTitle),
+        notUnderstood.empty() ? tr(kNoColourText)
+                              : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
 }

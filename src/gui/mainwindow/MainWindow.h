@@ -93,6 +93,9 @@ public:
     ColourEntry* EnsureColourEntry();
     void EnterColour();
     QString ColourTextToCopy();
+    // Attributes > "Copy colour as O&KLCH": the selected colour as oklch(),
+    // with the fewest decimals that read back to it.
+    QString ColourAsOklchToCopy();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,1185 @@
+#include "core/colour/CssColour.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace colour {
+
+namespace {
+
+struct NamedColour {
+    std::string_view name;
+    std::uint32_t value; // 0xRRGGBB
+};
+
+// The CSS colour names, both spellings of grey included.
+constexpr auto kNamedColours = std::to_array<NamedColour>({
+    {"aliceblue", 0xF0F8FF},
+    {"antiquewhite", 0xFAEBD7},
+    {"aqua", 0x00FFFF},
+    {"aquamarine", 0x7FFFD4},
+    {"azure", 0xF0FFFF},
+    {"beige", 0xF5F5DC},
+    {"bisque", 0xFFE4C4},
+    {"black", 0x000000},
+    {"blanchedalmond", 0xFFEBCD},
+    {"blue", 0x0000FF},
+    {"blueviolet", 0x8A2BE2},
+    {"brown", 0xA52A2A},
+    {"burlywood", 0xDEB887},
+    {"cadetblue", 0x5F9EA0},
+    {"chartreuse", 0x7FFF00},
+    {"chocolate", 0xD2691E},
+    {"coral", 0xFF7F50},
+    {"cornflowerblue", 0x6495ED},
+    {"cornsilk", 0xFFF8DC},
+    {"crimson", 0xDC143C},
+    {"cyan", 0x00FFFF},
+    {"darkblue", 0x00008B},
+    {"darkcyan", 0x008B8B},
+    {"darkgoldenrod", 0xB8860B},
+    {"darkgray", 0xA9A9A9},
+    {"darkgreen", 0x006400},
+    {"darkgrey", 0xA9A9A9},
+    {"darkkhaki", 0xBDB76B},
+    {"darkmagenta", 0x8B008B},
+    {"darkolivegreen", 0x556B2F},
+    {"darkorange", 0xFF8C00},
+    {"darkorchid", 0x9932CC},
+    {"darkred", 0x8B0000},
+    {"darksalmon", 0xE9967A},
+    {"darkseagreen", 0x8FBC8F},
+    {"darkslateblue", 0x483D8B},
+    {"darkslategray", 0x2F4F4F},
+    {"darkslategrey", 0x2F4F4F},
+    {"darkturquoise", 0x00CED1},
+    {"darkviolet", 0x9400D3},
+    {"deeppink", 0xFF1493},
+    {"deepskyblue", 0x00BFFF},
+    {"dimgray", 0x696969},
+    {"dimgrey", 0x696969},
+    {"dodgerblue", 0x1E90FF},
+    {"firebrick", 0xB22222},
+    {"floralwhite", 0xFFFAF0},
+    {"forestgreen", 0x228B22},
+    {"fuchsia", 0xFF00FF},
+    {"gainsboro", 0xDCDCDC},
+    {"ghostwhite", 0xF8F8FF},
+    {"gold", 0xFFD700},
+    {"goldenrod", 0xDAA520},
+    {"gray", 0x808080},
+    {"green", 0x008000},
+    {"greenyellow", 0xADFF2F},
+    {"grey", 0x808080},
+    {"honeydew", 0xF0FFF0},
+    {"hotpink", 0xFF69B4},
+    {"indianred", 0xCD5C5C},
+    {"indigo", 0x4B0082},
+    {"ivory", 0xFFFFF0},
+    {"khaki", 0xF0E68C},
+    {"lavender", 0xE6E6FA},
+    {"lavenderblush", 0xFFF0F5},
+    {"lawngreen", 0x7CFC00},
+    {"lemonchiffon", 0xFFFACD},
+    {"lightblue", 0xADD8E6},
+    {"lightcoral", 0xF08080},
+    {"lightcyan", 0xE0FFFF},
+    {"lightgoldenrodyellow", 0xFAFAD2},
+    {"lightgray", 0xD3D3D3},
+    {"lightgreen", 0x90EE90},
+    {"lightgrey", 0xD3D3D3},
+    {"lightpink", 0xFFB6C1},
+    {"lightsalmon", 0xFFA07A},
+    {"lightseagreen", 0x20B2AA},
+    {"lightskyblue", 0x87CEFA},
+    {"lightslategray", 0x778899},
+    {"lightslategrey", 0x778899},
+    {"lightsteelblue", 0xB0C4DE},
+    {"lightyellow", 0xFFFFE0},
+    {"lime", 0x00FF00},
+    {"limegreen", 0x32CD32},
+    {"linen", 0xFAF0E6},
+    {"magenta", 0xFF00FF},
+    {"maroon", 0x800000},
+    {"mediumaquamarine", 0x66CDAA},
+    {"mediumblue", 0x0000CD},
+    {"mediumorchid", 0xBA55D3},
+    {"mediumpurple", 0x9370DB},
+    {"mediumseagreen", 0x3CB371},
+    {"mediumslateblue", 0x7B68EE},
+    {"mediumspringgreen", 0x00FA9A},
+    {"mediumturquoise", 0x48D1CC},
+    {"mediumvioletred", 0xC71585},
+    {"midnightblue", 0x191970},
+    {"mintcream", 0xF5FFFA},
+    {"mistyrose", 0xFFE4E1},
+    {"moccasin", 0xFFE4B5},
+    {"navajowhite", 0xFFDEAD},
+    {"navy", 0x000080},
+    {"oldlace", 0xFDF5E6},
+    {"olive", 0x808000},
+    {"olivedrab", 0x6B8E23},
+    {"orange", 0xFFA500},
+    {"orangered", 0xFF4500},
+    {"orchid", 0xDA70D6},
+    {"palegoldenrod", 0xEEE8AA},
+    {"palegreen", 0x98FB98},
+    {"paleturquoise", 0xAFEEEE},
+    {"palevioletred", 0xDB7093},
+    {"papayawhip", 0xFFEFD5},
+    {"peachpuff", 0xFFDAB9},
+    {"peru", 0xCD853F},
+    {"pink", 0xFFC0CB},
+    {"plum", 0xDDA0DD},
+    {"powderblue", 0xB0E0E6},
+    {"purple", 0x800080},
+    {"rebeccapurple", 0x663399},
+    {"red", 0xFF0000},
+    {"rosybrown", 0xBC8F8F},
+    {"royalblue", 0x4169E1},
+    {"saddlebrown", 0x8B4513},
+    {"salmon", 0xFA8072},
+    {"sandybrown", 0xF4A460},
+    {"seagreen", 0x2E8B57},
+    {"seashell", 0xFFF5EE},
+    {"sienna", 0xA0522D},
+    {"silver", 0xC0C0C0},
+    {"skyblue", 0x87CEEB},
+    {"slateblue", 0x6A5ACD},
+    {"slategray", 0x708090},
+    {"slategrey", 0x708090},
+    {"snow", 0xFFFAFA},
+    {"springgreen", 0x00FF7F},
+    {"steelblue", 0x4682B4},
+    {"tan", 0xD2B48C},
+    {"teal", 0x008080},
+    {"thistle", 0xD8BFD8},
+    {"tomato", 0xFF6347},
+    {"turquoise", 0x40E0D0},
+    {"violet", 0xEE82EE},
+    {"wheat", 0xF5DEB3},
+    {"white", 0xFFFFFF},
+    {"whitesmoke", 0xF5F5F5},
+    {"yellow", 0xFFFF00},
+    {"yellowgreen", 0x9ACD32},
+});
+static_assert(kNamedColours.size() == 148);
+
+// ---- Tokens ---------------------------------------------------------------------
+
+enum class Kind {
+    End,
+    Ident,
+    Function, // a name and its "("
+    Number,
+    Percentage,
+    Dimension, // a number and its unit
+    Hash,
+    Comma,
+    Slash,
+    Open,
+    Close,
+    Delim, // "+", "-" or "*" on its own
+    Bad
+};
+
+struct Token {
+    Kind kind = Kind::End;
+    std::string_view text; // all of it, as written
+    std::string_view name; // ident and function name, unit, hash digits
+    double value = 0.0;
+};
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool Same(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAscii(x) == LowerAscii(y);
+           });
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool IsNameChar(char c) {
+    return IsNameStart(c) || IsDigit(c) || c == '-';
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Splits a value into tokens as CSS does, for the ASCII that colours are
+// written in; any other byte is a bad token.
+class Lexer {
+public:
+    explicit Lexer(std::string_view text) : text_(text) {}
+
+    Token Next() {
+        while (at_ < text_.size() && IsSpace(text_[at_])) {
+            ++at_;
+        }
+        const std::size_t start = at_;
+        if (at_ == text_.size()) {
+            return {Kind::End, text_.substr(start, 0), {}, 0.0};
+        }
+        const char c = text_[at_];
+        if (StartsNumber()) {
+            return ReadNumeric(start);
+        }
+        if (StartsName()) {
+            const std::string_view name = ReadName();
+            if (at_ < text_.size() && text_[at_] == '(') {
+                ++at_;
+                return {Kind::Function, Slice(start), name, 0.0};
+            }
+            return {Kind::Ident, Slice(start), name, 0.0};
+        }
+        ++at_;
+        switch (c) {
+        case '#': {
+            const std::size_t digits = at_;
+            while (at_ < text_.size() && IsNameChar(text_[at_])) {
+                ++at_;
+            }
+            return {Kind::Hash, Slice(start), text_.substr(digits, at_ - digits), 0.0};
+        }
+        case ',':
+            return {Kind::Comma, Slice(start), {}, 0.0};
+        case '/':
+            return {Kind::Slash, Slice(start), {}, 0.0};
+        case '(':
+            return {Kind::Open, Slice(start), {}, 0.0};
+        case ')':
+            return {Kind::Close, Slice(start), {}, 0.0};
+        case '+':
+        case '-':
+        case '*':
+            return {Kind::Delim, Slice(start), {}, 0.0};
+        default:
+            return {Kind::Bad, Slice(start), {}, 0.0};
+        }
+    }
+
+private:
+    [[nodiscard]] char At(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+    [[nodiscard]] std::string_view Slice(std::size_t start) const {
+        return text_.substr(start, at_ - start);
+    }
+
+    [[nodiscard]] bool StartsNumber() const {
+        std::size_t i = at_;
+        if (At(i) == '+' || At(i) == '-') {
+            ++i;
+        }
+        return IsDigit(At(i)) || (At(i) == '.' && IsDigit(At(i + 1)));
+    }
+
+    [[nodiscard]] bool StartsName() const {
+        const char c = At(at_);
+        if (c == '-') {
+            return IsNameStart(At(at_ + 1)) || At(at_ + 1) == '-';
+        }
+        return IsNameStart(c);
+    }
+
+    std::string_view ReadName() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsNameChar(text_[at_])) {
+            ++at_;
+        }
+        return Slice(start);
+    }
+
+    Token ReadNumeric(std::size_t start) {
+        if (text_[at_] == '+' || text_[at_] == '-') {
+            ++at_;
+        }
+        while (IsDigit(At(at_))) {
+            ++at_;
+        }
+        if (At(at_) == '.' && IsDigit(At(at_ + 1))) {
+            ++at_;
+            while (IsDigit(At(at_))) {
+                ++at_;
+            }
+        }
+        const char e = At(at_);
+        if ((e == 'e' || e == 'E') &&
+            (IsDigit(At(at_ + 1)) ||
+             ((At(at_ + 1) == '+' || At(at_ + 1) == '-') && IsDigit(At(at_ + 2))))) {
+            at_ += 2;
+            while (IsDigit(At(at_))) {
+                ++at_;
+            }
+        }
+        std::string_view digits = Slice(start);
+        if (!digits.empty() && digits.front() == '+') {
+            digits.remove_prefix(1); // from_chars takes no plus sign
+        }
+        double value = 0.0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            value = digits.front() == '-' ? -kHuge : kHuge;
+        } else if (error != std::errc() || end != digits.data() + digits.size()) {
+            return {Kind::Bad, Slice(start), {}, 0.0};
+        }
+        if (At(at_) == '%') {
+            ++at_;
+            return {Kind::Percentage, Slice(start), {}, value};
+        }
+        if (StartsName()) {
+            const std::string_view unit = ReadName();
+            return {Kind::Dimension, Slice(start), unit, value};
+        }
+        return {Kind::Number, Slice(start), {}, value};
+    }
+
+public:
+    // Where CSS would say infinity: large, but finite, so that arithmetic on it
+    // stays defined.
+    static constexpr double kHuge = 1e12;
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// ---- What each function reads ----------------------------------------------------
+
+// How one channel reads: what 100% stands for, and whether it is a hue.
+struct ChannelRule {
+    double hundredPercent = 1.0;
+    bool hue = false;
+};
+
+// A colour function: its channels, the names its relative form gives them,
+// and the space the channels are in (rgb() reads 0..255, its space 0..1).
+struct FunctionRule {
+    std::string_view name;
+    Space space;
+    std::array<ChannelRule, 3> channels;
+    std::array<std::string_view, 3> keywords;
+    double channelScale = 1.0; // channel values as read, per unit of the space
+    bool legacy = false;       // takes the comma-separated form too
+};
+
+constexpr ChannelRule kHue{1.0, true};
+
+constexpr auto kFunctions = std::to_array<FunctionRule>({
+    {"rgb", Space::Srgb, {{{255.0}, {255.0}, {255.0}}}, {"r", "g", "b"}, 255.0, true},
+    {"rgba", Space::Srgb, {{{255.0}, {255.0}, {255.0}}}, {"r", "g", "b"}, 255.0, true},
+    {"hsl", Space::Hsl, {{kHue, {100.0}, {100.0}}}, {"h", "s", "l"}, 1.0, true},
+    {"hsla", Space::Hsl, {{kHue, {100.0}, {100.0}}}, {"h", "s", "l"}, 1.0, true},
+    {"hwb", Space::Hwb, {{kHue, {100.0}, {100.0}}}, {"h", "w", "b"}},
+    {"lab", Space::Lab, {{{100.0}, {125.0}, {125.0}}}, {"l", "a", "b"}},
+    {"lch", Space::Lch, {{{100.0}, {150.0}, kHue}}, {"l", "c", "h"}},
+    {"oklab", Space::Oklab, {{{1.0}, {0.4}, {0.4}}}, {"l", "a", "b"}},
+    {"oklch", Space::Oklch, {{{1.0}, {0.4}, kHue}}, {"l", "c", "h"}},
+});
+
+// The spaces color() and color-mix() name.
+struct NamedSpace {
+    std::string_view name;
+    Space space;
+};
+
+constexpr auto kRgbSpaces = std::to_array<NamedSpace>({
+    {"srgb", Space::Srgb},
+    {"srgb-linear", Space::SrgbLinear},
+    {"display-p3", Space::DisplayP3},
+    {"a98-rgb", Space::A98Rgb},
+    {"prophoto-rgb", Space::ProPhotoRgb},
+    {"rec2020", Space::Rec2020},
+});
+constexpr auto kXyzSpaces = std::to_array<NamedSpace>({
+    {"xyz", Space::XyzD65},
+    {"xyz-d50", Space::XyzD50},
+    {"xyz-d65", Space::XyzD65},
+});
+constexpr auto kMixOnlySpaces = std::to_array<NamedSpace>({
+    {"lab", Space::Lab},
+    {"oklab", Space::Oklab},
+    {"hsl", Space::Hsl},
+    {"hwb", Space::Hwb},
+    {"lch", Space::Lch},
+    {"oklch", Space::Oklch},
+});
+
+template <std::size_t N>
+const NamedSpace* FindSpace(const std::array<NamedSpace, N>& spaces, std::string_view name) {
+    const auto found = std::find_if(spaces.begin(), spaces.end(),
+                                    [name](const NamedSpace& s) { return Same(s.name, name); });
+    return found == spaces.end() ? nullptr : &*found;
+}
+
+enum class HueWay { Shorter, Longer, Increasing, Decreasing };
+
+constexpr auto kHueWays = std::to_array<std::pair<std::string_view, HueWay>>({
+    {"shorter", HueWay::Shorter},
+    {"longer", HueWay::Longer},
+    {"increasing", HueWay::Increasing},
+    {"decreasing", HueWay::Decreasing},
+});
+
+// calc() quantities: a plain number, a percentage or an angle in degrees.
+enum class Unit { Number, Percent, Angle };
+
+struct Quantity {
+    double value = 0.0;
+    Unit unit = Unit::Number;
+};
+
+std::optional<double> AngleInDegrees(double value, std::string_view unit) {
+    if (Same(unit, "deg")) {
+        return value;
+    }
+    if (Same(unit, "rad")) {
+        return value * 180.0 / std::numbers::pi;
+    }
+    if (Same(unit, "grad")) {
+        return value * 0.9;
+    }
+    if (Same(unit, "turn")) {
+        return value * 360.0;
+    }
+    return std::nullopt;
+}
+
+// Large enough for any nesting a person writes, small enough for any stack.
+constexpr int kMostNesting = 32;
+
+// A channel value as read: its number (hues in degrees, percentages already
+// turned into the channel's scale) and how it was written.
+struct ChannelValue {
+    double value = 0.0;
+    Unit unit = Unit::Number;
+    bool none = false;
+};
+
+// The channels of a relative colour's origin, by name.
+struct Origin {
+    std::array<std::string_view, 3> names;
+    Triple channels{};
+    double alpha = 1.0;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text), lexer_(text) { Advance(); }
+
+    std::optional<CssColour> ReadWhole() {
+        std::optional<CssColour> colour = ReadColour();
+        if (colour && token_.kind != Kind::End) {
+            return Fail();
+        }
+        return colour;
+    }
+
+    // Where reading stopped, from the start of the text.
+    [[nodiscard]] std::size_t FailedAt() const {
+        return failedAt_ ? static_cast<std::size_t>(failedAt_->data() - text_.data()) : 0;
+    }
+
+private:
+    void Advance() { token_ = lexer_.Next(); }
+
+    // Remembers the first place reading stopped.
+    std::nullopt_t Fail() {
+        if (!failedAt_) {
+            failedAt_ = token_.text;
+        }
+        return std::nullopt;
+    }
+
+    bool Take(Kind kind) {
+        if (token_.kind != kind) {
+            return false;
+        }
+        Advance();
+        return true;
+    }
+
+    bool TakeIdent(std::string_view name) {
+        if (token_.kind != Kind::Ident || !Same(token_.name, name)) {
+            return false;
+        }
+        Advance();
+        return true;
+    }
+
+    // Counts one level of nesting for as long as it lives.
+    class Nested {
+    public:
+        explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+        ~Nested() { --depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+        Nested(Nested&&) = delete;
+        Nested& operator=(Nested&&) = delete;
+        [[nodiscard]] bool TooDeep() const { return depth_ > kMostNesting; }
+
+    private:
+        int& depth_;
+    };
+
+    std::optional<CssColour> ReadColour() {
+        const Nested nested(depth_);
+        if (nested.TooDeep()) {
+            return Fail();
+        }
+        switch (token_.kind) {
+        case Kind::Hash:
+            return ReadHash();
+        case Kind::Ident:
+            return ReadNamed();
+        case Kind::Function:
+            return ReadFunction();
+        default:
+            return Fail();
+        }
+    }
+
+    std::optional<CssColour> ReadHash() {
+        const std::string_view digits = token_.name;
+        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
+            return Fail();
+        }
+        std::array<int, 4> channels = {0, 0, 0, 255};
+        const bool shortForm = digits.size() <= 4;
+        const std::size_t count = shortForm ? digits.size() : digits.size() / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int high = HexDigit(digits[shortForm ? i : 2 * i]);
+            const int low = HexDigit(digits[shortForm ? i : 2 * i + 1]);
+            if (high < 0 || low < 0) {
+                return Fail();
+            }
+            channels[i] = high * 16 + low;
+        }
+        Advance();
+        return FromBytes(channels[0], channels[1], channels[2], channels[3] / 255.0);
+    }
+
+    static int HexDigit(char c) {
+        if (IsDigit(c)) {
+            return c - '0';
+        }
+        const char lower = LowerAscii(c);
+        return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    }
+
+    static CssColour FromBytes(int red, int green, int blue, double alpha) {
+        return {ToLinearSrgb(Space::Srgb, {red / 255.0, green / 255.0, blue / 255.0}), alpha};
+    }
+
+    std::optional<CssColour> ReadNamed() {
+        const std::string_view name = token_.name;
+        if (Same(name, "transparent")) {
+            Advance();
+            return CssColour{{}, 0.0};
+        }
+        for (const NamedColour& named : kNamedColours) {
+            if (Same(name, named.name)) {
+                Advance();
+                return FromBytes(static_cast<int>(named.value >> 16),
+                                 static_cast<int>((named.value >> 8) & 0xFF),
+                                 static_cast<int>(named.value & 0xFF), 1.0);
+            }
+        }
+        return Fail();
+    }
+
+    std::optional<CssColour> ReadFunction() {
+        const std::string_view name = token_.name;
+        if (Same(name, "color")) {
+            Advance();
+            return ReadColorFunction();
+        }
+        if (Same(name, "color-mix")) {
+            Advance();
+            return ReadColourMix();
+        }
+        for (const FunctionRule& rule : kFunctions) {
+            if (Same(name, rule.name)) {
+                Advance();
+                return ReadChannelFunction(rule);
+            }
+        }
+        return Fail();
+    }
+
+    // "from <colour>" at the start of a function: the origin's channels in
+    // the function's space, by the names the function gives them.
+    std::optional<std::optional<Origin>>
+    ReadOrigin(Space space, const std::array<std::string_view, 3>& names, double scale) {
+        if (!TakeIdent("from")) {
+            return std::optional<Origin>();
+        }
+        const std::optional<CssColour> origin = ReadColour();
+        if (!origin) {
+            return std::nullopt;
+        }
+        Triple channels = FromLinearSrgb(space, origin->linear);
+        for (double& c : channels) {
+            c = std::isfinite(c) ? c * scale : 0.0;
+        }
+        return std::optional<Origin>(Origin{names, channels, origin->alpha});
+    }
+
+    std::optional<CssColour> ReadChannelFunction(const FunctionRule& rule) {
+        const auto origin = ReadOrigin(rule.space, rule.keywords, rule.channelScale);
+        if (!origin) {
+            return std::nullopt;
+        }
+        const Origin* from = origin->has_value() ? &**origin : nullptr;
+        std::array<ChannelValue, 3> read{};
+        std::optional<ChannelValue> first = ReadChannel(rule.channels[0], from);
+        if (!first) {
+            return std::nullopt;
+        }
+        read[0] = *first;
+        double alpha = from != nullptr ? from->alpha : 1.0;
+        if (rule.legacy && from == nullptr && !first->none && token_.kind == Kind::Comma) {
+            if (!ReadLegacyRest(rule, read, alpha)) {
+                return std::nullopt;
+            }
+        } else if (!ReadModernRest(rule, from, read, alpha)) {
+            return std::nullopt;
+        }
+        Triple channels = {read[0].value, read[1].value, read[2].value};
+        Tidy(rule.space, channels);
+        if (rule.space == Space::Srgb) {
+            for (double& c : channels) {
+                c = std::clamp(c / rule.channelScale, 0.0, 1.0);
+            }
+        }
+        Triple linear = ToLinearSrgb(rule.space, channels);
+        if (rule.space == Space::Hsl || rule.space == Space::Hwb) {
+            // These name sRGB colours only: beyond it they stop at its edge.
+            Triple encoded = FromLinearSrgb(Space::Srgb, linear);
+            for (double& c : encoded) {
+                c = std::clamp(c, 0.0, 1.0);
+            }
+            linear = ToLinearSrgb(Space::Srgb, encoded);
+        }
+        return CssColour{linear, alpha};
+    }
+
+    // The clamps each space applies when it reads its channels.
+    static void Tidy(Space space, Triple& c) {
+        switch (space) {
+        case Space::Hsl:
+            c[1] = std::max(c[1], 0.0);
+            break;
+        case Space::Lab:
+            c[0] = std::clamp(c[0], 0.0, 100.0);
+            break;
+        case Space::Lch:
+            c[0] = std::clamp(c[0], 0.0, 100.0);
+            c[1] = std::max(c[1], 0.0);
+            break;
+        case Space::Oklab:
+            c[0] = std::clamp(c[0], 0.0, 1.0);
+            break;
+        case Space::Oklch:
+            c[0] = std::clamp(c[0], 0.0, 1.0);
+            c[1] = std::max(c[1], 0.0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // "r, g, b[, a]": no "none", and rgb() takes numbers or percentages, not both;
+    // hsl() takes percentages for saturation and lightness.
+    bool ReadLegacyRest(const FunctionRule& rule, std::array<ChannelValue, 3>& read,
+                        double& alpha) {
+        for (std::size_t i = 1; i < 3; ++i) {
+            if (!Take(Kind::Comma)) {
+                return Fail(), false;
+            }
+            const std::optional<ChannelValue> value = ReadChannel(rule.channels[i], nullptr);
+            if (!value) {
+                return false;
+            }
+            read[i] = *value;
+        }
+        const bool rgb = rule.space == Space::Srgb;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bool wrong = read[i].none || (rgb ? read[i].unit != read[0].unit
+                                                    : i > 0 && read[i].unit != Unit::Percent);
+            if (wrong) {
+                return Fail(), false;
+            }
+        }
+        if (Take(Kind::Comma)) {
+            const std::optional<double> value = ReadAlpha(nullptr, false);
+            if (!value) {
+                return false;
+            }
+            alpha = *value;
+        }
+        return Take(Kind::Close) || (Fail(), false);
+    }
+
+    bool ReadModernRest(const FunctionRule& rule, const Origin* from,
+                        std::array<ChannelValue, 3>& read, double& alpha) {
+        for (std::size_t i = 1; i < 3; ++i) {
+            const std::optional<ChannelValue> value = ReadChannel(rule.channels[i], from);
+            if (!value) {
+                return false;
+            }
+            read[i] = *value;
+        }
+        return ReadAlphaAndClose(from, alpha);
+    }
+
+    bool ReadAlphaAndClose(const Origin* from, double& alpha) {
+        if (Take(Kind::Slash)) {
+            const std::optional<double> value = ReadAlpha(from, true);
+            if (!value) {
+                return false;
+            }
+            alpha = *value;
+        }
+        return Take(Kind::Close) || (Fail(), false);
+    }
+
+    std::optional<double> ReadAlpha(const Origin* from, bool noneAllowed) {
+        if (noneAllowed && TakeIdent("none")) {
+            return 0.0;
+        }
+        if (from != nullptr && TakeIdent("alpha")) {
+            return std::clamp(from->alpha, 0.0, 1.0);
+        }
+        const std::optional<ChannelValue> value = ReadChannel({1.0}, from);
+        if (!value || value->none) {
+            return std::nullopt;
+        }
+        return std::clamp(value->value, 0.0, 1.0);
+    }
+
+    // One channel: a number, a percentage, an angle for a hue, "none", one of
+    // the origin's channel names, or calc().
+    std::optional<ChannelValue> ReadChannel(const ChannelRule& rule, const Origin* from) {
+        std::optional<Quantity> quantity;
+        switch (token_.kind) {
+        case Kind::Ident:
+            if (TakeIdent("none")) {
+                return ChannelValue{0.0, Unit::Number, true};
+            }
+            quantity = ReadKeyword(from);
+            break;
+        case Kind::Function:
+            if (!Same(token_.name, "calc")) {
+                return Fail();
+            }
+            Advance();
+            quantity = ReadCalc(from);
+            break;
+        default:
+            quantity = ReadPlain();
+            break;
+        }
+        if (!quantity) {
+            return std::nullopt;
+        }
+        double value = std::isnan(quantity->value) ? 0.0 : quantity->value;
+        // An infinite hue has no direction: it counts as 0, as in browsers.
+        if (rule.hue && !std::isfinite(value)) {
+            value = 0.0;
+        }
+        value = std::clamp(value, -Lexer::kHuge, Lexer::kHuge);
+        switch (quantity->unit) {
+        case Unit::Number:
+            return ChannelValue{value, Unit::Number};
+        case Unit::Percent:
+            if (rule.hue) {
+                return Fail();
+            }
+            return ChannelValue{value / 100.0 * rule.hundredPercent, Unit::Percent};
+        case Unit::Angle:
+            if (!rule.hue) {
+                return Fail();
+            }
+            return ChannelValue{value, Unit::Angle};
+        }
+        return Fail();
+    }
+
+    // The channel names of a relative colour's origin stand for its values.
+    std::optional<Quantity> ReadKeyword(const Origin* from) {
+        if (from != nullptr) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (Same(token_.name, from->names[i])) {
+                    Advance();
+                    return Quantity{from->channels[i]};
+                }
+            }
+            if (Same(token_.name, "alpha")) {
+                Advance();
+                return Quantity{from->alpha};
+            }
+        }
+        return Fail();
+    }
+
+    std::optional<Quantity> ReadPlain() {
+        Quantity quantity;
+        switch (token_.kind) {
+        case Kind::Number:
+            quantity = {token_.value, Unit::Number};
+            break;
+        case Kind::Percentage:
+            quantity = {token_.value, Unit::Percent};
+            break;
+        case Kind::Dimension: {
+            const std::optional<double> degrees = AngleInDegrees(token_.value, token_.name);
+            if (!degrees) {
+                return Fail();
+            }
+            quantity = {*degrees, Unit::Angle};
+            break;
+        }
+        default:
+            return Fail();
+        }
+        Advance();
+        return quantity;
+    }
+
+    // ---- calc() --------------------------------------------------------------------
+
+    std::optional<Quantity> ReadCalc(const Origin* from) {
+        const Nested nested(depth_);
+        if (nested.TooDeep()) {
+            return Fail();
+        }
+        std::optional<Quantity> sum = ReadSum(from);
+        if (!sum || !Take(Kind::Close)) {
+            return Fail();
+        }
+        return sum;
+    }
+
+    std::optional<Quantity> ReadSum(const Origin* from) {
+        std::optional<Quantity> sum = ReadProduct(from);
+        while (sum && token_.kind == Kind::Delim && token_.text != "*") {
+            const bool minus = token_.text == "-";
+            Advance();
+            const std::optional<Quantity> term = ReadProduct(from);
+            if (!term || term->unit != sum->unit) {
+                return Fail();
+            }
+            sum->value += minus ? -term->value : term->value;
+        }
+        return sum;
+    }
+
+    std::optional<Quantity> ReadProduct(const Origin* from) {
+        std::optional<Quantity> product = ReadFactor(from);
+        while (product &&
+               (token_.kind == Kind::Slash || (token_.kind == Kind::Delim && token_.text == "*"))) {
+            const bool divide = token_.kind == Kind::Slash;
+            Advance();
+            const std::optional<Quantity> factor = ReadFactor(from);
+            if (!factor) {
+                return std::nullopt;
+            }
+            if (divide) {
+                if (factor->unit != Unit::Number) {
+                    return Fail();
+                }
+                product->value /= factor->value;
+            } else {
+                if (product->unit != Unit::Number && factor->unit != Unit::Number) {
+                    return Fail();
+                }
+                product->value *= factor->value;
+                product->unit = product->unit == Unit::Number ? factor->unit : product->unit;
+            }
+        }
+        return product;
+    }
+
+    std::optional<Quantity> ReadFactor(const Origin* from) {
+        switch (token_.kind) {
+        case Kind::Open:
+            Advance();
+            return ReadCalc(from);
+        case Kind::Function:
+            if (!Same(token_.name, "calc")) {
+                return Fail();
+            }
+            Advance();
+            return ReadCalc(from);
+        case Kind::Ident:
+            return ReadConstant(from);
+        default:
+            return ReadPlain();
+        }
+    }
+
+    std::optional<Quantity> ReadConstant(const Origin* from) {
+        const std::string_view name = token_.name;
+        const auto constant = [this](double value) {
+            Advance();
+            return std::optional<Quantity>(Quantity{value});
+        };
+        if (Same(name, "e")) {
+            return constant(std::numbers::e);
+        }
+        if (Same(name, "pi")) {
+            return constant(std::numbers::pi);
+        }
+        if (Same(name, "infinity")) {
+            return constant(std::numeric_limits<double>::infinity());
+        }
+        if (Same(name, "-infinity")) {
+            return constant(-std::numeric_limits<double>::infinity());
+        }
+        if (Same(name, "nan")) {
+            return constant(std::numeric_limits<double>::quiet_NaN());
+        }
+        return ReadKeyword(from);
+    }
+
+    // ---- color() and color-mix() ---------------------------------------------------
+
+    std::optional<CssColour> ReadColorFunction() {
+        // "from <colour>" comes before the space's name.
+        std::optional<CssColour> originColour;
+        if (TakeIdent("from")) {
+            originColour = ReadColour();
+            if (!originColour) {
+                return std::nullopt;
+            }
+        }
+        if (token_.kind != Kind::Ident) {
+            return Fail();
+        }
+        const NamedSpace* space = FindSpace(kRgbSpaces, token_.name);
+        const bool xyz = space == nullptr;
+        if (xyz) {
+            space = FindSpace(kXyzSpaces, token_.name);
+        }
+        if (space == nullptr) {
+            return Fail();
+        }
+        Advance();
+        std::optional<Origin> origin;
+        if (originColour) {
+            origin =
+                Origin{xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
+                           : std::array<std::string_view, 3>{"r", "g", "b"},
+                       FromLinearSrgb(space->space, originColour->linear), originColour->alpha};
+        }
+        const Origin* from = origin ? &*origin : nullptr;
+        Triple channels{};
+        for (double& c : channels) {
+            const std::optional<ChannelValue> value = ReadChannel({1.0}, from);
+            if (!value) {
+                return std::nullopt;
+            }
+            c = value->value;
+        }
+        double alpha = from != nullptr ? from->alpha : 1.0;
+        if (!ReadAlphaAndClose(from, alpha)) {
+            return std::nullopt;
+        }
+        return CssColour{ToLinearSrgb(space->space, channels), alpha};
+    }
+
+    struct MixPart {
+        CssColour colour;
+        std::optional<double> percent;
+    };
+
+    std::optional<MixPart> ReadMixPart() {
+        MixPart part;
+        if (token_.kind == Kind::Percentage) {
+            part.percent = token_.value;
+            Advance();
+        }
+        const std::optional<CssColour> colour = ReadColour();
+        if (!colour) {
+            return std::nullopt;
+        }
+        part.colour = *colour;
+        if (!part.percent && token_.kind == Kind::Percentage) {
+            part.percent = token_.value;
+            Advance();
+        }
+        if (part.percent && (*part.percent < 0.0 || *part.percent > 100.0)) {
+            return Fail();
+        }
+        return part;
+    }
+
+    std::optional<CssColour> ReadColourMix() {
+        Space space = Space::Oklab;
+        HueWay way = HueWay::Shorter;
+        if (TakeIdent("in")) {
+            if (token_.kind != Kind::Ident) {
+                return Fail();
+            }
+            const NamedSpace* named = FindSpace(kRgbSpaces, token_.name);
+            named = named != nullptr ? named : FindSpace(kXyzSpaces, token_.name);
+            named = named != nullptr ? named : FindSpace(kMixOnlySpaces, token_.name);
+            if (named == nullptr) {
+                return Fail();
+            }
+            space = named->space;
+            Advance();
+            if (IsPolar(space) && token_.kind == Kind::Ident) {
+                const auto* const found =
+                    std::find_if(kHueWays.begin(), kHueWays.end(),
+                                 [this](const auto& w) { return Same(w.first, token_.name); });
+                if (found == kHueWays.end()) {
+                    return Fail();
+                }
+                way = found->second;
+                Advance();
+                if (!TakeIdent("hue")) {
+                    return Fail();
+                }
+            }
+            if (!Take(Kind::Comma)) {
+                return Fail();
+            }
+        }
+        const std::optional<MixPart> first = ReadMixPart();
+        if (!first) {
+            return std::nullopt;
+        }
+        if (!Take(Kind::Comma)) {
+            return Fail();
+        }
+        const std::optional<MixPart> second = ReadMixPart();
+        if (!second) {
+            return std::nullopt;
+        }
+        if (!Take(Kind::Close)) {
+            return Fail();
+        }
+        return Mix(space, way, *first, *second);
+    }
+
+    std::optional<CssColour> Mix(Space space, HueWay way, const MixPart& first,
+                                 const MixPart& second) {
+        double p1 = first.percent.value_or(second.percent ? 100.0 - *second.percent : 50.0);
+        double p2 = second.percent.value_or(100.0 - p1);
+        const double total = p1 + p2;
+        if (total <= 0.0) {
+            return Fail();
+        }
+        // Less than 100% in all leaves the mix that much transparent.
+        const double alphaFactor = std::min(total, 100.0) / 100.0;
+        p1 /= total;
+        p2 /= total;
+        Triple a = FromLinearSrgb(space, first.colour.linear);
+        Triple b = FromLinearSrgb(space, second.colour.linear);
+        const std::size_t hue = HueIndex(space);
+        if (IsPolar(space)) {
+            // A grey has no hue of its own: it takes the other colour's.
+            const bool aGrey = HasNoHue(space, a);
+            const bool bGrey = HasNoHue(space, b);
+            if (aGrey && !bGrey) {
+                a[hue] = b[hue];
+            } else if (bGrey && !aGrey) {
+                b[hue] = a[hue];
+            }
+            FixHues(way, a[hue], b[hue]);
+        }
+        const double alphaA = first.colour.alpha;
+        const double alphaB = second.colour.alpha;
+        const double alpha = alphaA * p1 + alphaB * p2;
+        Triple mixed{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bool isHue = IsPolar(space) && i == hue;
+            if (isHue) {
+                mixed[i] = a[i] * p1 + b[i] * p2;
+            } else {
+                // Premultiplied, so that a nearly transparent colour weighs little.
+                mixed[i] = a[i] * alphaA * p1 + b[i] * alphaB * p2;
+                mixed[i] = alpha > 0.0 ? mixed[i] / alpha : mixed[i];
+            }
+        }
+        return CssColour{ToLinearSrgb(space, mixed), alpha * alphaFactor};
+    }
+
+    static bool HasNoHue(Space space, const Triple& c) {
+        constexpr double kTiny = 1e-6;
+        switch (space) {
+        case Space::Hsl:
+            return c[1] < kTiny || c[2] <= kTiny || c[2] >= 100.0 - kTiny;
+        case Space::Hwb:
+            return c[1] + c[2] >= 100.0 - kTiny;
+        case Space::Lch:
+            return c[1] < 0.0015;
+        default:
+            return c[1] < 4e-6;
+        }
+    }
+
+    static void FixHues(HueWay way, double& a, double& b) {
+        const double difference = b - a;
+        switch (way) {
+        case HueWay::Shorter:
+            if (difference > 180.0) {
+                a += 360.0;
+            } else if (difference < -180.0) {
+                b += 360.0;
+            }
+            break;
+        case HueWay::Longer:
+            if (difference > 0.0 && difference < 180.0) {
+                a += 360.0;
+            } else if (difference > -180.0 && difference <= 0.0) {
+                b += 360.0;
+            }
+            break;
+        case HueWay::Increasing:
+            if (difference < 0.0) {
+                b += 360.0;
+            }
+            break;
+        case HueWay::Decreasing:
+            if (difference > 0.0) {
+                a += 360.0;
+            }
+            break;
+        }
+    }
+
+    std::string_view text_;
+    Lexer lexer_;
+    Token token_;
+    int depth_ = 0;
+    std::optional<std::string_view> failedAt_;
+};
+
+} // namespace
+
+std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt) {
+    Reader reader(text);
+    std::optional<CssColour> colour = reader.ReadWhole();
+    if (!colour && failedAt != nullptr) {
+        *failedAt = reader.FailedAt();
+    }
+    return colour;
+}
+
+} // namespace colour

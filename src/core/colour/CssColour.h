@@ -1,0 +1,29 @@
+// Reading one colour value as style sheets write it: hex, names, the rgb(),
+// hsl(), hwb(), lab(), lch(), oklab(), oklch() and color() functions in every
+// spelling browsers take, color-mix() and relative colours ("from"), with
+// calc() over numbers and the origin's channels.
+//
+// The reader walks the text once, token by token, and nests no deeper than a
+// fixed bound, so that no pasted text can make it slow or exhaust the stack.
+#pragma once
+
+#include "core/colour/ColourSpaces.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace colour {
+
+// A colour as read: linear-light sRGB, unbounded, and its opacity 0..1.
+struct CssColour {
+    Triple linear{};
+    double alpha = 1.0;
+};
+
+// The whole text (white space around it allowed) as exactly one colour. On
+// failure, nullopt, and `failedAt` (when given) is set to where in the text
+// reading stopped.
+std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt = nullptr);
+
+} // namespace colour
