@@ -134,6 +134,16 @@ wait_for_exit() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
+# sigterm_served: the program ends within a second of SIGTERM, with status 0.
+sigterm_served() {
+    local status=0
+    kill -TERM "$PROGRAM_PID"
+    timeout 1 tail -s 0.05 --pid="$PROGRAM_PID" -f /dev/null || fail "SIGTERM was not served within 1 s"
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 # visible_windows: how many visible windows the program has (popups too).
 visible_windows() {
     xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l

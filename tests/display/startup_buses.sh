@@ -39,16 +39,6 @@ SCRIPT
     start_program "$scratch/start"
 }
 
-# served_sigterm: the program ends within a second of SIGTERM, with status 0.
-served_sigterm() {
-    local status=0
-    kill -TERM "$PROGRAM_PID"
-    timeout 1 tail --pid="$PROGRAM_PID" -f /dev/null || fail "SIGTERM was not served within 1 s"
-    wait "$PROGRAM_PID" || status=$?
-    PROGRAM_PID=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-}
-
 bus_processes() {
     { pgrep -x dbus-daemon || true; pgrep -f dbus-launch || true; } | sort
 }
@@ -57,7 +47,7 @@ bus_processes() {
 # nothing outlives the program.
 before=$(bus_processes)
 run_with -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
-served_sigterm
+sigterm_served
 sleep 0.5
 after=$(bus_processes)
 new=$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))
@@ -71,7 +61,7 @@ took=$((($(date +%s%N) - started) / 1000000))
 [ "$took" -lt 15000 ] || fail "the window took $took ms with a silent session bus"
 grep -q "session bus at \"unix:path=$scratch/bus\" does not answer" "$scratch/stderr" ||
     fail "no word of the silent bus: $(cat "$scratch/stderr")"
-served_sigterm
+sigterm_served
 kill "$listener"
 listener=
 
@@ -81,6 +71,6 @@ listen_silently "$runtime/wayland-silent"
 run_with -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-silent XDG_RUNTIME_DIR="$runtime"
 grep -q 'WAYLAND_DISPLAY="wayland-silent".*nothing replied within 5 seconds.*Using "xcb" instead' \
     "$scratch/stderr" || fail "no word of the silent compositor: $(cat "$scratch/stderr")"
-served_sigterm
+sigterm_served
 
 echo "display_startup_buses: a silent or missing bus or compositor costs at most its 5 s"
