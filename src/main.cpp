@@ -1,6 +1,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/startup/DeferredIconStyle.h"
 #include "gui/startup/DisplayCheck.h"
+#include "gui/startup/RuntimeFolder.h"
 #include "gui/startup/Termination.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (const std::string note = PrepareSessionBus(); !note.empty()) {
         std::fputs(note.c_str(), stderr);
     }
+    const PrivateRuntimeFolder runtimeFolder;
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication app(argc, argv);
     guard.reset();

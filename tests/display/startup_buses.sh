@@ -2,6 +2,7 @@
 # Start-up with a session bus or a Wayland socket that does not answer, or
 # with no session bus at all: the window still opens, within the 5 s each
 # may take, nothing is left running after the program, and SIGTERM is served.
+# Without XDG_RUNTIME_DIR: no warning, nothing left in the temporary folder.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -72,5 +73,13 @@ run_with -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-silent XDG_RUNTIME_DIR="$run
 grep -q 'WAYLAND_DISPLAY="wayland-silent".*nothing replied within 5 seconds.*Using "xcb" instead' \
     "$scratch/stderr" || fail "no word of the silent compositor: $(cat "$scratch/stderr")"
 sigterm_served
+
+# No XDG_RUNTIME_DIR (started over su or ssh): no toolkit warning, and no
+# folder left behind in the temporary folder.
+mkdir "$scratch/tmp"
+run_with -u XDG_RUNTIME_DIR TMPDIR="$scratch/tmp"
+sigterm_served
+! grep -q XDG_RUNTIME_DIR "$scratch/stderr" || fail "a warning: $(cat "$scratch/stderr")"
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "left behind: $(ls -A "$scratch/tmp")"
 
 echo "display_startup_buses: a silent or missing bus or compositor costs at most its 5 s"
