@@ -117,9 +117,14 @@ on_terminal() { [ -t 1 ]; }
 # say_waiting LINE: apt's "Could not get lock ... held by process N (name)"
 # LINE told as one notice.
 say_waiting() {
+    echo "    Another package manager ($(lock_holder "$1")) holds the apt or dpkg lock; waiting for it, up to 5 minutes..."
+}
+
+# lock_holder LINE: "NAME, process N" from apt's lock line, or "unknown".
+lock_holder() {
     local holder
-    holder=$(sed -n 's/.*held by process \([0-9]*\) (\([^)]*\)).*/\2, process \1/p' <<<"$1")
-    echo "    Another package manager (${holder:-unknown}) holds the apt or dpkg lock; waiting for it, up to 5 minutes..."
+    holder=$(sed -n 's/.*held by process \([0-9]*\) (\([^)]*\)).*/\2, process \1/p' <<<"$1" | head -n 1)
+    echo "${holder:-unknown}"
 }
 
 # progress: reads apt's output (status lines included, APT::Status-Fd=1),
@@ -186,6 +191,13 @@ run_apt() {
             said_lock=1
             sleep 5
             continue
+        fi
+        if [ -n "$lock" ]; then
+            # The wait ran out: say so, and show apt's last try once, not
+            # every try's copy of the same lines.
+            echo "apt's lock was still held after 5 minutes by $(lock_holder "$lock"); let it finish and run this again." >&2
+            tail -n +"$((mark + 1))" "$log" | grep -v '^[dp]m\?status:' | tail -n 5 >&2
+            exit 1
         fi
         echo "apt-get $* failed; the end of its output (all of it is in $log):" >&2
         tail -n 20 "$log" >&2
