@@ -15,13 +15,14 @@ set -euo pipefail
 
 # What building and running need: the compiler and build tools, Qt with its
 # help module and tools, the help engine's SQLite driver (a plugin loaded at
-# run time), rsvg-convert for the icons, and the window font's stand-in,
-# narrow enough for the preview texts.
+# run time), rsvg-convert for the icons, the window font's stand-in, narrow
+# enough for the preview texts, and a proportional sans for menus and help
+# (with the stand-in alone, fontconfig's sans-serif is Liberation Mono).
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     librsvg2-bin
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
 )
 
 # What the tests add.
@@ -34,7 +35,7 @@ test_packages=(
     # test that the program never lets it
     dbus-daemon dbus-x11
     # tests on a real (virtual) display
-    xvfb xauth xclip xdotool x11-utils fonts-dejavu-core libx11-dev
+    xvfb xauth xclip xdotool x11-utils libx11-dev
     # a clipboard manager, for the test that a copy outlives the program
     parcellite
     # an HTML validator, for the test that the modern page is clean

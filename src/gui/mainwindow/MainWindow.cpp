@@ -420,6 +420,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The menus belong in the window, not in a desktop's global menu bar (whose
     // lookup also costs start-up time).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    EnsureProportionalApplicationFont(); // before the menus and every other window
     setObjectName(QLatin1StringView("form1"));
     setWindowTitle(tr(kWindowTitle));
     SetPaletteColour(this, QPalette::Window, kWindowGrey);

@@ -1,6 +1,8 @@
 #include "gui/widgets/WindowFont.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 #include <array>
 
@@ -10,7 +12,24 @@ namespace {
 // system's own sans (DejaVu on many systems) is wide enough to clip texts.
 constexpr std::array<const char*, 2> kFamilies = {"MS Sans Serif", "Liberation Sans"};
 
+// Proportional sans families the run set and the package bring.
+constexpr std::array<const char*, 2> kProportionalSans = {"DejaVu Sans", "Liberation Sans"};
+
 } // namespace
+
+void EnsureProportionalApplicationFont() {
+    QFont font = QApplication::font();
+    if (!QFontInfo(font).fixedPitch()) {
+        return;
+    }
+    QStringList families;
+    for (const char* family : kProportionalSans) {
+        families << QLatin1StringView(family);
+    }
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+}
 
 QFont WindowFont(double points, bool bold) {
     // Asked once: much cheaper than letting the font matcher hunt for a
