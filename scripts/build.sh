@@ -7,4 +7,4 @@ source "$root/scripts/lib.sh"
 with_private_temp
 build=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build"
+quiet_build "$build/build.log" "$build"

@@ -34,13 +34,13 @@ with_private_temp
 
 phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
 cmake --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build --preset dev
+quiet_build build/build.log --preset dev
 phase "Running the tests (about 1 to 2 minutes)..."
 ctest --preset dev --timeout 300 "$@"
 
 phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
 cmake --preset asan -DPALLUX_BUILD_TESTS=ON >/dev/null
-cmake --build --preset asan
+quiet_build build-asan/build.log --preset asan
 phase "Running the tests again under the sanitizers (about 2 minutes)..."
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
