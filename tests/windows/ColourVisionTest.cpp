@@ -13,8 +13,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using colour::Attribute;
@@ -62,11 +61,16 @@ private:
         return child(name)->palette().color(role);
     }
 
+    QTemporaryDir config;
+
 private slots:
     void initTestCase() {
-        // The remembered switch goes to a scratch configuration, not the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("htmlpallux"), QStringLiteral("htmlpallux")).clear();
+        // The remembered switch goes to a scratch configuration of this run
+        // alone, not the user's. (Qt's test mode would put it in one folder
+        // that every test run on the machine shares, and runs side by side
+        // would switch each other's bands.)
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
     void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }
