@@ -1,5 +1,6 @@
 #include "core/meta/MetaTags.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace meta {
@@ -98,12 +99,7 @@ public:
 
 private:
     [[nodiscard]] bool HasOpenIsolate() const {
-        for (const Opened opened : open_) {
-            if (opened == Opened::Isolate) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(open_, [](Opened opened) { return opened == Opened::Isolate; });
     }
 
     std::vector<Opened> open_;
