@@ -178,7 +178,8 @@ private slots:
                                 .arg(message->heightForWidth(message->width()))));
         QVERIFY(message->geometry().bottom() <
                 contrast->findChild<QWidget*>("cmdNudge")->geometry().top());
-        QVERIFY(contrast->rect().contains(message->geometry()));
+        QVERIFY(contrast->rect().contains(
+            QRect(message->mapTo(contrast, QPoint(0, 0)), message->size())));
     }
 
     void contrastRowsShowTheirColoursAndTheLinkRuleApart() {

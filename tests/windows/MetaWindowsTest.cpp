@@ -26,6 +26,19 @@ QString KeywordsBox(int i) {
     return QString("Text1(%1)").arg(i);
 }
 
+// Types the text key by key; keys beyond ASCII (a direction control, say)
+// arrive as the keyboard sends them, a key without a code carrying the text.
+void TypeText(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 } // namespace
 
 class MetaWindowsTest : public QObject, private MainWindowFixture {
@@ -183,6 +196,70 @@ private slots:
         QCOMPARE(box->text(), QString());
         QCOMPARE(description->Tag(), QString());
         QCOMPARE(child<QLabel>(description, "Label2")->textFormat(), Qt::PlainText);
+    }
+
+    void copiedTagIsSafeMarkup_data() {
+        // Typed with keys or pasted from the clipboard into the first box; the
+        // copied tag holds markup a page reads back as the text, and the count
+        // says how long that text is.
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("count");
+        const QString nul = QString::fromUtf8("a\0b", 3);
+        QTest::newRow("typed entity")
+            << "Form3" << false << "&lt;b&gt; & co"
+            << R"(<meta name="description" content="&amp;lt;b&amp;gt; &amp; co">)"
+            << "14 characters";
+        QTest::newRow("pasted lines, tab and NUL")
+            << "Form3" << true << "one\r\ntwo\tthree " + nul
+            << R"(<meta name="description" content="one two three a b">)"
+            << "17 characters";
+        QTest::newRow("typed override")
+            << "Form3" << false << QString::fromUtf8("\u202Eevil")
+            << QString::fromUtf8("<meta name=\"description\" content=\"\u202Eevil\u202C\">")
+            << "6 characters";
+        QTest::newRow("pasted line break at the length search engines show")
+            << "Form3" << true << QString(158, 'x') + "\r\nx"
+            << QString("<meta name=\"description\" content=\"%1 x\">").arg(QString(158, 'x'))
+            << "160 characters";
+        QTest::newRow("pasted emoji and combining mark unchanged")
+            << "Form3" << true << QString::fromUtf8("\U0001F600 e\u0301")
+            << QString::fromUtf8("<meta name=\"description\" content=\"\U0001F600 e\u0301\">")
+            << "4 characters";
+        QTest::newRow("keyword pasted with a line break and an open isolate")
+            << "Form2" << true << QString::fromUtf8("a\nb\u2067c")
+            << QString::fromUtf8("<meta name=\"keywords\" content=\"a b\u2067c\u2069, , , , , \">")
+            << QString();
+        QTest::newRow("keyword typed with an ampersand")
+            << "Form2" << false << "R&D"
+            << R"(<meta name="keywords" content="R&amp;D, , , , , ">)" << QString();
+    }
+    void copiedTagIsSafeMarkup() {
+        QFETCH(QString, windowName);
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, tag);
+        QFETCH(QString, count);
+        MetaWindow* meta = windowName == "Form2"
+                               ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
+                               : window->EnsureDescriptionWindow();
+        meta->ShowWindow();
+        QVERIFY(Activate(meta));
+        auto* box = child<QLineEdit>(meta, windowName == "Form2" ? KeywordsBox(0) : "Text1");
+        if (paste) {
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else {
+            TypeText(box, text);
+        }
+        QTRY_COMPARE(box->text(), text);
+        QTest::mouseClick(child(meta, "Command1"), Qt::LeftButton);
+        QTRY_COMPARE(clipboard(), tag);
+        if (!count.isEmpty()) {
+            QCOMPARE(static_cast<DescriptionWindow*>(meta)->CountText(), count);
+        }
     }
 
     void copyAndDoneKeepTheText_data() {

@@ -19,15 +19,31 @@ inline constexpr std::string_view kContentClosing = "\">";
 // A double quote typed by the user would end the content value early and break
 // the tag, so it goes into the tag as this entity instead.
 inline constexpr std::string_view kTypedQuote = "&quot;";
+// An ampersand typed by the user would start an entity in the page ("&lt;"
+// would read as "<"), so it goes in as this one: the page reads what was typed.
+inline constexpr std::string_view kTypedAmpersand = "&amp;";
 
 inline constexpr std::size_t kKeywordBoxCount = 6;
 
-// <meta name="keywords" content="box0,box1,...,box5">, every box as typed
-// (spaces and empty boxes included), only double quotes written as &quot;.
+// A box's text as the page should read it back from the content value. Each
+// run of control characters (line breaks, tabs, NUL, DEL and the C1 block)
+// becomes one space, as a line break inside an attribute is nothing a reader
+// meant. Direction controls stay balanced: an embedding, override or isolate
+// left open is closed at the end of the text, and a closing mark with nothing
+// open to close is dropped, so neither can act on the page around the tag.
+// Everything else passes unchanged. UTF-8 in and out.
+std::string ContentText(std::string_view typed);
+
+// How many characters (code points) ContentText(typed) has: what a reader of
+// the page, or a search engine, counts in the content value.
+std::size_t ContentLength(std::string_view typed);
+
+// <meta name="keywords" content="box0,box1,...,box5">, each box's ContentText
+// (spaces and empty boxes kept) with & and " written as entities.
 std::string BuildKeywordsTag(const std::array<std::string, kKeywordBoxCount>& boxes);
 
-// <meta name="description" content="...">, the text as typed except that double
-// quotes are written as &quot;.
+// <meta name="description" content="...">, the ContentText of the description
+// with & and " written as entities.
 std::string BuildDescriptionTag(const std::string& description);
 
 } // namespace meta

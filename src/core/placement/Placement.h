@@ -10,6 +10,7 @@ inline constexpr double kTwipsPerPixel = 15.0;
 struct TwipSize {
     double width;
     double height;
+    friend bool operator==(const TwipSize&, const TwipSize&) = default;
 };
 
 struct TwipPoint {
@@ -28,9 +29,27 @@ inline constexpr TwipSize kDescriptionWindowSize{5160, 2745};
 inline constexpr double kMainWindowDivisor = 6.0;
 inline constexpr double kToolWindowDivisor = 2.0;
 
+// The part of the screen windows may use (without panels and docks).
+struct TwipRect {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
 // Horizontally centred; the free height is divided by the divisor above the
-// window. A screen smaller than the window gives negative coordinates, which
-// are kept: the toolkit clips as it sees fit.
+// window. A screen smaller than the window gives negative coordinates; the
+// place goes through KeepInside before a window is moved there.
 TwipPoint CenteredPlace(TwipSize screen, TwipSize window, double divisor);
+
+// The place moved the least so that the whole window lies inside `room`. A
+// window wider or taller than the room starts at its left or top edge, so the
+// title bar and the menu bar are always on the screen; what does not fit runs
+// off the right and the bottom. A place already inside is returned unchanged.
+TwipPoint KeepInside(TwipRect room, TwipPoint place, TwipSize window);
+
+// A resizable window's size cut down, on each axis on its own, to the room
+// it has; a window that fits keeps its size.
+TwipSize FitInside(TwipSize room, TwipSize window);
 
 } // namespace placement

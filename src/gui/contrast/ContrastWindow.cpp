@@ -3,6 +3,7 @@
 #include "core/colour/Contrast.h"
 #include "core/colour/Nudge.h"
 #include "core/colour/VisionSimulation.h"
+#include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QGridLayout>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -172,7 +175,9 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     setWindowTitle(Translated(kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
 
-    auto* lines = new QVBoxLayout(this);
+    page_ = new QWidget;
+    page_->setObjectName(QLatin1StringView("page"));
+    lines_ = new QVBoxLayout(page_);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     auto* sampleHeading = new QLabel(Translated(kSampleCaption), this);
@@ -221,13 +226,13 @@ ContrastWindow::ContrastWindow(QWidget* owner)
             cell->setAutoFillBackground(false); // stays empty until it has a verdict
         }
     }
-    lines->addLayout(grid);
+    lines_->addLayout(grid);
 
     message_ = new QLabel(this);
     message_->setObjectName(QLatin1StringView("message"));
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
-    lines->addWidget(message_);
+    lines_->addWidget(message_);
 
     auto* buttons = new QHBoxLayout;
     auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
@@ -238,7 +243,15 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     buttons->addWidget(nudge);
     buttons->addStretch();
     buttons->addWidget(close);
-    lines->addLayout(buttons);
+    lines_->addLayout(buttons);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(page_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll_);
     connect(nudge, &QPushButton::clicked, this, &ContrastWindow::nudgeRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
@@ -278,6 +291,7 @@ void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
                      ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Link)]));
     links.ratio->setText(RatioText(grid.linkFromText));
     ShowVerdict(links.apart, grid.linkDistinguishable);
+    FitPage();
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
@@ -286,9 +300,7 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
         // Made on first use, under the grid, so the window is built as before.
         simulated_ = Cell(this, QStringLiteral("simulatedLine"), Translated(kSimulatedDescription));
         simulated_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
-            box->insertWidget(1, simulated_);
-        }
+        lines_->insertWidget(1, simulated_);
     }
     const char* line = kSimulatedLines.at(static_cast<std::size_t>(vision));
     simulated_->setVisible(line != nullptr);
@@ -303,6 +315,7 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
     const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
     simulated_->setText(
         Translated(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
+    FitPage();
 }
 
 QString ContrastWindow::SimulatedContrastText() const {
@@ -373,16 +386,27 @@ QString ContrastWindow::Message() const {
 
 void ContrastWindow::SetMessage(const QString& text) {
     message_->setText(text);
-    FitMessage();
+    FitPage();
 }
 
-void ContrastWindow::FitMessage() {
-    // A word-wrapped label asks for its height only once its width is known;
-    // lay out first, then grow the window by what the message still lacks.
-    layout()->activate();
-    const int lacking = message_->heightForWidth(message_->width()) - message_->height();
-    if (lacking > 0) {
-        resize(width(), height() + lacking);
-        layout()->activate();
+QSize ContrastWindow::sizeHint() const {
+    QSize size = page_->sizeHint();
+    if (page_->hasHeightForWidth()) {
+        size.setHeight(page_->heightForWidth(size.width()));
     }
+    return size;
+}
+
+void ContrastWindow::FitPage() {
+    // A word-wrapped label asks for its height only once its width is known:
+    // the page's height is taken at the width the window will have. The
+    // window grows to all of the page, never below what its contents need,
+    // as far as the screen has room; beyond that the page scrolls.
+    const int width = std::max(this->width(), page_->minimumSizeHint().width());
+    const int height = std::max(this->height(), page_->heightForWidth(width));
+    if (width != this->width() || height != this->height()) {
+        resize(width, height);
+        KeepOnScreen(this);
+    }
+    layout()->activate();
 }

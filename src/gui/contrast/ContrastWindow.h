@@ -16,6 +16,8 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
+class QVBoxLayout;
 
 class ContrastWindow : public QWidget {
     Q_OBJECT
@@ -47,8 +49,12 @@ public:
     // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
     [[nodiscard]] QString RowText(int row) const;
     [[nodiscard]] QString Message() const;
-    // Shows the message below the grid; the window grows to show all of it.
+    // Shows the message below the grid; the window grows to show all of it,
+    // as far as the screen has room (beyond that the window scrolls).
     void SetMessage(const QString& text);
+
+    // All of the grid, the message and the buttons, without scrolling.
+    [[nodiscard]] QSize sizeHint() const override;
 
 signals:
     // "&Nudge to pass": the owner moves the selected colour and its sliders.
@@ -63,9 +69,16 @@ private:
         QLabel* aaa = nullptr;
         QLabel* apart = nullptr; // links against text: the 3:1 column
     };
-    void FitMessage();
+    // Grows the window to show the whole page (the message included) where
+    // the screen has room.
+    void FitPage();
 
     std::array<Row, 5> rows_{};
+    // Everything the window shows lives on one page in a scroll area, so the
+    // window can be cut down to a small or strongly scaled screen.
+    QWidget* page_ = nullptr;
+    QVBoxLayout* lines_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* message_ = nullptr;
     std::optional<colour::StoredColourTexts> shown_;
     QLabel* simulated_ = nullptr;

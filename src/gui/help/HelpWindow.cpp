@@ -4,6 +4,7 @@
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/TopicBrowser.h"
 #include "gui/widgets/BoundedPaste.h"
+#include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QDir>
@@ -177,6 +178,9 @@ void HelpWindow::ShowPage(const QUrl& url) {
 }
 
 void HelpWindow::Present() {
+    // Cut down to a small or strongly scaled screen, so the title bar and the
+    // tabs stay reachable.
+    KeepOnScreen(this);
     ShowAndRaise(this);
 }
 

@@ -779,7 +779,9 @@ void MainWindow::ShowContextHelp() {
 ContrastWindow* MainWindow::EnsureContrastWindow() {
     if (contrastWindow_ == nullptr) {
         contrastWindow_ = new ContrastWindow(this);
-        contrastWindow_->adjustSize();
+        // All of it where there is room (adjustSize would stop at two thirds
+        // of the screen); CenterWindow cuts it down to a small screen.
+        contrastWindow_->resize(contrastWindow_->sizeHint());
         CenterWindow(contrastWindow_, placement::kToolWindowDivisor);
         connect(contrastWindow_, &ContrastWindow::nudgeRequested, this,
                 &MainWindow::NudgeSelectedToPass);

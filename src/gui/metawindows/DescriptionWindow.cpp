@@ -37,15 +37,6 @@ constexpr const char* kTagDescription =
 constexpr const char* kCountDescription =
     QT_TRANSLATE_NOOP("DescriptionWindow", "Length of the description");
 
-// Characters as a reader counts them: a pair of UTF-16 halves is one.
-qsizetype CharacterCount(const QString& text) {
-    qsizetype count = 0;
-    for (const QChar c : text) {
-        count += c.isLowSurrogate() ? 0 : 1;
-    }
-    return count;
-}
-
 } // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
@@ -83,7 +74,11 @@ QString DescriptionWindow::CountText() const {
 }
 
 void DescriptionWindow::ShowCount() {
-    const qsizetype count = CharacterCount(description_->text());
+    // What the page will hold, as its reader counts it: a run of line breaks or
+    // tabs is the one space it becomes, an entity is the one character it
+    // stands for, and a pair of UTF-16 halves is one character.
+    const auto count =
+        static_cast<qsizetype>(meta::ContentLength(description_->text().toStdString()));
     if (count > kShownDescriptionLength) {
         count_->setText(tr(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
     } else {

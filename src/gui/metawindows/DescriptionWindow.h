@@ -13,11 +13,11 @@ class DescriptionWindow : public MetaWindow {
 public:
     explicit DescriptionWindow(QWidget* owner);
 
-    // The tag from the description exactly as it stands.
+    // The tag from the description as it stands, made safe for the page.
     void BuildDescriptionTag();
 
-    // How many characters the description has, with a hint past the length
-    // search engines show.
+    // How many characters the tag's description has, with a hint past the
+    // length search engines show.
     [[nodiscard]] QString CountText() const;
 
 protected:

@@ -15,7 +15,7 @@ class KeywordsWindow : public MetaWindow {
 public:
     explicit KeywordsWindow(QWidget* owner);
 
-    // The tag from the six boxes exactly as they stand.
+    // The tag from the six boxes as they stand, made safe for the page.
     void BuildKeywordsTag();
 
 protected:
