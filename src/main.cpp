@@ -2,6 +2,7 @@
 #include "gui/startup/DeferredIconStyle.h"
 #include "gui/startup/DisplayCheck.h"
 #include "gui/startup/Termination.h"
+#include "gui/widgets/FixedWindowsOnWayland.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.reset();
     InstallDeferredIconStyle();
+    LetFixedWindowsTakeAnySizeOnWayland(&app);
     MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();

@@ -27,6 +27,7 @@ class KeywordsWindow;
 class QAction;
 class QMenu;
 class RecentColourSets;
+class ScreenColourPick;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -92,6 +93,10 @@ public:
     ColourEntry* EnsureColourEntry();
     void EnterColour();
     QString ColourTextToCopy();
+    // Attributes > "Pick from &screen": the selected attribute's colour from
+    // a pixel the user picks; the program's one screen pick, made on first use.
+    ScreenColourPick* EnsureScreenPick();
+    void PickFromScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +115,8 @@ private:
     // Puts `text` on the clipboard and shows the note naming it (`what`)
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
+    void ShowWhetherPickWorks();
+    void TellAboutPick(const QString& message);
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
@@ -118,4 +125,5 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
+    ScreenColourPick* screenPick_ = nullptr;
 };

@@ -27,7 +27,6 @@ CopyNotice::CopyNotice(QWidget* window)
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     hideTimer_.setSingleShot(true);
-    hideTimer_.setInterval(kShownMilliseconds);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -35,7 +34,8 @@ CopyNotice* CopyNotice::Of(const QWidget* window) {
     return window->findChild<CopyNotice*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString& message) {
+CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString& message,
+                             int shownMilliseconds) {
     CopyNotice* notice = Of(window);
     if (notice == nullptr) {
         notice = new CopyNotice(window);
@@ -50,7 +50,7 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     // announced again.
     QAccessibleEvent announce(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announce);
-    notice->hideTimer_.start();
+    notice->hideTimer_.start(shownMilliseconds);
     return notice;
 }
 
