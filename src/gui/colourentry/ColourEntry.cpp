@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,14 +34,38 @@ QLineEdit* FindHexField(const QColorDialog* dialog) {
     return nullptr;
 }
 
+// Qt's own captions in Qt's own translation; variables, so that our
+// translators are not asked for them.
+QString QtCaption(const char* source) {
+    return QCoreApplication::translate("QColorDialog", source);
+}
+
 QPushButton* FindPickButton(const QColorDialog* dialog) {
-    // Qt's own caption in Qt's own translation; a variable, so that our
-    // translators are not asked for it.
-    static constexpr const char* kQtCaption = "&Pick Screen Color";
-    const QString caption = QCoreApplication::translate("QColorDialog", kQtCaption);
+    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == caption) {
+        if (button->text() == QtCaption(kQtPickCaption)) {
             return button;
+        }
+    }
+    return nullptr;
+}
+
+// Where Qt cannot grab the screen it makes no pick button at all. Ours goes
+// where Qt puts its own, below the basic colours, with Qt's caption.
+QPushButton* AddPickButton(QColorDialog* dialog) {
+    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
+    static constexpr const char* kQtBasicColours = "&Basic colors";
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() != QtCaption(kQtBasicColours)) {
+            continue;
+        }
+        for (QBoxLayout* column : dialog->findChildren<QBoxLayout*>()) {
+            if (const int at = column->indexOf(label); at >= 0) {
+                auto* button = new QPushButton(QtCaption(kQtPickCaption), dialog);
+                button->setObjectName(QStringLiteral("pickScreenColour"));
+                column->insertWidget(at + 2, button); // after the label and its colours
+                return button;
+            }
         }
     }
     return nullptr;
@@ -55,6 +81,9 @@ ColourEntry::ColourEntry(QWidget* owner, ScreenColourPick* screenPick)
     dialog_->setWindowModality(Qt::WindowModal);
     hexField_ = FindHexField(dialog_);
     pickButton_ = FindPickButton(dialog_);
+    if (pickButton_ == nullptr && screenPick_->ThroughPortal()) {
+        pickButton_ = AddPickButton(dialog_);
+    }
     if (hexField_ != nullptr) {
         // Qt reads "#336699" as typed; six digits without the "#" count too.
         hexField_->setValidator(new QRegularExpressionValidator(
@@ -120,7 +149,11 @@ void ColourEntry::RouteButtonToScreenPick() {
                     if (!screenPick_->WhyUnavailable().isEmpty()) {
                         SayPickingUnavailable(message);
                     } else {
-                        QMessageBox::warning(dialog_, tr(kPickTitle), message);
+                        // Not modal in place: the answer arrived in the event loop.
+                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle),
+                                                    message, QMessageBox::Ok, dialog_);
+                        box->setAttribute(Qt::WA_DeleteOnClose);
+                        box->open();
                     }
                 });
         connect(screenPick_, &ScreenColourPick::waitingChanged, this, &ColourEntry::ShowWaiting);

@@ -40,8 +40,10 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     if (notice == nullptr) {
         notice = new CopyNotice(window);
     }
-    // A label's accessible name is its text.
+    // A label's accessible name is its text; the window's title says the
+    // same to tools that list windows.
     notice->setText(message);
+    notice->setWindowTitle(message);
     notice->adjustSize();
     notice->Place(beside);
     notice->show();

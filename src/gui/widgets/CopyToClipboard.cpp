@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -54,9 +56,11 @@ void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
         Tell(window, beside, copiedMessage, ClipboardHolds(ours));
         return;
     }
-    // A compositor that takes the copy tells the focused client about the
-    // new selection; one that refuses it says nothing. Qt keeps our data
-    // either way, so only that answer, within a short bound, tells. A newer
+    // A compositor that takes the copy answers at once: it tells the
+    // focused client about the new selection, one round trip later. One that
+    // refuses it says nothing, and Qt keeps our data either way. The
+    // compositor also tells a client the selection when the keyboard comes
+    // back to it, so only an answer within a short bound counts. A newer
     // copy makes an older one's answer moot.
     static quint64 latestCopy = 0;
     const quint64 thisCopy = ++latestCopy;

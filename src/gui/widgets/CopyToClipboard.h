@@ -17,5 +17,6 @@ class QWidget;
 void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
                      const QString& copiedMessage);
 
-// How long a compositor may take to confirm a copy before it counts as refused.
-inline constexpr int kCopyConfirmMilliseconds = 1500;
+// How long a compositor may take to confirm a copy before it counts as
+// refused: a round trip takes milliseconds, even on a busy machine.
+inline constexpr int kCopyConfirmMilliseconds = 500;

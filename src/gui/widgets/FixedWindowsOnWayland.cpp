@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
 
-// Qt's own dialogs fix their size again and again (a message box on every
-// showing, the colour dialog's layout on every change), so one change at
-// start is not enough: the filter follows each time a window can have fixed
-// itself.
+// Qt's own dialogs fix their size again (a message box on every showing, a
+// layout on every change), so one change at start is not enough: the filter
+// follows each time a window can have fixed itself.
 class WindowSizeWatch : public QObject {
 public:
     using QObject::QObject;
@@ -46,14 +46,22 @@ protected:
 } // namespace
 
 void LetWindowTakeAnySize(QWidget* window) {
-    if (window == nullptr || window->minimumSize() != window->maximumSize()) {
+    if (window == nullptr) {
         return;
     }
     // Only popups are left alone: menus and tooltips get no window states.
     if ((window->windowType() & Qt::Popup) == Qt::Popup || window->windowType() == Qt::ToolTip) {
         return;
     }
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A layout that fixes its window's size (Qt's colour dialog has one) does
+    // so again on every change; as a smallest size it keeps the design.
+    if (QLayout* layout = window->layout();
+        layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+    }
+    if (window->minimumSize() == window->maximumSize()) {
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void LetFixedWindowsTakeAnySizeOnWayland(QApplication* application) {
