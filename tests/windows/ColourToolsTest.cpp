@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(captions("mnu_atrib"),
                  (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
                               "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
-                              "Copy colour as &hex", "&Recent colour sets", "-",
+                              "Pick from &screen", "Copy colour as &hex", "&Recent colour sets", "-",
                               "Show contrast ba&nds", "Preview as seen &with"}));
     }
 
