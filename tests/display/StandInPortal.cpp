@@ -28,7 +28,8 @@ public slots:
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender +
-                             QLatin1Char('/') + options.value(QStringLiteral("handle_token")).toString();
+                             QLatin1Char('/') +
+                             options.value(QStringLiteral("handle_token")).toString();
         const QColor colour(colours_.isEmpty() ? QStringLiteral("#000000") : colours_.takeFirst());
         QTimer::singleShot(50, this, [path, colour] {
             QDBusMessage response = QDBusMessage::createSignal(

@@ -3,9 +3,9 @@
 // stand-in portal on a private session bus), the colour copied as hex, and
 // the note that follows every copy.
 #include "gui/colourentry/ColourEntry.h"
-#include "gui/colourentry/ScreenColourPick.h"
 
 #include "TestSupport.h"
+#include "gui/colourentry/ScreenColourPick.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
@@ -85,10 +85,9 @@ public slots:
             QDBusMessage response =
                 QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
             QVariantMap results;
-            const QList<double> values = channels.isEmpty()
-                                             ? QList<double>{colour.redF(), colour.greenF(),
-                                                             colour.blueF()}
-                                             : channels;
+            const QList<double> values =
+                channels.isEmpty() ? QList<double>{colour.redF(), colour.greenF(), colour.blueF()}
+                                   : channels;
             if (responseCode == 0 && shape == "(ddd)") {
                 QDBusArgument rgb;
                 rgb.beginStructure();

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(captions("mnu_atrib"),
                  (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
                               "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
-                              "Pick from &screen", "Copy colour as &hex", "&Recent colour sets", "-",
-                              "Show contrast ba&nds", "Preview as seen &with"}));
+                              "Pick from &screen", "Copy colour as &hex", "&Recent colour sets",
+                              "-", "Show contrast ba&nds", "Preview as seen &with"}));
     }
 
     void contrastGridFollowsASliderDrag() {

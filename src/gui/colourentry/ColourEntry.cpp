@@ -3,11 +3,11 @@
 #include "gui/colourentry/ScreenColourPick.h"
 
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,8 +150,8 @@ void ColourEntry::RouteButtonToScreenPick() {
                         SayPickingUnavailable(message);
                     } else {
                         // Not modal in place: the answer arrived in the event loop.
-                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle),
-                                                    message, QMessageBox::Ok, dialog_);
+                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle), message,
+                                                    QMessageBox::Ok, dialog_);
                         box->setAttribute(Qt::WA_DeleteOnClose);
                         box->open();
                     }

@@ -5,13 +5,13 @@
 // instead of starting a second one.
 #pragma once
 
+#include "gui/colourentry/PortalColourPick.h"
+
 #include <QColor>
 #include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <optional>
-
-#include "gui/colourentry/PortalColourPick.h"
 
 class QWidget;
 

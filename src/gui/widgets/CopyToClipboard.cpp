@@ -75,11 +75,12 @@ void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
             Tell(window, beside, copiedMessage, held);
         }
     };
-    QObject::connect(clipboard, &QClipboard::changed, waiting, [finish, ours](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard) {
-            finish(ClipboardHolds(ours));
-        }
-    });
+    QObject::connect(clipboard, &QClipboard::changed, waiting,
+                     [finish, ours](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard) {
+                             finish(ClipboardHolds(ours));
+                         }
+                     });
     QObject::connect(bound, &QTimer::timeout, waiting, [finish] { finish(false); });
     bound->start(kCopyConfirmMilliseconds);
 }

@@ -25,7 +25,7 @@ protected:
             return false;
         }
         switch (event->type()) {
-        case QEvent::Show:       // before the window is mapped: windows fixed when made
+        case QEvent::Show:         // before the window is mapped: windows fixed when made
         case QEvent::ShowToParent: // after a dialog's own show handler fixed it
             LetWindowTakeAnySize(widget);
             break;
