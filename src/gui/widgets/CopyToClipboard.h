@@ -19,4 +19,4 @@ void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
 
 // How long a compositor may take to confirm a copy before it counts as
 // refused: a round trip takes milliseconds, even on a busy machine.
-inline constexpr int kCopyConfirmMilliseconds = 500;
+inline constexpr int kCopyConfirmMilliseconds = 300;
