@@ -118,6 +118,21 @@ keyboard_in() {
     fail "the keyboard did not reach '$1' ($(protocol_state | head -n 1))"
 }
 
+# keyboard_in_window_like PATTERN: waits until a window whose title matches
+# the extended regular expression has the keyboard, and prints that title.
+keyboard_in_window_like() {
+    local title
+    for _ in $(seq 150); do
+        title=$(protocol_state | sed -n 's/^focus //p' | grep -E "^($1)\$") && {
+            echo "$title"
+            return 0
+        }
+        still_running
+        sleep 0.1
+    done
+    fail "the keyboard did not reach a window like '$1'"
+}
+
 # drawn_size TITLE: the last size that window took and drew, as WxH.
 drawn_size() {
     protocol_state | sed -n "s/^size $1 \([0-9]*x[0-9]*\)\$/\1/p"

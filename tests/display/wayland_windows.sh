@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program as a native Wayland client on weston: every window the user
-# can open survives the compositor's maximise, text typed before it is still
+# can open survives the compositor's maximise (weston's Super+Shift+M), text typed before it is still
 # there after it, a copy reaches the clipboard, and SIGTERM ends it cleanly.
 set -euo pipefail
 source "$(dirname "$0")/wayland_lib.sh"
@@ -68,5 +68,11 @@ for expected in 'content="maps atlas globe' 'content="Old maps of the world"' 'B
     [[ $page == *"$expected"* ]] || fail "the copied page lacks $expected: $page"
 done
 
+# The help window, last: it keeps the keyboard.
+keyboard_in 'HTML Pallux'
+keys F1
+help=$(keyboard_in_window_like 'HTML Pallux Help.*')
+maximise "$help"
+
 terminate
-echo "display_wayland_windows: meta windows, colour dialog, message and About boxes and contrast window maximised on weston; typed text and colour kept"
+echo "display_wayland_windows: meta windows, colour dialog, message and About boxes, contrast and help windows maximised on weston; typed text and colour kept"
