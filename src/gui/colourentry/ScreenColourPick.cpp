@@ -75,10 +75,12 @@ void ScreenColourPick::ChooseRoute() {
     }
     if (CanReadScreen()) {
         route_ = Route::ScreenGrab;
-    } else if (SessionBusNamed()) {
-        UsePortalOn(QDBusConnection::sessionBus());
-    } else {
-        route_ = Route::Portal;
+        return;
+    }
+    // The bus is connected to on the first pick, not here: opening a menu
+    // must not wait on it.
+    route_ = Route::Portal;
+    if (!SessionBusNamed()) {
         portalMissing_ = tr(kNoBus);
     }
 }
@@ -121,7 +123,10 @@ void ScreenColourPick::Pick(QWidget* requester) {
         StartScreenGrab(requester->window());
         return;
     }
-    if (portal_ == nullptr || !portalMissing_.isEmpty()) {
+    if (portal_ == nullptr && portalMissing_.isEmpty()) {
+        UsePortalOn(QDBusConnection::sessionBus());
+    }
+    if (!portalMissing_.isEmpty()) {
         Finish(std::nullopt, portalMissing_, true);
         return;
     }
