@@ -33,7 +33,7 @@ int WidgetCountOfMainWindow() {
 // Runs the probe until it reports its first paint (it exits right there) and
 // returns the CPU time it used, in milliseconds, or a negative number when it
 // did not paint.
-double RunProbeToFirstPaint(const std::string& mode, int widgets) {
+double RunProbeToFirstPaint(const std::string& mode, int widgets, char** environment) {
     int out[2];
     if (pipe(out) != 0) {
         return -1.0;
@@ -47,7 +47,7 @@ double RunProbeToFirstPaint(const std::string& mode, int widgets) {
     char* argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(mode.c_str()),
                     const_cast<char*>(count.c_str()), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, probe.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, probe.c_str(), &actions, nullptr, argv, environment);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     char line[16] = {};
@@ -99,9 +99,10 @@ struct StartUpTimes {
     double cpu = -1.0;  // what the process spent: steadier on a shared machine
 };
 
-StartUpTimes MillisecondsToFirstPaint(const std::string& mode, int widgets) {
+StartUpTimes MillisecondsToFirstPaint(const std::string& mode, int widgets,
+                                      char** environment = environ) {
     const auto start = std::chrono::steady_clock::now();
-    const double cpu = RunProbeToFirstPaint(mode, widgets);
+    const double cpu = RunProbeToFirstPaint(mode, widgets, environment);
     if (cpu < 0) {
         return {};
     }
@@ -110,13 +111,29 @@ StartUpTimes MillisecondsToFirstPaint(const std::string& mode, int widgets) {
         cpu};
 }
 
+// This process's environment for a native Wayland client: Qt's Wayland
+// platform, and no X display to fall back to.
+std::vector<std::string> WaylandEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("QT_QPA_PLATFORM=", 0) != 0) {
+            variables.push_back(text);
+        }
+    }
+    variables.emplace_back("QT_QPA_PLATFORM=wayland");
+    return variables;
+}
+
 } // namespace
 
 // Ours and the bare window alternate, so a load that comes and goes on the
 // machine falls on both alike; the ratios are of the medians. Wall time is
 // what the user waits for; the processes' CPU time, which a busy neighbour
 // disturbs far less, says whether a change in the ratio is real.
-static void BM_ColdStartUp(benchmark::State& state) {
+namespace {
+
+void MeasureColdStartUp(benchmark::State& state, char** environment) {
     // Both on one core: the two cores of a shared machine often run at
     // different speeds, and alternating children would land on them unevenly.
     KeepToCurrentCore();
@@ -126,8 +143,8 @@ static void BM_ColdStartUp(benchmark::State& state) {
     std::vector<double> oursCpu;
     std::vector<double> bareCpu;
     for (auto _ : state) {
-        const StartUpTimes main = MillisecondsToFirstPaint("main", widgets);
-        const StartUpTimes plain = MillisecondsToFirstPaint("bare", widgets);
+        const StartUpTimes main = MillisecondsToFirstPaint("main", widgets, environment);
+        const StartUpTimes plain = MillisecondsToFirstPaint("bare", widgets, environment);
         if (main.wall < 0 || plain.wall < 0) {
             state.SkipWithError("a probe did not paint");
             return;
@@ -143,7 +160,31 @@ static void BM_ColdStartUp(benchmark::State& state) {
     state.counters["cpu_ratio"] = Median(oursCpu) / Median(bareCpu);
     state.counters["widgets"] = widgets;
 }
+
+} // namespace
+
+static void BM_ColdStartUp(benchmark::State& state) {
+    MeasureColdStartUp(state, environ);
+}
 BENCHMARK(BM_ColdStartUp)->Unit(benchmark::kMillisecond)->Iterations(101);
+
+// The same on a Wayland compositor (WAYLAND_DISPLAY names it; the test set's
+// weston nested in an X server will do), both probes as native Wayland
+// clients, side by side in one run.
+static void BM_ColdStartUpWayland(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no Wayland compositor: WAYLAND_DISPLAY is not set");
+        return;
+    }
+    std::vector<std::string> variables = WaylandEnvironment();
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    MeasureColdStartUp(state, environment.data());
+}
+BENCHMARK(BM_ColdStartUpWayland)->Unit(benchmark::kMillisecond)->Iterations(51);
 
 static void BM_WarmMainWindow(benchmark::State& state) {
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 //   pallux_startup_probe count          (how many widgets our window holds)
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/startup/DeferredIconStyle.h"
+#include "gui/widgets/FixedWindowsOnWayland.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     } else {
         // As the program's main() does.
         InstallDeferredIconStyle();
+        LetFixedWindowsTakeAnySizeOnWayland(&app);
         auto* window = new MainWindow;
         window->centralWidget()->installEventFilter(&signal);
         window->StartUp();

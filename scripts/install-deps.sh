@@ -23,6 +23,8 @@ run_packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     librsvg2-bin
     fonts-liberation2 fonts-dejavu-core
+    # Qt's Wayland platform: a native client on Wayland desktops
+    qt6-wayland
 )
 
 # What the tests add.
@@ -36,6 +38,9 @@ test_packages=(
     dbus-daemon dbus-x11
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils libx11-dev
+    # the tests under Wayland: weston nested in the virtual X server, and
+    # its clipboard read with wl-paste
+    weston wl-clipboard
     # a clipboard manager, for the test that a copy outlives the program
     parcellite
     # an HTML validator, for the test that the modern page is clean

@@ -3,6 +3,7 @@
 #include "gui/startup/DisplayCheck.h"
 #include "gui/startup/RuntimeFolder.h"
 #include "gui/startup/Termination.h"
+#include "gui/widgets/FixedWindowsOnWayland.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.reset();
     InstallDeferredIconStyle();
+    LetFixedWindowsTakeAnySizeOnWayland(&app);
     MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();

@@ -106,6 +106,27 @@ clipboard_is '#336699'
 keys alt+c
 clipboard_is "<BODY BGCOLOR= \"#336699\" TEXT=\"#0A80FF\" LINK=\"#336699\" VLINK=\"$grey\" ALINK=\"$grey\" >"
 
+# Attributes > Pick from screen, by its shortcut, for the active link: the
+# window takes the pointer and the keyboard, and the next click picks the
+# pane's pixel. A click that comes before the grab lands on the pane and does
+# nothing, and Ctrl+C during the grab is swallowed: click and copy until the
+# copy gives the pixel's colour.
+keys alt+a a
+focus_main_window
+keys ctrl+shift+p
+picked=
+for _ in $(seq 30); do
+    xdotool mousemove --sync "$px" "$py" click 1
+    keys ctrl+c
+    for _ in $(seq 5); do
+        [ "$(clipboard_text)" == '#336699' ] && picked=yes && break 2
+        sleep 0.1
+    done
+done
+[ -n "$picked" ] || fail "Pick from screen did not pick the pane's #336699"
+keys alt+c
+clipboard_is "<BODY BGCOLOR= \"#336699\" TEXT=\"#0A80FF\" LINK=\"#336699\" VLINK=\"$grey\" ALINK=\"#336699\" >"
+
 # The note after a copy: the strip below the Copy button, on screen, differs
 # while it shows and is as before once it has gone by itself.
 # Only the main window shows once the last copy's note has gone.

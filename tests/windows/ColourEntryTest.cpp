@@ -5,6 +5,7 @@
 #include "gui/colourentry/ColourEntry.h"
 
 #include "TestSupport.h"
+#include "gui/colourentry/ScreenColourPick.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
@@ -20,11 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <limits>
 
 namespace {
 
@@ -58,6 +62,10 @@ public:
     QColor colour;
     QStringList parentWindows;
     int calls = 0;
+    // How the answer's "color" is written: "(ddd)" from `channels` (or from
+    // `colour` when empty), "(d)", or a plain string; "silent" sends nothing.
+    QString shape = "(ddd)";
+    QList<double> channels;
 
     explicit FakeScreenshotPortal(const QDBusConnection& connection) : bus(connection) {}
 
@@ -70,16 +78,30 @@ public slots:
         sender.replace('.', '_');
         const QString path = "/org/freedesktop/portal/desktop/request/" + sender + "/" +
                              options.value("handle_token").toString();
+        if (shape == "silent") {
+            return QDBusObjectPath(path);
+        }
         QTimer::singleShot(10, this, [this, path] {
             QDBusMessage response =
                 QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
             QVariantMap results;
-            if (responseCode == 0) {
+            const QList<double> values =
+                channels.isEmpty() ? QList<double>{colour.redF(), colour.greenF(), colour.blueF()}
+                                   : channels;
+            if (responseCode == 0 && shape == "(ddd)") {
                 QDBusArgument rgb;
                 rgb.beginStructure();
-                rgb << colour.redF() << colour.greenF() << colour.blueF();
+                rgb << values.value(0) << values.value(1) << values.value(2);
                 rgb.endStructure();
                 results.insert("color", QVariant::fromValue(rgb));
+            } else if (responseCode == 0 && shape == "(d)") {
+                QDBusArgument one;
+                one.beginStructure();
+                one << values.value(0);
+                one.endStructure();
+                results.insert("color", QVariant::fromValue(one));
+            } else if (responseCode == 0) {
+                results.insert("color", shape);
             }
             response << responseCode << results;
             bus.send(response);
@@ -94,6 +116,49 @@ class ColourEntryTest : public QObject, private MainWindowFixture {
 private:
     QProcess busDaemon;
     QString busAddress;
+
+    // The stand-in portal on the private bus, and the program's end of it.
+    struct PortalOnBus {
+        QDBusConnection service;
+        QDBusConnection client;
+        FakeScreenshotPortal portal;
+        explicit PortalOnBus(const QString& address)
+            : service(QDBusConnection::connectToBus(address, "portal")),
+              client(QDBusConnection::connectToBus(address, "client")), portal(service) {
+            service.registerObject("/org/freedesktop/portal/desktop", &portal,
+                                   QDBusConnection::ExportAllSlots);
+            service.registerService("org.freedesktop.portal.Desktop");
+        }
+        ~PortalOnBus() {
+            service.unregisterService("org.freedesktop.portal.Desktop");
+            service.unregisterObject("/org/freedesktop/portal/desktop");
+            QDBusConnection::disconnectFromBus("portal");
+            QDBusConnection::disconnectFromBus("client");
+        }
+        PortalOnBus(const PortalOnBus&) = delete;
+        PortalOnBus& operator=(const PortalOnBus&) = delete;
+    };
+
+    // The message box a window shows, once it shows; its text.
+    static QString messageShownBy(QWidget* owner) {
+        QMessageBox* box = nullptr;
+        for (int i = 0; i < 200 && box == nullptr; ++i) {
+            for (QMessageBox* candidate : owner->findChildren<QMessageBox*>()) {
+                if (candidate->isVisible()) {
+                    box = candidate;
+                }
+            }
+            if (box == nullptr) {
+                QTest::qWait(10);
+            }
+        }
+        if (box == nullptr) {
+            return {};
+        }
+        const QString text = box->text();
+        box->accept();
+        return text;
+    }
 
     void select(const char* option) {
         QTest::mouseClick(window->findChild<QRadioButton*>(option), Qt::LeftButton);
@@ -372,6 +437,122 @@ private slots:
         }
         QDBusConnection::disconnectFromBus("portal");
         QDBusConnection::disconnectFromBus("client");
+    }
+
+    // What the desktop sends back is checked: anything but three finite
+    // fractions changes nothing and says so, and the button stays usable.
+    void eyedropperRefusesUnusableAnswers_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QList<double>>("channels");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("one-value struct") << "(d)" << QList<double>{0.5};
+        QTest::newRow("a string") << "#00ff00" << QList<double>{};
+        QTest::newRow("NaN") << "(ddd)" << QList<double>{0.2, nan, 0.4};
+        QTest::newRow("infinity") << "(ddd)" << QList<double>{inf, 0.2, 0.2};
+        QTest::newRow("above 1") << "(ddd)" << QList<double>{0.2, 1.5, 0.2};
+        QTest::newRow("below 0") << "(ddd)" << QList<double>{0.2, 0.2, -0.1};
+    }
+    void eyedropperRefusesUnusableAnswers() {
+        QFETCH(QString, shape);
+        QFETCH(QList<double>, channels);
+        PortalOnBus bus(busAddress);
+        bus.portal.shape = shape;
+        bus.portal.channels = channels;
+        window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
+        ColourEntry* entry = window->EnsureColourEntry();
+        entry->PickThroughPortal(bus.client);
+        QColorDialog* dialog = openColourEntry();
+        QVERIFY(dialog != nullptr);
+        entry->PickButton()->click();
+        QCOMPARE(messageShownBy(dialog),
+                 QString("The desktop sent no usable colour. Nothing was changed."));
+        QCOMPARE(bus.portal.calls, 1);
+        QCOMPARE(dialog->currentColor(), QColor(0x12, 0x34, 0x56));
+        QVERIFY(entry->PickButton()->isEnabled());
+        QVERIFY(!window->EnsureScreenPick()->Waiting());
+        dialog->accept();
+        QCOMPARE(sliderColour(), QString("#123456"));
+    }
+
+    // A desktop that never answers: the button (or Escape) gives the pick up
+    // and starts no second request, and after the bound the pick ends by itself.
+    void eyedropperWithoutAnswer() {
+        PortalOnBus bus(busAddress);
+        bus.portal.shape = "silent";
+        ColourEntry* entry = window->EnsureColourEntry();
+        entry->PickThroughPortal(bus.client);
+        QColorDialog* dialog = openColourEntry();
+        QVERIFY(dialog != nullptr);
+        QPushButton* pick = entry->PickButton();
+        const QString caption = pick->text();
+
+        pick->click();
+        QTRY_COMPARE(bus.portal.calls, 1);
+        QCOMPARE(pick->text(), QString("Cancel &pick"));
+        pick->click(); // again: cancels
+        QCOMPARE(pick->text(), caption);
+        QVERIFY(!window->EnsureScreenPick()->Waiting());
+        QTest::qWait(50);
+        QCOMPARE(bus.portal.calls, 1);
+
+        pick->click();
+        QTRY_COMPARE(bus.portal.calls, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->EnsureScreenPick()->Waiting());
+        QVERIFY(dialog->isVisible()); // Escape gave up the pick, not the dialog
+
+        window->EnsureScreenPick()->Portal()->SetAnswerBound(std::chrono::milliseconds(200));
+        pick->click();
+        QTRY_COMPARE(bus.portal.calls, 3);
+        QCOMPARE(messageShownBy(dialog), QString("The desktop did not answer within a minute, so "
+                                                 "the pick was given up. Nothing was changed."));
+        QVERIFY(!window->EnsureScreenPick()->Waiting());
+        QCOMPARE(pick->text(), caption);
+        dialog->reject();
+    }
+
+    // Attributes > Pick from screen: the selected attribute takes the colour,
+    // the note says which; the entry again while it waits cancels.
+    void pickFromScreenEntry() {
+        QCOMPARE(action("mnu_attrib_pick")->shortcut(), QKeySequence("Ctrl+Shift+P"));
+        for (QAction* other : window->findChildren<QAction*>()) {
+            QVERIFY2(other == action("mnu_attrib_pick") ||
+                         other->shortcut() != QKeySequence("Ctrl+Shift+P"),
+                     qPrintable(other->objectName()));
+        }
+        PortalOnBus bus(busAddress);
+        bus.portal.colour = QColor(0x3A, 0x7B, 0x5C);
+        window->EnsureScreenPick()->UsePortalOn(bus.client);
+        select("opttext");
+        action("mnu_attrib_pick")->trigger();
+        QTRY_COMPARE(sliderColour(), QString("#3A7B5C"));
+        QCOMPARE(CopyNotice::Of(window.get())->text(), QString("Colour #3A7B5C picked"));
+        QCOMPARE(copiedBodyTag().split('"').value(3), QString("#3A7B5C"));
+
+        bus.portal.shape = "silent";
+        action("mnu_attrib_pick")->trigger();
+        QTRY_COMPARE(bus.portal.calls, 2);
+        action("mnu_attrib_pick")->trigger();
+        QCOMPARE(CopyNotice::Of(window.get())->text(),
+                 QString("Pick cancelled: nothing was changed."));
+        QTest::qWait(50);
+        QCOMPARE(bus.portal.calls, 2);
+        QCOMPARE(sliderColour(), QString("#3A7B5C"));
+    }
+
+    // No portal on the bus: the entry is greyed and says why.
+    void pickFromScreenWithoutPortalIsGreyed() {
+        const QDBusConnection client = QDBusConnection::connectToBus(busAddress, "lonely");
+        window->EnsureScreenPick()->UsePortalOn(client);
+        window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
+        action("mnu_attrib_pick")->trigger();
+        QCOMPARE(messageShownBy(window.get()).left(41),
+                 QString("Screen picking is not available here: thi"));
+        QVERIFY(!action("mnu_attrib_pick")->isEnabled());
+        QVERIFY(action("mnu_attrib_pick")->toolTip().startsWith("Screen picking is not available"));
+        QCOMPARE(sliderColour(), QString("#123456"));
+        QDBusConnection::disconnectFromBus("lonely");
     }
 
     void eyedropperWithoutAnyBusSaysSo() {

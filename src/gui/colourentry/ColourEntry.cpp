@@ -1,27 +1,29 @@
 #include "gui/colourentry/ColourEntry.h"
 
-#include "gui/colourentry/PortalColourPick.h"
+#include "gui/colourentry/ScreenColourPick.h"
 #include "gui/widgets/BoundedPaste.h"
 
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 
 namespace {
 
 constexpr const char* kPickUnavailable =
     QT_TRANSLATE_NOOP("ColourEntry", "Screen picking is not available here");
-constexpr const char* kPickUnavailableWhy = QT_TRANSLATE_NOOP(
-    "ColourEntry",
-    "This desktop lets no program read the screen, and it offers no colour picker of its own.");
+// While the desktop's picker is up, the same button gives it up.
+constexpr const char* kCancelPick = QT_TRANSLATE_NOOP("ColourEntry", "Cancel &pick");
+constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("ColourEntry", "Pick from screen");
 
 // Qt's field for "#RRGGBB": the one line edit that is not part of a spin box.
 QLineEdit* FindHexField(const QColorDialog* dialog) {
@@ -33,37 +35,47 @@ QLineEdit* FindHexField(const QColorDialog* dialog) {
     return nullptr;
 }
 
+// Qt's own captions in Qt's own translation; variables, so that our
+// translators are not asked for them.
+QString QtCaption(const char* source) {
+    return QCoreApplication::translate("QColorDialog", source);
+}
+
 QPushButton* FindPickButton(const QColorDialog* dialog) {
-    // Qt's own caption in Qt's own translation; a variable, so that our
-    // translators are not asked for it.
-    static constexpr const char* kQtCaption = "&Pick Screen Color";
-    const QString caption = QCoreApplication::translate("QColorDialog", kQtCaption);
+    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == caption) {
+        if (button->text() == QtCaption(kQtPickCaption)) {
             return button;
         }
     }
     return nullptr;
 }
 
-// On a Wayland session a screen grab comes back empty; Qt's eyedropper would
-// then pick black wherever the user clicks.
-bool CanReadScreen(const QWidget* widget) {
-    QScreen* screen = widget->screen();
-    return screen != nullptr && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
-}
-
-// How the portal names the window it should put its picker in front of.
-QString PortalParentWindow(QWidget* window) {
-    if (QGuiApplication::platformName() == QLatin1StringView("xcb")) {
-        return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
+// Where Qt cannot grab the screen it makes no pick button at all. Ours goes
+// where Qt puts its own, below the basic colours, with Qt's caption.
+QPushButton* AddPickButton(QColorDialog* dialog) {
+    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
+    static constexpr const char* kQtBasicColours = "&Basic colors";
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() != QtCaption(kQtBasicColours)) {
+            continue;
+        }
+        for (QBoxLayout* column : dialog->findChildren<QBoxLayout*>()) {
+            if (const int at = column->indexOf(label); at >= 0) {
+                auto* button = new QPushButton(QtCaption(kQtPickCaption), dialog);
+                button->setObjectName(QStringLiteral("pickScreenColour"));
+                column->insertWidget(at + 2, button); // after the label and its colours
+                return button;
+            }
+        }
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace
 
-ColourEntry::ColourEntry(QWidget* owner) : QObject(owner), dialog_(new QColorDialog(owner)) {
+ColourEntry::ColourEntry(QWidget* owner, ScreenColourPick* screenPick)
+    : QObject(owner), dialog_(new QColorDialog(owner)), screenPick_(screenPick) {
     dialog_->setObjectName(QStringLiteral("colourEntry"));
     // Qt's own dialog, not the desktop's: the same fields and keys everywhere.
     dialog_->setOption(QColorDialog::DontUseNativeDialog);
@@ -72,6 +84,9 @@ ColourEntry::ColourEntry(QWidget* owner) : QObject(owner), dialog_(new QColorDia
     MakePasteBoundedBelow(dialog_);
     hexField_ = FindHexField(dialog_);
     pickButton_ = FindPickButton(dialog_);
+    if (pickButton_ == nullptr && screenPick_->ThroughPortal()) {
+        pickButton_ = AddPickButton(dialog_);
+    }
     if (hexField_ != nullptr) {
         // Qt reads "#336699" as typed; six digits without the "#" count too.
         hexField_->setValidator(new QRegularExpressionValidator(
@@ -86,8 +101,13 @@ ColourEntry::ColourEntry(QWidget* owner) : QObject(owner), dialog_(new QColorDia
     connect(dialog_, &QColorDialog::colorSelected, this, [this](const QColor& chosen) {
         emit colourChosen({chosen.red(), chosen.green(), chosen.blue()});
     });
-    if (pickButton_ != nullptr && !CanReadScreen(dialog_)) {
-        PickThroughPortal(QDBusConnection::sessionBus());
+    if (pickButton_ != nullptr) {
+        pickCaption_ = pickButton_->text();
+        // Qt's grab works where the screen can be read; elsewhere the
+        // program's own pick asks the desktop.
+        if (screenPick_->ThroughPortal()) {
+            RouteButtonToScreenPick();
+        }
     }
 }
 
@@ -101,28 +121,79 @@ void ColourEntry::Open(const colour::Rgb& current) {
 }
 
 void ColourEntry::PickThroughPortal(const QDBusConnection& bus) {
-    if (pickButton_ == nullptr) {
-        return;
+    screenPick_->UsePortalOn(bus);
+    if (pickButton_ != nullptr) {
+        RouteButtonToScreenPick();
     }
-    delete portal_;
-    portal_ = new PortalColourPick(bus, this);
-    // Instead of Qt's grab of the screen, not beside it.
+}
+
+void ColourEntry::RouteButtonToScreenPick() {
+    // Instead of Qt's grab of the screen, not beside it. Qt hides its button
+    // where it cannot grab the screen; the desktop's picker can.
     pickButton_->disconnect(dialog_);
-    pickButton_->disconnect(this);
-    connect(pickButton_, &QPushButton::clicked, this, &ColourEntry::PickFromPortal);
-    connect(portal_, &PortalColourPick::picked, dialog_, &QColorDialog::setCurrentColor);
-    connect(portal_, &PortalColourPick::unavailable, this, &ColourEntry::SayPickingUnavailable);
-    if (!bus.isConnected()) {
-        SayPickingUnavailable();
+    pickButton_->setVisible(true);
+    pickButton_->setText(pickCaption_);
+    pickButton_->setToolTip(QString());
+    pickButton_->setEnabled(true);
+    if (!routed_) {
+        routed_ = true;
+        connect(pickButton_, &QPushButton::clicked, this, [this] { screenPick_->Pick(dialog_); });
+        connect(screenPick_, &ScreenColourPick::picked, this,
+                [this](QWidget* requester, const QColor& colour) {
+                    if (requester == dialog_) {
+                        dialog_->setCurrentColor(colour);
+                    }
+                });
+        connect(screenPick_, &ScreenColourPick::ended, this,
+                [this](QWidget* requester, const QString& message, bool failure) {
+                    if (requester != dialog_ || !failure) {
+                        return;
+                    }
+                    if (!screenPick_->WhyUnavailable().isEmpty()) {
+                        SayPickingUnavailable(message);
+                    } else {
+                        // Not modal in place: the answer arrived in the event loop.
+                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle), message,
+                                                    QMessageBox::Ok, dialog_);
+                        box->setAttribute(Qt::WA_DeleteOnClose);
+                        box->open();
+                    }
+                });
+        connect(screenPick_, &ScreenColourPick::waitingChanged, this, &ColourEntry::ShowWaiting);
+        // Closing the dialog gives up a pick it asked for.
+        connect(dialog_, &QDialog::finished, this, [this] {
+            if (screenPick_->Waiting()) {
+                screenPick_->Cancel();
+            }
+        });
+        dialog_->installEventFilter(this);
+    }
+    if (const QString why = screenPick_->WhyUnavailable(); !why.isEmpty()) {
+        SayPickingUnavailable(why);
     }
 }
 
-void ColourEntry::PickFromPortal() {
-    portal_->Pick(PortalParentWindow(dialog_));
+void ColourEntry::ShowWaiting(bool waiting) {
+    if (pickButton_->isEnabled()) {
+        pickButton_->setText(waiting ? tr(kCancelPick) : pickCaption_);
+    }
 }
 
-void ColourEntry::SayPickingUnavailable() {
+bool ColourEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dialog_ && screenPick_->Waiting() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (event->type() == QEvent::KeyPress) {
+            screenPick_->Cancel();
+        }
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+void ColourEntry::SayPickingUnavailable(const QString& why) {
     pickButton_->setText(tr(kPickUnavailable));
-    pickButton_->setToolTip(tr(kPickUnavailableWhy));
+    pickButton_->setToolTip(why);
     pickButton_->setEnabled(false);
 }

@@ -4,26 +4,28 @@
 // the custom ones between runs) and a screen eyedropper. Made on first use.
 //
 // Where the program cannot read the screen (a Wayland session), the
-// eyedropper asks the desktop portal instead; where neither works, its
-// button says so rather than picking black.
+// eyedropper asks the desktop portal instead, through the program's one
+// screen pick; where neither works, its button says so rather than picking
+// black. While the desktop's picker is up, the button (or Escape) cancels it.
 #pragma once
 
 #include "core/colour/Rgb.h"
 
 #include <QObject>
+#include <QString>
 
-class PortalColourPick;
 class QColorDialog;
 class QDBusConnection;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class ScreenColourPick;
 
 class ColourEntry : public QObject {
     Q_OBJECT
 
 public:
-    explicit ColourEntry(QWidget* owner);
+    ColourEntry(QWidget* owner, ScreenColourPick* screenPick);
 
     // Opens the dialog at `current`, window-modal, with the focus in the hex
     // field and its text selected. OK emits colourChosen; Cancel nothing.
@@ -40,12 +42,19 @@ public:
 signals:
     void colourChosen(const colour::Rgb& colour);
 
+protected:
+    // Escape while the desktop's picker is up cancels the pick, not the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void PickFromPortal();
-    void SayPickingUnavailable();
+    void RouteButtonToScreenPick();
+    void SayPickingUnavailable(const QString& why);
+    void ShowWaiting(bool waiting);
 
     QColorDialog* dialog_ = nullptr;
     QLineEdit* hexField_ = nullptr;
     QPushButton* pickButton_ = nullptr;
-    PortalColourPick* portal_ = nullptr;
+    ScreenColourPick* screenPick_ = nullptr;
+    QString pickCaption_;
+    bool routed_ = false;
 };

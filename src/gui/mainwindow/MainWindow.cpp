@@ -9,6 +9,7 @@
 #include "core/snippets/ModernOutput.h"
 #include "core/snippets/SearchBoxes.h"
 #include "gui/colourentry/ColourEntry.h"
+#include "gui/colourentry/ScreenColourPick.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -272,6 +273,10 @@ constexpr std::array kVisionMenu = {
                  colour::Vision::Achromatopsia),
 };
 
+constexpr const char* kPickFromScreenAction = "mnu_attrib_pick";
+constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
+constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
+
 constexpr std::array kAttributesMenu = {
     Choice("mnu_attrib_background", QT_TRANSLATE_NOOP("MainWindow", "&Background"),
            Attribute::Background),
@@ -291,6 +296,9 @@ constexpr std::array kAttributesMenu = {
     // Typed, picked from the screen or chosen in Qt's colour dialog.
     Command("mnu_attrib_enter", QT_TRANSLATE_NOOP("MainWindow", "&Enter colour..."),
             &MainWindow::EnterColour, QKeyCombination(Qt::CTRL, Qt::Key_E)),
+    // The next click on the screen picks; the entry again (or Escape) gives up.
+    Command(kPickFromScreenAction, QT_TRANSLATE_NOOP("MainWindow", "Pick from &screen"),
+            &MainWindow::PickFromScreen, QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_P)),
     // Ctrl+C anywhere in the main window, as Ctrl+V pastes.
     Copy("mnu_attrib_copyhex", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as &hex"),
          &MainWindow::ColourTextToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
@@ -561,6 +569,12 @@ void MainWindow::BuildMenus() {
     recentSets_ =
         new RecentColourSets(recentMenu, ChildNamed<QAction>(this, "mnu_attrib_recent_clear"));
     connect(recentSets_, &RecentColourSets::chosen, picker_, &ColourPicker::SetAllColours);
+
+    // The pick is greyed, with the reason, where the screen cannot be read
+    // and no desktop picker answers; looked at only when the menu opens.
+    auto* attributes = ChildNamed<QMenu>(this, "mnu_atrib");
+    attributes->setToolTipsVisible(true);
+    connect(attributes, &QMenu::aboutToShow, this, &MainWindow::ShowWhetherPickWorks);
 }
 
 void MainWindow::BuildFocusChain() {
@@ -697,7 +711,6 @@ void MainWindow::ClearRecentColourSets() {
 
 void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString& what,
                              CopyTold told) {
-    CopyToClipboard(text);
     QString message;
     switch (told) {
     case CopyTold::Name:
@@ -718,7 +731,7 @@ void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString
         beside = menuBar()->actionGeometry(menu->menuAction());
         topLeft = menuBar()->mapToGlobal(beside.topLeft());
     }
-    CopyNotice::Show(this, QRect(topLeft, beside.size()), message);
+    CopyToClipboard(text, this, QRect(topLeft, beside.size()), message);
 }
 
 void MainWindow::ShowAbout() {
@@ -833,9 +846,61 @@ QString MainWindow::ColourAsOklchToCopy() {
     return QString::fromStdString(colour::OklchText(selected.value_or(colour::Rgb{})));
 }
 
+ScreenColourPick* MainWindow::EnsureScreenPick() {
+    if (screenPick_ == nullptr) {
+        screenPick_ = new ScreenColourPick(this);
+        connect(screenPick_, &ScreenColourPick::picked, this,
+                [this](QWidget* requester, const QColor& colour) {
+                    if (requester == this) {
+                        // Through the sliders, as if they had been dragged there.
+                        picker_->SetSelectedColour({colour.red(), colour.green(), colour.blue()});
+                        TellAboutPick(tr(kPickedText).arg(colour.name().toUpper()));
+                    }
+                });
+        connect(screenPick_, &ScreenColourPick::ended, this,
+                [this](QWidget* requester, const QString& message, bool failure) {
+                    ShowWhetherPickWorks();
+                    if (requester != this) {
+                        return;
+                    }
+                    if (failure) {
+                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle), message,
+                                                    QMessageBox::Ok, this);
+                        box->setAttribute(Qt::WA_DeleteOnClose);
+                        box->open();
+                    } else {
+                        TellAboutPick(message);
+                    }
+                });
+        // Escape gives up a pick that waits for the desktop.
+        auto* escape = new QShortcut(Qt::Key_Escape, this);
+        escape->setEnabled(false);
+        connect(escape, &QShortcut::activated, screenPick_, &ScreenColourPick::Cancel);
+        connect(screenPick_, &ScreenColourPick::waitingChanged, escape, &QShortcut::setEnabled);
+    }
+    return screenPick_;
+}
+
+void MainWindow::ShowWhetherPickWorks() {
+    const QString why = EnsureScreenPick()->WhyUnavailable();
+    auto* pick = ChildNamed<QAction>(this, kPickFromScreenAction);
+    pick->setEnabled(why.isEmpty());
+    pick->setToolTip(why.isEmpty() ? pick->text().remove(QLatin1Char('&')) : why);
+}
+
+void MainWindow::PickFromScreen() {
+    EnsureScreenPick()->Pick(this);
+}
+
+void MainWindow::TellAboutPick(const QString& message) {
+    auto* menu = ChildNamed<QMenu>(this, "mnu_atrib");
+    const QRect title = menuBar()->actionGeometry(menu->menuAction());
+    CopyNotice::Show(this, QRect(menuBar()->mapToGlobal(title.topLeft()), title.size()), message);
+}
+
 ColourEntry* MainWindow::EnsureColourEntry() {
     if (colourEntry_ == nullptr) {
-        colourEntry_ = new ColourEntry(this);
+        colourEntry_ = new ColourEntry(this, EnsureScreenPick());
         // Through the sliders, as if they had been dragged there.
         connect(colourEntry_, &ColourEntry::colourChosen, picker_,
                 &ColourPicker::SetSelectedColour);

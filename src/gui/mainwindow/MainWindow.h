@@ -28,6 +28,7 @@ class KeywordsWindow;
 class QAction;
 class QMenu;
 class RecentColourSets;
+class ScreenColourPick;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -96,6 +97,10 @@ public:
     // Attributes > "Copy colour as O&KLCH": the selected colour as oklch(),
     // with the fewest decimals that read back to it.
     QString ColourAsOklchToCopy();
+    // Attributes > "Pick from &screen": the selected attribute's colour from
+    // a pixel the user picks; the program's one screen pick, made on first use.
+    ScreenColourPick* EnsureScreenPick();
+    void PickFromScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +119,8 @@ private:
     // Puts `text` on the clipboard and shows the note naming it (`what`)
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
+    void ShowWhetherPickWorks();
+    void TellAboutPick(const QString& message);
 
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
@@ -124,4 +131,5 @@ private:
     ColourEntry* colourEntry_ = nullptr;
     // The switches remembered between runs (the contrast bands).
     GuardedSettings settings_;
+    ScreenColourPick* screenPick_ = nullptr;
 };

@@ -141,10 +141,9 @@ void MetaWindow::SetTag(const QString& tag) {
 }
 
 void MetaWindow::CopyTag() {
-    CopyToClipboard(Tag());
     auto* button = ChildNamed(this, "Command1");
-    CopyNotice::Show(
-        this, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()),
+    CopyToClipboard(
+        Tag(), this, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()),
         tr(kCopiedText, nullptr, static_cast<int>(CharacterCount(Tag()))).arg(windowTitle()));
 }
 

@@ -27,7 +27,6 @@ CopyNotice::CopyNotice(QWidget* window)
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     hideTimer_.setSingleShot(true);
-    hideTimer_.setInterval(kShownMilliseconds);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -35,13 +34,16 @@ CopyNotice* CopyNotice::Of(const QWidget* window) {
     return window->findChild<CopyNotice*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString& message) {
+CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString& message,
+                             int shownMilliseconds) {
     CopyNotice* notice = Of(window);
     if (notice == nullptr) {
         notice = new CopyNotice(window);
     }
-    // A label's accessible name is its text.
+    // A label's accessible name is its text; the window's title says the
+    // same to tools that list windows.
     notice->setText(message);
+    notice->setWindowTitle(message);
     notice->adjustSize();
     notice->Place(beside);
     notice->show();
@@ -50,7 +52,7 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     // announced again.
     QAccessibleEvent announce(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announce);
-    notice->hideTimer_.start();
+    notice->hideTimer_.start(shownMilliseconds);
     return notice;
 }
 

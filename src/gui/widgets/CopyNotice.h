@@ -19,7 +19,8 @@ public:
     // usually the control or menu title that copied). Each window has one
     // note, made on its first copy; a new copy replaces the note's text and
     // starts its time again.
-    static CopyNotice* Show(QWidget* window, const QRect& beside, const QString& message);
+    static CopyNotice* Show(QWidget* window, const QRect& beside, const QString& message,
+                            int shownMilliseconds = kShownMilliseconds);
 
     // The window's note, or nullptr before its first copy.
     static CopyNotice* Of(const QWidget* window);

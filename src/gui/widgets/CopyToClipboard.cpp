@@ -1,11 +1,86 @@
 #include "gui/widgets/CopyToClipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QString>
+#include "gui/widgets/CopyNotice.h"
 
-void CopyToClipboard(const QString& text) {
-    // setText hands the clipboard a fresh data object with the text alone, so
-    // whatever formats the previous owner offered are gone with it.
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+namespace {
+
+constexpr const char* kRefusedText = QT_TRANSLATE_NOOP(
+    "CopyToClipboard",
+    "Not copied: the desktop kept the clipboard for the program that copied last. "
+    "Click this window, then copy again.");
+
+// A refusal asks for something; it stays long enough to be read.
+constexpr int kRefusedShownMilliseconds = 8000;
+
+bool ClipboardHolds(const QPointer<QMimeData>& ours) {
+    // While we own the clipboard Qt hands back our own data object; once the
+    // desktop has another owner it hands back a reader of that owner's data.
+    return !ours.isNull() && QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) == ours;
+}
+
+void Tell(QWidget* window, const QRect& beside, const QString& copiedMessage, bool held) {
+    if (held) {
+        CopyNotice::Show(window, beside, copiedMessage);
+    } else {
+        CopyNotice::Show(window, beside,
+                         QCoreApplication::translate("CopyToClipboard", kRefusedText),
+                         kRefusedShownMilliseconds);
+    }
+}
+
+} // namespace
+
+void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
+                     const QString& copiedMessage) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // A fresh data object with the text alone, so whatever formats the
+    // previous owner offered are gone with it.
+    auto* data = new QMimeData;
+    data->setText(text);
+    const QPointer<QMimeData> ours(data);
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+
+    if (QGuiApplication::platformName() != QLatin1StringView("wayland")) {
+        // X11 answers at once: Qt asks the server for the owner.
+        Tell(window, beside, copiedMessage, ClipboardHolds(ours));
+        return;
+    }
+    // A compositor that takes the copy answers at once: it tells the
+    // focused client about the new selection, one round trip later. One that
+    // refuses it says nothing, and Qt keeps our data either way. The
+    // compositor also tells a client the selection when the keyboard comes
+    // back to it, so only an answer within a short bound counts. A newer
+    // copy makes an older one's answer moot.
+    static quint64 latestCopy = 0;
+    const quint64 thisCopy = ++latestCopy;
+    auto* waiting = new QObject(window);
+    auto* bound = new QTimer(waiting);
+    bound->setSingleShot(true);
+    const auto finish = [=](bool held) {
+        QObject::disconnect(clipboard, nullptr, waiting, nullptr);
+        bound->stop();
+        waiting->deleteLater();
+        if (thisCopy == latestCopy) {
+            Tell(window, beside, copiedMessage, held);
+        }
+    };
+    QObject::connect(clipboard, &QClipboard::changed, waiting,
+                     [finish, ours](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard) {
+                             finish(ClipboardHolds(ours));
+                         }
+                     });
+    QObject::connect(bound, &QTimer::timeout, waiting, [finish] { finish(false); });
+    bound->start(kCopyConfirmMilliseconds);
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Copies on Wayland: the BODY tag reaches the clipboard, and a copy the
+# compositor refuses is never announced as copied. The program's Copy key is
+# already on its way when another program takes the clipboard; the program
+# handles the key only afterwards, with an input serial older than the other
+# program's, and weston keeps the other selection. The note then asks for a
+# new copy, which works.
+set -euo pipefail
+source "$(dirname "$0")/wayland_lib.sh"
+program=$1
+export HOME=$(mktemp -d)
+export XDG_CONFIG_HOME=$HOME/.config
+trap 'wayland_cleanup; rm -rf "$HOME"' EXIT
+grey='#404040'
+body="<BODY BGCOLOR= \"#000000\" TEXT=\"$grey\" LINK=\"$grey\" VLINK=\"$grey\" ALINK=\"$grey\" >"
+
+# note_widths: the width of every note the program has shown so far (a
+# popup), one per line. The note that says "copied" is a short line; the one
+# that says the desktop refused is a sentence several times as wide.
+note_widths() {
+    awk '/-> xdg_positioner@[0-9]+\.set_size\(/ { s = $0; sub(/.*set_size\(/, "", s); sub(/,.*/, "", s); w = s }
+         /-> xdg_surface@[0-9]+\.get_popup\(/ { print w }' "$PROTOCOL"
+}
+
+start_weston
+start_program "$program"
+copy_with alt+c
+clipboard_is "$body"
+keyboard_in 'HTML Pallux'
+copied_width=$(note_widths | tail -n 1)
+[ -n "$copied_width" ] || fail "no note after the copy"
+notes=$(note_widths | wc -l)
+
+kill -STOP "$PROGRAM_PID"
+keys alt+c
+printf 'someone else' | wl-copy
+clipboard_is 'someone else'
+kill -CONT "$PROGRAM_PID"
+for _ in $(seq 100); do
+    [ "$(note_widths | wc -l)" -gt "$notes" ] && break
+    still_running
+    sleep 0.1
+done
+refused_width=$(note_widths | tail -n 1)
+[ "$(note_widths | wc -l)" -gt "$notes" ] || fail "no note after the refused copy"
+[ "$refused_width" -gt $((copied_width * 2)) ] ||
+    fail "the note after the refused copy is as short as 'copied' ($refused_width px, copied: $copied_width px)"
+clipboard_is 'someone else'
+
+# As the note asks: copy again, with a fresh key press.
+keyboard_in 'HTML Pallux'
+copy_with alt+c
+clipboard_is "$body"
+keyboard_in 'HTML Pallux'
+terminate
+echo "display_wayland_copy: copied, refused (note $refused_width px wide against $copied_width), copied again"
