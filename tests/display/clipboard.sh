@@ -20,10 +20,10 @@ expect_clipboard_file() {
 }
 
 # The hostile line: emoji with a skin tone and a joined family, Hebrew and
-# Arabic, combining marks, zero-width characters, control characters, a
-# double quote (written as &quot; in the tag).
+# Arabic, combining marks, zero-width characters, control characters (each
+# becomes a space in the tag), a double quote (written as &quot; in the tag).
 printf '\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 e\xCC\x81 a\xE2\x80\x8Bb\xEF\xBB\xBF bell\x07 esc\x1B "q"' >"$scratch/hostile"
-sed 's/"/\&quot;/g' "$scratch/hostile" >"$scratch/hostile-escaped"
+sed -e 's/"/\&quot;/g' -e 's/[\x07\x1B]/ /g' "$scratch/hostile" >"$scratch/hostile-escaped"
 { printf '<meta name="description" content="'; cat "$scratch/hostile-escaped"; printf '">'; } >"$scratch/hostile-tag"
 
 start_program "$program"

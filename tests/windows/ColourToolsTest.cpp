@@ -71,12 +71,26 @@ private slots:
         QCOMPARE(captions("mnu_file"),
                  (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
-        QCOMPARE(captions("mnu_atrib"),
-                 (QStringList{"&Background", "-", "&Text", "-", "&Link", "&VLink", "&ALink", "-",
-                              "&Contrast check...", "&Paste colours", "-", "&Enter colour...",
-                              "Pick from &screen", "Copy colour as &hex", "&Recent colour sets",
-                              "-", "Show contrast ba&nds", "Preview as seen &with", "-",
-                              "Copy colour as O&KLCH"}));
+        QCOMPARE(captions("mnu_atrib"), (QStringList{"&Background",
+                                                     "-",
+                                                     "&Text",
+                                                     "-",
+                                                     "&Link",
+                                                     "&VLink",
+                                                     "&ALink",
+                                                     "-",
+                                                     "&Contrast check...",
+                                                     "&Paste colours",
+                                                     "-",
+                                                     "&Enter colour...",
+                                                     "Pick from &screen",
+                                                     "Copy colour as &hex",
+                                                     "&Recent colour sets",
+                                                     "-",
+                                                     "Show contrast ba&nds",
+                                                     "Preview as seen &with",
+                                                     "-",
+                                                     "Copy colour as O&KLCH"}));
     }
 
     void contrastGridFollowsASliderDrag() {
