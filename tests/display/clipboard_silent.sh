@@ -179,7 +179,11 @@ done
 [ "$title" != "HTML Pallux Help - The main window" ] || fail "the help filter did not take the keys after the paste"
 still_running
 grown=$(($(peak) - before))
-[ "$grown" -lt 40960 ] || fail "the program grew by $grown kB on a 50 MB paste into the help filter"
+# The sanitizer build keeps freed memory aside for a while, so only the
+# ordinary build's figure says what crossed over.
+if ! readelf -d "$program" 2>/dev/null | grep -q libasan; then
+    [ "$grown" -lt 40960 ] || fail "the program grew by $grown kB on a 50 MB paste into the help filter"
+fi
 focus_main_window
 exit_program alt+x
 

@@ -59,7 +59,11 @@ keys alt+c
 clipboard_is "<meta name=\"keywords\" content=\"$(head -c 4096 /dev/zero | tr '\0' a), , , , , \">"
 waited=$(($(now_ms) - started))
 grown=$(($(peak_kb) - before))
-[ "$grown" -lt 20480 ] || fail "the program grew by $grown kB on a 15 MB drop"
+# The sanitizer build keeps freed memory aside for a while, so only the
+# ordinary build's figure says what crossed over.
+if ! readelf -d "$program" 2>/dev/null | grep -q libasan; then
+    [ "$grown" -lt 20480 ] || fail "the program grew by $grown kB on a 15 MB drop"
+fi
 echo "15 MB drop: $waited ms to the copied tag, $grown kB more at the peak"
 kill "$source_pid"
 source_pid=

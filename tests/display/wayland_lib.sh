@@ -62,7 +62,15 @@ start_weston() {
 # has the keyboard.
 start_program() {
     PROTOCOL=$RUNTIME/protocol.$RANDOM.log
-    env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$1" 2>"$PROTOCOL" &
+    # In the sanitizer build, memory errors still end the program, but leaks
+    # are not looked for here: Qt 6.4's Wayland plugin keeps its keymaps,
+    # seat and selection objects (with our last copy's text) past its own end
+    # and never frees them. Leaks of our own are looked for under X.
+    local leaks=${ASAN_OPTIONS:-}
+    if readelf -d "$1" 2>/dev/null | grep -q libasan; then
+        leaks=${leaks:+$leaks:}detect_leaks=0
+    fi
+    env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="$leaks" "$1" 2>"$PROTOCOL" &
     PROGRAM_PID=$!
     keyboard_in 'HTML Pallux'
 }
@@ -208,5 +216,10 @@ terminate() {
     timeout 3 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program did not end on SIGTERM"
     wait "$PROGRAM_PID" || status=$?
     PROGRAM_PID=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
+    if [ "$status" -ne 0 ]; then
+        # The program's own words (a sanitizer's report among them) are in
+        # the protocol log, between the protocol lines.
+        grep -v '^\[' "$PROTOCOL" | tail -n 40 >&2 || true
+        fail "the program ended with status $status after SIGTERM"
+    fi
 }
