@@ -40,9 +40,9 @@ QLineEdit* FindHexField(const QColorDialog* dialog) {
 QString QtCaption(const char* source) {
     return QCoreApplication::translate("QColorDialog", source);
 }
+constexpr const char* kQtPickCaption = "&Pick Screen Color";
 
 QPushButton* FindPickButton(const QColorDialog* dialog) {
-    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == QtCaption(kQtPickCaption)) {
             return button;
@@ -53,8 +53,9 @@ QPushButton* FindPickButton(const QColorDialog* dialog) {
 
 // Where Qt cannot grab the screen it makes no pick button at all. Ours goes
 // where Qt puts its own, below the basic colours, with Qt's caption.
+// Qt gives its widgets no names; its own caption, in its own translation,
+// finds the basic colours' label (a caption, never a colour).
 QPushButton* AddPickButton(QColorDialog* dialog) {
-    static constexpr const char* kQtPickCaption = "&Pick Screen Color";
     static constexpr const char* kQtBasicColours = "&Basic colors";
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (label->text() != QtCaption(kQtBasicColours)) {
