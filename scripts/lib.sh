@@ -5,6 +5,37 @@ phase() {
     echo "==> $*"
 }
 
+# cpu_ticks: the CPU time (user and system, in clock ticks) of the programs
+# this shell started and has waited for: the compilers under the build tool,
+# the tests under ctest.
+cpu_ticks() {
+    local stat fields
+    stat=$(</proc/$$/stat)
+    read -r -a fields <<<"${stat##*) }"
+    echo $((fields[13] + fields[14]))
+}
+
+# duration SECONDS: "7 s", "3 min 12 s".
+duration() {
+    if [ "$1" -lt 60 ]; then echo "$1 s"; else echo "$(($1 / 60)) min $(($1 % 60)) s"; fi
+}
+
+# timed_phase TEXT: a phase line, and a clock for phase_took.
+timed_phase() {
+    phase "$@"
+    PHASE_STARTED=$SECONDS
+    PHASE_TICKS=$(cpu_ticks)
+}
+
+# phase_took: how long the phase took here, in wall time and in CPU time,
+# with the load average beside them, so that an estimate can be checked.
+phase_took() {
+    local ticks load
+    ticks=$(($(cpu_ticks) - PHASE_TICKS))
+    read -r load _ </proc/loadavg
+    echo "    took $(duration $((SECONDS - PHASE_STARTED))), CPU $(duration $((ticks / $(getconf CLK_TCK)))) (load average $load)"
+}
+
 # with_private_temp: everything the build and the tests put in a temporary
 # folder goes in one private folder, removed when the script ends, however
 # it ends. TMPDIR points there (mktemp, the tests' scratch folders, lintian,
@@ -27,30 +58,114 @@ with_private_temp() {
     fi
 }
 
+# A phase that prints nothing for this long gets a line saying it is still at
+# work, so that a slow step never looks like a hang.
+PROGRESS_EVERY=20
+
+# read_line_or_tick: reads one line of input into $line, or gives up after a
+# few seconds (status 142) keeping what came of the line so far for the next
+# call, so that the caller can look at the clock. Status 1 at the end of the
+# input.
+read_line_or_tick() {
+    local part status
+    IFS= read -r -t 2 part && status=0 || status=$?
+    line=${pending:-}$part
+    pending=
+    if [ "$status" -gt 128 ]; then
+        pending=$line
+        return 142
+    fi
+    if [ "$status" -ne 0 ] && [ -z "$line" ]; then return 1; fi
+    return 0
+}
+
 # build_progress LOG: reads a build's output, keeps all of it in LOG, and
-# shows one progress line (updated in place on a terminal, every quarter
-# otherwise) and every compiler warning and error.
+# shows one progress line (updated in place on a terminal; otherwise a line at
+# every quarter and whenever PROGRESS_EVERY seconds passed without one), and
+# every compiler warning and error.
 build_progress() {
-    local log=$1 line done total shown=-1 step
-    while IFS= read -r line; do
-        printf '%s\n' "$line" >>"$log"
-        if [[ $line =~ ^\[([1-9][0-9]*)/([0-9]+)\] ]]; then
-            done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-            if [ -t 1 ]; then
-                printf '\r    compiled %d of %d' "$done" "$total"
+    local log=$1 line pending= done=0 total=0 shown=-1 step status started=$SECONDS last=$SECONDS
+    while true; do
+        read_line_or_tick && status=0 || status=$?
+        [ "$status" -eq 1 ] && break
+        if [ "$status" -eq 0 ]; then
+            printf '%s\n' "$line" >>"$log"
+            if [[ $line =~ ^\[([1-9][0-9]*)/([0-9]+)\] ]]; then
+                done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+            elif [[ $line =~ (warning|error): ]]; then
+                if [ -t 1 ]; then echo; fi
+                printf '%s\n' "$line"
+                continue
             else
-                step=$((done * 4 / total * 25))
-                if [ "$step" -gt "$shown" ]; then
-                    echo "    compiled $done of $total"
-                    shown=$step
-                fi
+                continue
             fi
-        elif [[ $line =~ (warning|error): ]]; then
-            if [ -t 1 ]; then echo; fi
-            printf '%s\n' "$line"
+        fi
+        [ "$total" -gt 0 ] || continue
+        if [ -t 1 ]; then
+            printf '\r    compiled %d of %d, %s ' "$done" "$total" "$(duration $((SECONDS - started)))"
+        else
+            step=$((done * 4 / total * 25))
+            if [ "$step" -gt "$shown" ] || [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+                echo "    compiled $done of $total, $(duration $((SECONDS - started)))"
+                shown=$step last=$SECONDS
+            fi
         fi
     done
     if [ -t 1 ]; then echo; fi
+}
+
+# test_progress: passes ctest's output through, and while one test runs
+# longer than PROGRESS_EVERY seconds says which one and for how long.
+test_progress() {
+    local line pending= status running= since=$SECONDS last=$SECONDS
+    while true; do
+        read_line_or_tick && status=0 || status=$?
+        [ "$status" -eq 1 ] && break
+        if [ "$status" -eq 0 ]; then
+            printf '%s\n' "$line"
+            last=$SECONDS
+            if [[ $line =~ ^\ +Start\ +[0-9]+:\ (.*)$ ]]; then
+                running=${BASH_REMATCH[1]} since=$SECONDS
+            elif [[ $line =~ Test\ +#[0-9]+: ]]; then
+                running=
+            fi
+        elif [ -n "$running" ] && [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+            echo "    $running still running, $(duration $((SECONDS - since)))"
+            last=$SECONDS
+        fi
+    done
+}
+
+# quiet_configure LOG CMAKE-ARGS...: configures with CMake's output in LOG
+# only, a line now and then while it takes long, and the end of LOG on
+# failure.
+quiet_configure() {
+    local log=$1 status=0
+    shift
+    mkdir -p "$(dirname "$log")"
+    : >"$log"
+    cmake "$@" 2>&1 | log_with_ticks "$log" configuring || status=${PIPESTATUS[0]}
+    if [ "$status" -ne 0 ]; then
+        echo "Configuring failed; the end of its output (all of it is in $log):" >&2
+        tail -n 40 "$log" >&2
+        return "$status"
+    fi
+}
+
+# log_with_ticks LOG WHAT: its input into LOG, and "WHAT, N s" whenever
+# PROGRESS_EVERY seconds pass without input.
+log_with_ticks() {
+    local log=$1 what=$2 line pending= status started=$SECONDS last=$SECONDS
+    while true; do
+        read_line_or_tick && status=0 || status=$?
+        [ "$status" -eq 1 ] && break
+        if [ "$status" -eq 0 ]; then
+            printf '%s\n' "$line" >>"$log"
+        elif [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+            echo "    $what, $(duration $((SECONDS - started)))"
+            last=$SECONDS
+        fi
+    done
 }
 
 # quiet_build LOG CMAKE-BUILD-ARGS...: builds with the build's chatter (every
