@@ -32,18 +32,51 @@ if ! display_answers; then
 fi
 with_private_temp
 
-phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
-cmake --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON >/dev/null
+timed_phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
+quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
-phase "Running the tests (about 1 to 2 minutes)..."
-ctest --preset dev --timeout 300 "$@"
+phase_took
 
-phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
-cmake --preset asan -DPALLUX_BUILD_TESTS=ON >/dev/null
+# run_tests CTEST-ARGS...: ctest with a line for each test as it ends, and
+# for one that runs long, a line now and then saying so.
+run_tests() {
+    local status=0
+    ctest "$@" | test_progress || status=${PIPESTATUS[0]}
+    return "$status"
+}
+
+timed_phase "Running the tests (about 1 to 2 minutes)..."
+if [ $# -eq 0 ]; then
+    # The clang-tidy check is much of the CPU time of the run, and the tests
+    # on the display mostly wait for windows and the clipboard: it runs
+    # beside them, behind them in the queue for the processor, and says how
+    # far it is as it goes. The same check stays a test of its own for ctest.
+    nice -n 5 bash tests/style/tidy.sh "$root" "$root/build" >build/tidy.log 2>&1 &
+    tidy=$!
+    tail -n +1 -f --pid="$tidy" build/tidy.log &
+    shown=$!
+    status=0
+    run_tests --preset dev --timeout 300 -E '^tidy_check$' || status=$?
+    if kill -0 "$tidy" 2>/dev/null; then echo "    the tests are done; waiting for clang-tidy"; fi
+    wait "$tidy" || status=$?
+    wait "$shown" || true
+    [ "$status" -eq 0 ] || exit "$status"
+else
+    run_tests --preset dev --timeout 300 "$@"
+fi
+phase_took
+
+timed_phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
+quiet_configure build-asan/configure.log --preset asan -DPALLUX_BUILD_TESTS=ON
 quiet_build build-asan/build.log --preset asan
-phase "Running the tests again under the sanitizers (about 2 minutes)..."
+phase_took
+# The sanitizers watch the program's own code as it runs. The packaging
+# checks and the checks of the help and translation sources run none of it,
+# and have run once above.
+timed_phase "Running the tests again under the sanitizers (about 2 minutes)..."
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset asan --timeout 600 "$@"
+    run_tests --preset asan --timeout 600 -LE 'packaging|sources' "$@"
+phase_took
 phase "All tests passed, in the normal and the sanitizer build."
