@@ -58,9 +58,10 @@ with_private_temp() {
     fi
 }
 
-# A phase that prints nothing for this long gets a line saying it is still at
-# work, so that a slow step never looks like a hang.
-PROGRESS_EVERY=20
+# A step that prints nothing for this long gets a line saying it is still at
+# work, so that a slow step never looks like a hang. Two such steps in a row
+# may each be quiet for nearly this long: together well under half a minute.
+PROGRESS_EVERY=12
 
 # read_line_or_tick: reads one line of input into $line, or gives up after a
 # few seconds (status 142) keeping what came of the line so far for the next
@@ -100,7 +101,14 @@ build_progress() {
                 continue
             fi
         fi
-        [ "$total" -gt 0 ] || continue
+        if [ "$total" -eq 0 ]; then
+            # The build tool names a step only once it is done.
+            if [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+                echo "    compiling, $(duration $((SECONDS - started)))"
+                last=$SECONDS
+            fi
+            continue
+        fi
         if [ -t 1 ]; then
             printf '\r    compiled %d of %d, %s ' "$done" "$total" "$(duration $((SECONDS - started)))"
         else
