@@ -5,8 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
 "$root/scripts/install-deps.sh" run
-phase "Building HTML Pallux (the first time about 1 to 2 minutes on 2 cores)..."
+timed_phase "Building HTML Pallux (the first time about 4 minutes of CPU time, as measured on 2 cores; again, seconds)..."
 "$root/scripts/build.sh" -DPALLUX_BUILD_TESTS=OFF -DPALLUX_BUILD_BENCHMARKS=OFF
+phase_took
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on (DISPLAY is not set)." >&2
     echo "Run it from a desktop session, or under a virtual X server:" >&2

@@ -32,7 +32,7 @@ if ! display_answers; then
 fi
 with_private_temp
 
-timed_phase "Building for the tests (the first time about 4 minutes on 2 cores)..."
+timed_phase "Building for the tests (the first time about 8 minutes of CPU time, as measured on 2 cores)..."
 quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
 phase_took
@@ -45,7 +45,7 @@ run_tests() {
     return "$status"
 }
 
-timed_phase "Running the tests (about 1 to 2 minutes)..."
+timed_phase "Running the tests..."
 if [ $# -eq 0 ]; then
     # The clang-tidy check is much of the CPU time of the run, and the tests
     # on the display mostly wait for windows and the clipboard: it runs
@@ -66,14 +66,14 @@ else
 fi
 phase_took
 
-timed_phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer (the first time about 3 minutes on 2 cores)..."
+timed_phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer..."
 quiet_configure build-asan/configure.log --preset asan -DPALLUX_BUILD_TESTS=ON
 quiet_build build-asan/build.log --preset asan
 phase_took
 # The sanitizers watch the program's own code as it runs. The packaging
 # checks and the checks of the help and translation sources run none of it,
 # and have run once above.
-timed_phase "Running the tests again under the sanitizers (about 2 minutes)..."
+timed_phase "Running the tests again under the sanitizers..."
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
