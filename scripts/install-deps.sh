@@ -66,6 +66,7 @@ case $1 in
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib.sh"
 
 # plural N WORD: "1 package", "2 packages".
 plural() { if [ "$1" -eq 1 ]; then echo "$1 $2"; else echo "$1 $2s"; fi; }
@@ -137,17 +138,36 @@ lock_holder() {
 # keeps all of it in the log and shows one progress line, plus one notice
 # when another package manager holds the lock.
 progress() {
-    local line kind percent shown=-1 step last_kind= said_lock=
-    while IFS= read -r line; do
+    local line pending= read_status kind= percent shown=-1 step last_kind= said_lock= waiting=
+    local started=$SECONDS last=$SECONDS
+    while true; do
+        read_line_or_tick && read_status=0 || read_status=$?
+        [ "$read_status" -eq 1 ] && break
+        if [ "$read_status" -ne 0 ]; then
+            # Nothing from apt for a while (a slow mirror, a held lock): say
+            # that it is still at it.
+            if [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+                { on_terminal && [ "$shown" -ge 0 ] && echo; } || true
+                if [ -n "$waiting" ]; then
+                    echo "    still waiting for the lock, $(duration $((SECONDS - started)))"
+                else
+                    echo "    apt still ${kind:-working}, $(duration $((SECONDS - started)))"
+                fi
+                last=$SECONDS shown=-1
+            fi
+            continue
+        fi
         printf '%s\n' "$line" >>"$log"
         case $line in
-            dlstatus:*) kind="downloading" ;;
-            pmstatus:*) kind="installing" ;;
+            dlstatus:*) kind="downloading" waiting= ;;
+            pmstatus:*) kind="installing" waiting= ;;
             "Waiting for cache lock"*)
+                waiting=1
                 if [ -z "$said_lock" ]; then
                     said_lock=1
                     [ "$shown" -lt 0 ] || { on_terminal && echo; }
                     say_waiting "$line"
+                    last=$SECONDS
                 fi
                 continue
                 ;;
@@ -166,9 +186,9 @@ progress() {
             shown=$percent
         else
             step=$((percent / 25 * 25))
-            if [ "$step" -gt "$shown" ]; then
-                echo "    $kind $step%"
-                shown=$step
+            if [ "$step" -gt "$shown" ] || [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+                echo "    $kind $percent%"
+                shown=$step last=$SECONDS
             fi
         fi
     done
@@ -179,7 +199,7 @@ progress() {
 # waited for, up to five minutes, and the run retried. On failure the end
 # of the log is shown.
 run_apt() {
-    local status deadline=$((SECONDS + 300)) said_lock=
+    local status deadline=$((SECONDS + 300)) said_lock= last_said=$SECONDS
     while true; do
         local mark
         mark=$(wc -l <"$log")
@@ -196,6 +216,10 @@ run_apt() {
             [ -n "$said_lock" ] || say_waiting "$lock"
             said_lock=1
             sleep 5
+            if [ $((SECONDS - last_said)) -ge "$PROGRESS_EVERY" ]; then
+                echo "    still waiting for the lock, $(duration $((SECONDS - deadline + 300)))"
+                last_said=$SECONDS
+            fi
             continue
         fi
         if [ -n "$lock" ]; then
