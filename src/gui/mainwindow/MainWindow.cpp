@@ -100,7 +100,7 @@ const QColor kWindowTextColour(0, 0, 0);
 using CopyTold = MainWindow::CopyTold;
 constexpr const char* kCopiedName = QT_TRANSLATE_NOOP("MainWindow", "%1 copied");
 constexpr const char* kCopiedNameAndLength =
-    QT_TRANSLATE_NOOP("MainWindow", "%1 copied (%n characters)");
+    QT_TRANSLATE_N_NOOP("MainWindow", "%1 copied (%n characters)");
 constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %2 copied");
 
 // ---- The row of buttons, left to right --------------------------------------------
