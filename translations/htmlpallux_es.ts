@@ -5,361 +5,361 @@
     <name>BoundedLineEdit</name>
     <message>
         <source>This box holds at most %1 characters; the rest was left out.</source>
-        <translation type="vanished">Este campo admite como máximo %1 caracteres; el resto se ha descartado.</translation>
+        <translation>Este campo admite como máximo %1 caracteres; el resto se ha descartado.</translation>
     </message>
     <message>
         <source>The program you dragged from did not send its text within %1 seconds. Nothing was dropped.</source>
-        <translation type="vanished">El programa desde el que arrastró no envió su texto en %1 segundos. No se ha soltado nada.</translation>
+        <translation>El programa desde el que arrastró no envió su texto en %1 segundos. No se ha soltado nada.</translation>
     </message>
     <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was pasted.</source>
-        <translation type="vanished">El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha pegado nada.</translation>
+        <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha pegado nada.</translation>
     </message>
 </context>
 <context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>
-        <translation type="vanished">Tomar colores de la pantalla no es posible aquí</translation>
+        <translation>Tomar colores de la pantalla no es posible aquí</translation>
     </message>
     <message>
         <source>Cancel &amp;pick</source>
-        <translation type="vanished">Ca&amp;ncelar la selección</translation>
+        <translation>Ca&amp;ncelar la selección</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="vanished">Tomar de la pantalla</translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
 </context>
 <context>
     <name>ColourPicker</name>
     <message>
         <source>&amp;Red</source>
-        <translation type="vanished">&amp;Rojo</translation>
+        <translation>&amp;Rojo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="vanished">Rojo</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Red channel of the colour, 0 to 255</source>
-        <translation type="vanished">Componente rojo del color, de 0 a 255</translation>
+        <translation>Componente rojo del color, de 0 a 255</translation>
     </message>
     <message>
         <source>Red channel in decimal</source>
-        <translation type="vanished">Componente rojo en decimal</translation>
+        <translation>Componente rojo en decimal</translation>
     </message>
     <message>
         <source>Red channel in hexadecimal</source>
-        <translation type="vanished">Componente rojo en hexadecimal</translation>
+        <translation>Componente rojo en hexadecimal</translation>
     </message>
     <message>
         <source>Red part of the colour text</source>
-        <translation type="vanished">Parte roja del código de color</translation>
+        <translation>Parte roja del código de color</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="vanished">&amp;Verde</translation>
+        <translation>&amp;Verde</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="vanished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Green channel of the colour, 0 to 255</source>
-        <translation type="vanished">Componente verde del color, de 0 a 255</translation>
+        <translation>Componente verde del color, de 0 a 255</translation>
     </message>
     <message>
         <source>Green channel in decimal</source>
-        <translation type="vanished">Componente verde en decimal</translation>
+        <translation>Componente verde en decimal</translation>
     </message>
     <message>
         <source>Green channel in hexadecimal</source>
-        <translation type="vanished">Componente verde en hexadecimal</translation>
+        <translation>Componente verde en hexadecimal</translation>
     </message>
     <message>
         <source>Green part of the colour text</source>
-        <translation type="vanished">Parte verde del código de color</translation>
+        <translation>Parte verde del código de color</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="vanished">A&amp;zul</translation>
+        <translation>A&amp;zul</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="vanished">Azul</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Blue channel of the colour, 0 to 255</source>
-        <translation type="vanished">Componente azul del color, de 0 a 255</translation>
+        <translation>Componente azul del color, de 0 a 255</translation>
     </message>
     <message>
         <source>Blue channel in decimal</source>
-        <translation type="vanished">Componente azul en decimal</translation>
+        <translation>Componente azul en decimal</translation>
     </message>
     <message>
         <source>Blue channel in hexadecimal</source>
-        <translation type="vanished">Componente azul en hexadecimal</translation>
+        <translation>Componente azul en hexadecimal</translation>
     </message>
     <message>
         <source>Blue part of the colour text</source>
-        <translation type="vanished">Parte azul del código de color</translation>
+        <translation>Parte azul del código de color</translation>
     </message>
     <message>
         <source>RGB Values</source>
-        <translation type="vanished">Valores RGB</translation>
+        <translation>Valores RGB</translation>
     </message>
     <message>
         <source>The slider values in hexadecimal and decimal</source>
-        <translation type="vanished">Los valores de los deslizadores en hexadecimal y decimal</translation>
+        <translation>Los valores de los deslizadores en hexadecimal y decimal</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="vanished">Hex:</translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>Dec:</source>
-        <translation type="vanished">Dec:</translation>
+        <translation>Dec:</translation>
     </message>
     <message>
         <source>Select attributes</source>
-        <translation type="vanished">Elegir atributo</translation>
+        <translation>Elegir atributo</translation>
     </message>
     <message>
         <source>Which of the five page colours the sliders set</source>
-        <translation type="vanished">Cuál de los cinco colores de la página ajustan los deslizadores</translation>
+        <translation>Cuál de los cinco colores de la página ajustan los deslizadores</translation>
     </message>
     <message>
         <source>Background </source>
-        <translation type="vanished">Fondo</translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="vanished">Color del texto</translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="vanished">Enlace</translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="vanished">Enlace visitado</translation>
+        <translation>Enlace visitado</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="vanished">Enlace activo</translation>
+        <translation>Enlace activo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="vanished">Vista previa</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>The page colours: background, text and the three link colours</source>
-        <translation type="vanished">Los colores de la página: fondo, texto y los tres colores de enlace</translation>
+        <translation>Los colores de la página: fondo, texto y los tres colores de enlace</translation>
     </message>
     <message>
         <source>Color of HTML Links</source>
-        <translation type="vanished">Color de los enlaces HTML</translation>
+        <translation>Color de los enlaces HTML</translation>
     </message>
     <message>
         <source>This will be the color of the text throughout your web page document.</source>
-        <translation type="vanished">Este será el color del texto en toda su página web.</translation>
+        <translation>Este será el color del texto en toda su página web.</translation>
     </message>
     <message>
         <source>Color of Visited Links</source>
-        <translation type="vanished">Color de los enlaces visitados</translation>
+        <translation>Color de los enlaces visitados</translation>
     </message>
     <message>
         <source>Color of Active Links</source>
-        <translation type="vanished">Color de los enlaces activos</translation>
+        <translation>Color de los enlaces activos</translation>
     </message>
     <message>
         <source>The BODY tag, ready to copy</source>
-        <translation type="vanished">La etiqueta BODY, lista para copiar</translation>
+        <translation>La etiqueta BODY, lista para copiar</translation>
     </message>
 </context>
 <context>
     <name>ContrastWindow</name>
     <message>
         <source>Contrast check</source>
-        <translation type="vanished">Comprobación de contraste</translation>
+        <translation>Comprobación de contraste</translation>
     </message>
     <message>
         <source>Text on background</source>
-        <translation type="vanished">Texto sobre el fondo</translation>
+        <translation>Texto sobre el fondo</translation>
     </message>
     <message>
         <source>Link on background</source>
-        <translation type="vanished">Enlace sobre el fondo</translation>
+        <translation>Enlace sobre el fondo</translation>
     </message>
     <message>
         <source>Visited link on background</source>
-        <translation type="vanished">Enlace visitado sobre el fondo</translation>
+        <translation>Enlace visitado sobre el fondo</translation>
     </message>
     <message>
         <source>Active link on background</source>
-        <translation type="vanished">Enlace activo sobre el fondo</translation>
+        <translation>Enlace activo sobre el fondo</translation>
     </message>
     <message>
         <source>Link against text</source>
-        <translation type="vanished">Enlace frente al texto</translation>
+        <translation>Enlace frente al texto</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="vanished">Relación</translation>
+        <translation>Relación</translation>
     </message>
     <message>
         <source>AA (%1)</source>
-        <translation type="vanished">AA (%1)</translation>
+        <translation>AA (%1)</translation>
     </message>
     <message>
         <source>AA large (%1)</source>
-        <translation type="vanished">AA grande (%1)</translation>
+        <translation>AA grande (%1)</translation>
     </message>
     <message>
         <source>AAA (%1)</source>
-        <translation type="vanished">AAA (%1)</translation>
+        <translation>AAA (%1)</translation>
     </message>
     <message>
         <source>Apart from text (%1)</source>
-        <translation type="vanished">Distinto del texto (%1)</translation>
+        <translation>Distinto del texto (%1)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="vanished">Muestra</translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Aa</source>
-        <translation type="vanished">Aa</translation>
+        <translation>Aa</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="vanished">texto</translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="vanished">enlace</translation>
+        <translation>enlace</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="vanished">Aprueba</translation>
+        <translation>Aprueba</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="vanished">Suspende</translation>
+        <translation>Suspende</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>
-        <translation type="vanished">A&amp;justar hasta aprobar</translation>
+        <translation>A&amp;justar hasta aprobar</translation>
     </message>
     <message>
         <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
-        <translation type="vanished">Mueve el color elegido en luminosidad hasta el color más cercano que cumple AA</translation>
+        <translation>Mueve el color elegido en luminosidad hasta el color más cercano que cumple AA</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="vanished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Choose the text or a link colour to nudge: the background is what they are judged on.</source>
-        <translation type="vanished">Elija para ajustar el color del texto o de un enlace: se juzgan sobre el fondo.</translation>
+        <translation>Elija para ajustar el color del texto o de un enlace: se juzgan sobre el fondo.</translation>
     </message>
     <message>
         <source>%1 already passes AA on this background (%2).</source>
-        <translation type="vanished">%1 ya cumple AA sobre este fondo (%2).</translation>
+        <translation>%1 ya cumple AA sobre este fondo (%2).</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
-        <translation type="vanished">Movido a %1, el más cercano de su tono que cumple AA (%2).</translation>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA (%2).</translation>
     </message>
     <message>
         <source>No colour of this hue passes AA on this background; change the background instead.</source>
-        <translation type="vanished">Ningún color de este tono cumple AA sobre este fondo; cambie el fondo en su lugar.</translation>
+        <translation>Ningún color de este tono cumple AA sobre este fondo; cambie el fondo en su lugar.</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
-        <translation type="vanished">Movido a %1, el más cercano de su tono que cumple AA (%2) y se distingue del texto (%3).</translation>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA (%2) y se distingue del texto (%3).</translation>
     </message>
     <message>
         <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
-        <translation type="vanished">Solo dista %1 del texto, por debajo de los %2 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
+        <translation>Solo dista %1 del texto, por debajo de los %2 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
     </message>
     <message>
         <source>Seen with protanopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Visto con protanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+        <translation>Visto con protanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
     </message>
     <message>
         <source>Seen with deuteranopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Visto con deuteranopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+        <translation>Visto con deuteranopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
     </message>
     <message>
         <source>Seen with tritanopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Visto con tritanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+        <translation>Visto con tritanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
     </message>
     <message>
         <source>Seen with achromatopsia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Visto con acromatopsia: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+        <translation>Visto con acromatopsia: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
     </message>
     <message>
         <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
-        <translation type="vanished">El contraste más bajo de los colores tal como los muestra la deficiencia elegida</translation>
+        <translation>El contraste más bajo de los colores tal como los muestra la deficiencia elegida</translation>
     </message>
 </context>
 <context>
     <name>CopyToClipboard</name>
     <message>
         <source>Not copied: the desktop kept the clipboard for the program that copied last. Click this window, then copy again.</source>
-        <translation type="vanished">No copiado: el escritorio mantuvo el portapapeles para el último programa que copió. Haga clic en esta ventana y vuelva a copiar.</translation>
+        <translation>No copiado: el escritorio mantuvo el portapapeles para el último programa que copió. Haga clic en esta ventana y vuelva a copiar.</translation>
     </message>
 </context>
 <context>
     <name>DescriptionWindow</name>
     <message>
         <source>Meta description</source>
-        <translation type="vanished">Descripción meta</translation>
+        <translation>Descripción meta</translation>
     </message>
     <message>
         <source>Enter a description of your web site, that you would like search engines to read</source>
-        <translation type="vanished">Escriba una descripción de su sitio web que quiera que lean los buscadores</translation>
+        <translation>Escriba una descripción de su sitio web que quiera que lean los buscadores</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="vanished">%1 caracteres</translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>1 character</source>
-        <translation type="vanished">1 carácter</translation>
+        <translation>1 carácter</translation>
     </message>
     <message>
         <source>%1 characters: search engines show about %2</source>
-        <translation type="vanished">%1 caracteres: los buscadores muestran unos %2</translation>
+        <translation>%1 caracteres: los buscadores muestran unos %2</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="vanished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>The META description tag, ready to copy</source>
-        <translation type="vanished">La etiqueta META description, lista para copiar</translation>
+        <translation>La etiqueta META description, lista para copiar</translation>
     </message>
     <message>
         <source>Length of the description</source>
-        <translation type="vanished">Longitud de la descripción</translation>
+        <translation>Longitud de la descripción</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>HTML Pallux Help</source>
-        <translation type="vanished">Ayuda de HTML Pallux</translation>
+        <translation>Ayuda de HTML Pallux</translation>
     </message>
     <message>
         <source>HTML Style Guide</source>
-        <translation type="vanished">Guía de estilo HTML</translation>
+        <translation>Guía de estilo HTML</translation>
     </message>
     <message>
         <source>It is not a help document of this program.</source>
-        <translation type="vanished">No es un documento de ayuda de este programa.</translation>
+        <translation>No es un documento de ayuda de este programa.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.
@@ -368,7 +368,7 @@ It was looked for as:
 %2
 
 %3</source>
-        <translation type="vanished">No se pudo abrir el documento de ayuda «%1».
+        <translation>No se pudo abrir el documento de ayuda «%1».
 
 Se buscó como:
 %2
@@ -377,121 +377,121 @@ Se buscó como:
     </message>
     <message>
         <source>The help document &quot;%1&quot; has no topic number %2.</source>
-        <translation type="vanished">El documento de ayuda «%1» no tiene el tema número %2.</translation>
+        <translation>El documento de ayuda «%1» no tiene el tema número %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpFileCheck</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="vanished">El archivo no existe.</translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>The file cannot be read: permission denied.</source>
-        <translation type="vanished">No se puede leer el archivo: permiso denegado.</translation>
+        <translation>No se puede leer el archivo: permiso denegado.</translation>
     </message>
     <message>
         <source>It is not a regular file: a folder, device, pipe or socket is in its place.</source>
-        <translation type="vanished">No es un archivo normal: en su lugar hay una carpeta, un dispositivo, una tubería o un socket.</translation>
+        <translation>No es un archivo normal: en su lugar hay una carpeta, un dispositivo, una tubería o un socket.</translation>
     </message>
     <message>
         <source>The file is damaged: it is not a help document that can be read.</source>
-        <translation type="vanished">El archivo está dañado: no es un documento de ayuda legible.</translation>
+        <translation>El archivo está dañado: no es un documento de ayuda legible.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>It holds no documentation.</source>
-        <translation type="vanished">No contiene documentación.</translation>
+        <translation>No contiene documentación.</translation>
     </message>
     <message>
         <source>Its pages could not be read from:
 %1
 
 %2</source>
-        <translation type="vanished">No se pudieron leer sus páginas desde:
+        <translation>No se pudieron leer sus páginas desde:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="vanished">&amp;Contenido</translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>Type a word to find</source>
-        <translation type="vanished">Escriba una palabra para buscar</translation>
+        <translation>Escriba una palabra para buscar</translation>
     </message>
     <message>
         <source>I&amp;ndex</source>
-        <translation type="vanished">Í&amp;ndice</translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>Search is not available: its index could not be read from:
 %1
 
 %2</source>
-        <translation type="vanished">La búsqueda no está disponible: no se pudo leer su índice desde:
+        <translation>La búsqueda no está disponible: no se pudo leer su índice desde:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="vanished">&amp;Buscar</translation>
+        <translation>&amp;Buscar</translation>
     </message>
 </context>
 <context>
     <name>KeywordsWindow</name>
     <message>
         <source>Meta Keywords</source>
-        <translation type="vanished">Palabras clave meta</translation>
+        <translation>Palabras clave meta</translation>
     </message>
     <message>
         <source>Enter Key words that you want search engines to detect on your page.</source>
-        <translation type="vanished">Escriba las palabras clave que quiere que los buscadores detecten en su página.</translation>
+        <translation>Escriba las palabras clave que quiere que los buscadores detecten en su página.</translation>
     </message>
     <message>
         <source>Keyword %1</source>
-        <translation type="vanished">Palabra clave %1</translation>
+        <translation>Palabra clave %1</translation>
     </message>
     <message>
         <source>The META keywords tag, ready to copy</source>
-        <translation type="vanished">La etiqueta META keywords, lista para copiar</translation>
+        <translation>La etiqueta META keywords, lista para copiar</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>HTML Pallux</source>
-        <translation type="vanished">HTML Pallux</translation>
+        <translation>HTML Pallux</translation>
     </message>
     <message>
         <source>About HTML Pallux</source>
-        <translation type="vanished">Acerca de HTML Pallux</translation>
+        <translation>Acerca de HTML Pallux</translation>
     </message>
     <message>
         <source>HTML Pallux V.1.0
 
 Composes BODY colours, META tags and ready-made snippets of HTML
 and puts them on the clipboard, ready to paste into your page.</source>
-        <translation type="vanished">HTML Pallux V.1.0
+        <translation>HTML Pallux V.1.0
 
 Compone colores de BODY, etiquetas META y fragmentos de HTML listos para usar
 y los pone en el portapapeles, listos para pegar en su página.</translation>
     </message>
     <message>
         <source>Paste colours</source>
-        <translation type="vanished">Pegar colores</translation>
+        <translation>Pegar colores</translation>
     </message>
     <message>
         <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation type="vanished">El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color. No se ha cambiado nada.</translation>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
-        <translation type="vanished">El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha cambiado nada; vuelva a copiar el texto y pegue otra vez.</translation>
+        <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha cambiado nada; vuelva a copiar el texto y pegue otra vez.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -500,7 +500,7 @@ Found: %1.
 Missing: %2.
 
 Nothing was changed.</source>
-        <translation type="vanished">El portapapeles contiene solo algunos de los cinco colores de la página.
+        <translation>El portapapeles contiene solo algunos de los cinco colores de la página.
 
 Encontrados: %1.
 Faltan: %2.
@@ -509,7 +509,7 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation type="vanished">El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color: no se entendió «%1». No se ha cambiado nada.</translation>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color: no se entendió «%1». No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -519,7 +519,7 @@ Missing: %2.
 Not understood: “%3”.
 
 Nothing was changed.</source>
-        <translation type="vanished">El portapapeles contiene solo algunos de los cinco colores de la página.
+        <translation>El portapapeles contiene solo algunos de los cinco colores de la página.
 
 Encontrados: %1.
 Faltan: %2.
@@ -529,445 +529,445 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The colour “%1” has transparency, and page colours are opaque: give it without alpha (or with alpha 1). Nothing was changed.</source>
-        <translation type="vanished">El color «%1» tiene transparencia, y los colores de una página son opacos: indíquelo sin alfa (o con alfa 1). No se ha cambiado nada.</translation>
+        <translation>El color «%1» tiene transparencia, y los colores de una página son opacos: indíquelo sin alfa (o con alfa 1). No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The colour lies outside sRGB, the colours every screen shows, and was brought into sRGB as %1, keeping its lightness and hue.</source>
-        <translation type="vanished">El color está fuera de sRGB, los colores que muestra cualquier pantalla, y se ha llevado a sRGB como %1, conservando su luminosidad y su tono.</translation>
+        <translation>El color está fuera de sRGB, los colores que muestra cualquier pantalla, y se ha llevado a sRGB como %1, conservando su luminosidad y su tono.</translation>
     </message>
     <message>
         <source>Some of the colours lie outside sRGB, the colours every screen shows, and were brought into sRGB, keeping their lightness and hue.</source>
-        <translation type="vanished">Algunos colores están fuera de sRGB, los colores que muestra cualquier pantalla, y se han llevado a sRGB, conservando su luminosidad y su tono.</translation>
+        <translation>Algunos colores están fuera de sRGB, los colores que muestra cualquier pantalla, y se han llevado a sRGB, conservando su luminosidad y su tono.</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="vanished">fondo</translation>
+        <translation>fondo</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="vanished">texto</translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="vanished">enlace</translation>
+        <translation>enlace</translation>
     </message>
     <message>
         <source>visited link</source>
-        <translation type="vanished">enlace visitado</translation>
+        <translation>enlace visitado</translation>
     </message>
     <message>
         <source>active link</source>
-        <translation type="vanished">enlace activo</translation>
+        <translation>enlace activo</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="vanished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="vanished">Copiado: %1</translation>
+        <translation>Copiado: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 copied (%n characters)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Copiado: %1 (%n carácter)</numerusform>
             <numerusform>Copiado: %1 (%n caracteres)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 copied</source>
-        <translation type="vanished">Copiado: %1 %2</translation>
+        <translation>Copiado: %1 %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>BODY tag</source>
-        <translation type="vanished">Etiqueta BODY</translation>
+        <translation>Etiqueta BODY</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">Acerca &amp;de</translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>&amp;Meta Key</source>
-        <translation type="vanished">&amp;Meta clave</translation>
+        <translation>&amp;Meta clave</translation>
     </message>
     <message>
         <source>M&amp;eta Con</source>
-        <translation type="vanished">M&amp;eta desc.</translation>
+        <translation>M&amp;eta desc.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Ay&amp;uda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Meta Keywords</source>
-        <translation type="vanished">&amp;Palabras clave meta</translation>
+        <translation>&amp;Palabras clave meta</translation>
     </message>
     <message>
         <source>M&amp;eta Contents</source>
-        <translation type="vanished">&amp;Descripción meta</translation>
+        <translation>&amp;Descripción meta</translation>
     </message>
     <message>
         <source>&amp;Copy minimal HTML code</source>
-        <translation type="vanished">&amp;Copiar código HTML mínimo</translation>
+        <translation>&amp;Copiar código HTML mínimo</translation>
     </message>
     <message>
         <source>Minimal HTML page</source>
-        <translation type="vanished">Página HTML mínima</translation>
+        <translation>Página HTML mínima</translation>
     </message>
     <message>
         <source>Copy colours as CS&amp;S</source>
-        <translation type="vanished">Copiar colores c&amp;omo CSS</translation>
+        <translation>Copiar colores c&amp;omo CSS</translation>
     </message>
     <message>
         <source>CSS colour rules</source>
-        <translation type="vanished">Reglas de color CSS</translation>
+        <translation>Reglas de color CSS</translation>
     </message>
     <message>
         <source>Copy HTML&amp;5 page</source>
-        <translation type="vanished">Copiar página HTML&amp;5</translation>
+        <translation>Copiar página HTML&amp;5</translation>
     </message>
     <message>
         <source>HTML5 page</source>
-        <translation type="vanished">Página HTML5</translation>
+        <translation>Página HTML5</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="vanished">&amp;Vaciar lista</translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
     <message>
         <source>&amp;Normal vision</source>
-        <translation type="vanished">Visión &amp;normal</translation>
+        <translation>Visión &amp;normal</translation>
     </message>
     <message>
         <source>&amp;Protanopia</source>
-        <translation type="vanished">&amp;Protanopía</translation>
+        <translation>&amp;Protanopía</translation>
     </message>
     <message>
         <source>&amp;Deuteranopia</source>
-        <translation type="vanished">&amp;Deuteranopía</translation>
+        <translation>&amp;Deuteranopía</translation>
     </message>
     <message>
         <source>&amp;Tritanopia</source>
-        <translation type="vanished">&amp;Tritanopía</translation>
+        <translation>&amp;Tritanopía</translation>
     </message>
     <message>
         <source>&amp;Achromatopsia</source>
-        <translation type="vanished">&amp;Acromatopsia</translation>
+        <translation>&amp;Acromatopsia</translation>
     </message>
     <message>
         <source>Colour %1 picked</source>
-        <translation type="vanished">Color %1 tomado</translation>
+        <translation>Color %1 tomado</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="vanished">Tomar de la pantalla</translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="vanished">&amp;Fondo</translation>
+        <translation>&amp;Fondo</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="vanished">&amp;Texto</translation>
+        <translation>&amp;Texto</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="vanished">&amp;Enlace</translation>
+        <translation>&amp;Enlace</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation type="vanished">&amp;VLink</translation>
+        <translation>&amp;VLink</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation type="vanished">&amp;ALink</translation>
+        <translation>&amp;ALink</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>
-        <translation type="vanished">Comprobar &amp;contraste...</translation>
+        <translation>Comprobar &amp;contraste...</translation>
     </message>
     <message>
         <source>&amp;Paste colours</source>
-        <translation type="vanished">&amp;Pegar colores</translation>
+        <translation>&amp;Pegar colores</translation>
     </message>
     <message>
         <source>&amp;Enter colour...</source>
-        <translation type="vanished">&amp;Introducir color...</translation>
+        <translation>&amp;Introducir color...</translation>
     </message>
     <message>
         <source>Pick from &amp;screen</source>
-        <translation type="vanished">Tomar de la pa&amp;ntalla</translation>
+        <translation>Tomar de la pa&amp;ntalla</translation>
     </message>
     <message>
         <source>Copy colour as &amp;hex</source>
-        <translation type="vanished">Copiar color en &amp;hex</translation>
+        <translation>Copiar color en &amp;hex</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="vanished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>&amp;Recent colour sets</source>
-        <translation type="vanished">Juegos de colores &amp;recientes</translation>
+        <translation>Juegos de colores &amp;recientes</translation>
     </message>
     <message>
         <source>Show contrast ba&amp;nds</source>
-        <translation type="vanished">Mostrar &amp;bandas de contraste</translation>
+        <translation>Mostrar &amp;bandas de contraste</translation>
     </message>
     <message>
         <source>Preview as seen &amp;with</source>
-        <translation type="vanished">Vista previa con &amp;deficiencia</translation>
+        <translation>Vista previa con &amp;deficiencia</translation>
     </message>
     <message>
         <source>Copy colour as O&amp;KLCH</source>
-        <translation type="vanished">Copiar color como &amp;OKLCH</translation>
+        <translation>Copiar color como &amp;OKLCH</translation>
     </message>
     <message>
         <source>Align &amp;left</source>
-        <translation type="vanished">Alinear a la &amp;izquierda</translation>
+        <translation>Alinear a la &amp;izquierda</translation>
     </message>
     <message>
         <source>Left-aligned picture</source>
-        <translation type="vanished">Imagen alineada a la izquierda</translation>
+        <translation>Imagen alineada a la izquierda</translation>
     </message>
     <message>
         <source>Align &amp;right</source>
-        <translation type="vanished">Alinear a la &amp;derecha</translation>
+        <translation>Alinear a la &amp;derecha</translation>
     </message>
     <message>
         <source>Right-aligned picture</source>
-        <translation type="vanished">Imagen alineada a la derecha</translation>
+        <translation>Imagen alineada a la derecha</translation>
     </message>
     <message>
         <source>Align &amp;centered</source>
-        <translation type="vanished">&amp;Centrar</translation>
+        <translation>&amp;Centrar</translation>
     </message>
     <message>
         <source>Centred picture</source>
-        <translation type="vanished">Imagen centrada</translation>
+        <translation>Imagen centrada</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="vanished">&amp;Imagen</translation>
+        <translation>&amp;Imagen</translation>
     </message>
     <message>
         <source>Picture linked to a &amp;page</source>
-        <translation type="vanished">Imagen enlazada a una &amp;página</translation>
+        <translation>Imagen enlazada a una &amp;página</translation>
     </message>
     <message>
         <source>Picture linked to a page</source>
-        <translation type="vanished">Imagen enlazada a una página</translation>
+        <translation>Imagen enlazada a una página</translation>
     </message>
     <message>
         <source>Picture linked to a &amp;file</source>
-        <translation type="vanished">Imagen enlazada a un &amp;archivo</translation>
+        <translation>Imagen enlazada a un &amp;archivo</translation>
     </message>
     <message>
         <source>Picture linked to a file</source>
-        <translation type="vanished">Imagen enlazada a un archivo</translation>
+        <translation>Imagen enlazada a un archivo</translation>
     </message>
     <message>
         <source>&amp;Text linked to a page</source>
-        <translation type="vanished">&amp;Texto enlazado a una página</translation>
+        <translation>&amp;Texto enlazado a una página</translation>
     </message>
     <message>
         <source>Text linked to a page</source>
-        <translation type="vanished">Texto enlazado a una página</translation>
+        <translation>Texto enlazado a una página</translation>
     </message>
     <message>
         <source>Text lin&amp;ked to a file</source>
-        <translation type="vanished">Texto enlazado a un arc&amp;hivo</translation>
+        <translation>Texto enlazado a un arc&amp;hivo</translation>
     </message>
     <message>
         <source>Text linked to a file</source>
-        <translation type="vanished">Texto enlazado a un archivo</translation>
+        <translation>Texto enlazado a un archivo</translation>
     </message>
     <message>
         <source>&amp;Mail link</source>
-        <translation type="vanished">Enlace de &amp;correo</translation>
+        <translation>Enlace de &amp;correo</translation>
     </message>
     <message>
         <source>Mail link</source>
-        <translation type="vanished">Enlace de correo</translation>
+        <translation>Enlace de correo</translation>
     </message>
     <message>
         <source>&amp;Web page update notifier</source>
-        <translation type="vanished">A&amp;viso de actualización de la página</translation>
+        <translation>A&amp;viso de actualización de la página</translation>
     </message>
     <message>
         <source>Web page update notifier</source>
-        <translation type="vanished">Aviso de actualización de la página</translation>
+        <translation>Aviso de actualización de la página</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="vanished">Comentarios</translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="vanished">Comentario</translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>&amp;Alta Vista</source>
-        <translation type="vanished">&amp;Alta Vista</translation>
+        <translation>&amp;Alta Vista</translation>
     </message>
     <message>
         <source>Alta Vista search box</source>
-        <translation type="vanished">Cuadro de búsqueda de Alta Vista</translation>
+        <translation>Cuadro de búsqueda de Alta Vista</translation>
     </message>
     <message>
         <source>&amp;Lycos</source>
-        <translation type="vanished">&amp;Lycos</translation>
+        <translation>&amp;Lycos</translation>
     </message>
     <message>
         <source>Lycos search box</source>
-        <translation type="vanished">Cuadro de búsqueda de Lycos</translation>
+        <translation>Cuadro de búsqueda de Lycos</translation>
     </message>
     <message>
         <source>&amp;Yahoo</source>
-        <translation type="vanished">&amp;Yahoo</translation>
+        <translation>&amp;Yahoo</translation>
     </message>
     <message>
         <source>Yahoo search box</source>
-        <translation type="vanished">Cuadro de búsqueda de Yahoo</translation>
+        <translation>Cuadro de búsqueda de Yahoo</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="vanished">&amp;Contenido</translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Search for help on...</source>
-        <translation type="vanished">&amp;Buscar ayuda sobre...</translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>Obtaining &amp;Technical Support</source>
-        <translation type="vanished">Obtener &amp;soporte técnico</translation>
+        <translation>Obtener &amp;soporte técnico</translation>
     </message>
     <message>
         <source>&amp;HTML Style Guide</source>
-        <translation type="vanished">Guía de estilo &amp;HTML</translation>
+        <translation>Guía de estilo &amp;HTML</translation>
     </message>
     <message>
         <source>&amp;About HTML Pallux</source>
-        <translation type="vanished">&amp;Acerca de HTML Pallux</translation>
+        <translation>&amp;Acerca de HTML Pallux</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Attributes</source>
-        <translation type="vanished">A&amp;tributos</translation>
+        <translation>A&amp;tributos</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="vanished">&amp;Insertar</translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>&amp;Search engines</source>
-        <translation type="vanished">&amp;Buscadores</translation>
+        <translation>&amp;Buscadores</translation>
     </message>
 </context>
 <context>
     <name>MetaWindow</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="vanished">&amp;Borrar</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="vanished">&amp;Listo</translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Ay&amp;uda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message numerus="yes">
         <source>%1 tag copied (%n characters)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Etiqueta %1 copiada (%n carácter)</numerusform>
             <numerusform>Etiqueta %1 copiada (%n caracteres)</numerusform>
         </translation>
     </message>
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
-        <translation type="vanished">Pegue este código en su documento HTML, entre las etiquetas TITLE y BODY.</translation>
+        <translation>Pegue este código en su documento HTML, entre las etiquetas TITLE y BODY.</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Deshacer</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Rehacer</translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Cor&amp;tar</translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copiar</translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="vanished">&amp;Pegar</translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="vanished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="vanished">Seleccionar todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>RecentColourSets</name>
     <message>
         <source>Background %1, text %2, link %3, visited link %4, active link %5</source>
-        <translation type="vanished">Fondo %1, texto %2, enlace %3, enlace visitado %4, enlace activo %5</translation>
+        <translation>Fondo %1, texto %2, enlace %3, enlace visitado %4, enlace activo %5</translation>
     </message>
 </context>
 <context>
     <name>ScreenColourPick</name>
     <message>
         <source>Pick cancelled: nothing was changed.</source>
-        <translation type="vanished">Selección cancelada: no se ha cambiado nada.</translation>
+        <translation>Selección cancelada: no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The desktop sent no usable colour. Nothing was changed.</source>
-        <translation type="vanished">El escritorio no envió ningún color utilizable. No se ha cambiado nada.</translation>
+        <translation>El escritorio no envió ningún color utilizable. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The desktop did not answer within a minute, so the pick was given up. Nothing was changed.</source>
-        <translation type="vanished">El escritorio no respondió en un minuto, así que se abandonó la selección. No se ha cambiado nada.</translation>
+        <translation>El escritorio no respondió en un minuto, así que se abandonó la selección. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and it offers no colour picker of its own.</source>
-        <translation type="vanished">Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla y no ofrece un selector de color propio.</translation>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla y no ofrece un selector de color propio.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and there is no session bus to reach its colour picker on.</source>
-        <translation type="vanished">Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y no hay un bus de sesión para llegar a su selector de color.</translation>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y no hay un bus de sesión para llegar a su selector de color.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and the session bus that would reach its colour picker was set aside at start-up (%1).</source>
-        <translation type="vanished">Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y el bus de sesión que llegaría a su selector de color se dejó de lado al arrancar (%1).</translation>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y el bus de sesión que llegaría a su selector de color se dejó de lado al arrancar (%1).</translation>
     </message>
 </context>
 </TS>

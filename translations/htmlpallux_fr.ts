@@ -5,361 +5,361 @@
     <name>BoundedLineEdit</name>
     <message>
         <source>This box holds at most %1 characters; the rest was left out.</source>
-        <translation type="vanished">Ce champ contient au plus %1 caractères&#xa0;; le reste a été laissé de côté.</translation>
+        <translation>Ce champ contient au plus %1 caractères&#xa0;; le reste a été laissé de côté.</translation>
     </message>
     <message>
         <source>The program you dragged from did not send its text within %1 seconds. Nothing was dropped.</source>
-        <translation type="vanished">Le programme d&apos;où vient le glisser n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été déposé.</translation>
+        <translation>Le programme d&apos;où vient le glisser n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été déposé.</translation>
     </message>
     <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was pasted.</source>
-        <translation type="vanished">Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été collé.</translation>
+        <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été collé.</translation>
     </message>
 </context>
 <context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>
-        <translation type="vanished">Le prélèvement à l&apos;écran n&apos;est pas disponible ici</translation>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici</translation>
     </message>
     <message>
         <source>Cancel &amp;pick</source>
-        <translation type="vanished">A&amp;nnuler le prélèvement</translation>
+        <translation>A&amp;nnuler le prélèvement</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="vanished">Prélever à l&apos;écran</translation>
+        <translation>Prélever à l&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>ColourPicker</name>
     <message>
         <source>&amp;Red</source>
-        <translation type="vanished">&amp;Rouge</translation>
+        <translation>&amp;Rouge</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="vanished">Rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Red channel of the colour, 0 to 255</source>
-        <translation type="vanished">Composante rouge de la couleur, de 0 à 255</translation>
+        <translation>Composante rouge de la couleur, de 0 à 255</translation>
     </message>
     <message>
         <source>Red channel in decimal</source>
-        <translation type="vanished">Composante rouge en décimal</translation>
+        <translation>Composante rouge en décimal</translation>
     </message>
     <message>
         <source>Red channel in hexadecimal</source>
-        <translation type="vanished">Composante rouge en hexadécimal</translation>
+        <translation>Composante rouge en hexadécimal</translation>
     </message>
     <message>
         <source>Red part of the colour text</source>
-        <translation type="vanished">Partie rouge du code couleur</translation>
+        <translation>Partie rouge du code couleur</translation>
     </message>
     <message>
         <source>&amp;Green</source>
-        <translation type="vanished">&amp;Vert</translation>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="vanished">Vert</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Green channel of the colour, 0 to 255</source>
-        <translation type="vanished">Composante verte de la couleur, de 0 à 255</translation>
+        <translation>Composante verte de la couleur, de 0 à 255</translation>
     </message>
     <message>
         <source>Green channel in decimal</source>
-        <translation type="vanished">Composante verte en décimal</translation>
+        <translation>Composante verte en décimal</translation>
     </message>
     <message>
         <source>Green channel in hexadecimal</source>
-        <translation type="vanished">Composante verte en hexadécimal</translation>
+        <translation>Composante verte en hexadécimal</translation>
     </message>
     <message>
         <source>Green part of the colour text</source>
-        <translation type="vanished">Partie verte du code couleur</translation>
+        <translation>Partie verte du code couleur</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
-        <translation type="vanished">&amp;Bleu</translation>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="vanished">Bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Blue channel of the colour, 0 to 255</source>
-        <translation type="vanished">Composante bleue de la couleur, de 0 à 255</translation>
+        <translation>Composante bleue de la couleur, de 0 à 255</translation>
     </message>
     <message>
         <source>Blue channel in decimal</source>
-        <translation type="vanished">Composante bleue en décimal</translation>
+        <translation>Composante bleue en décimal</translation>
     </message>
     <message>
         <source>Blue channel in hexadecimal</source>
-        <translation type="vanished">Composante bleue en hexadécimal</translation>
+        <translation>Composante bleue en hexadécimal</translation>
     </message>
     <message>
         <source>Blue part of the colour text</source>
-        <translation type="vanished">Partie bleue du code couleur</translation>
+        <translation>Partie bleue du code couleur</translation>
     </message>
     <message>
         <source>RGB Values</source>
-        <translation type="vanished">Valeurs RVB</translation>
+        <translation>Valeurs RVB</translation>
     </message>
     <message>
         <source>The slider values in hexadecimal and decimal</source>
-        <translation type="vanished">Les valeurs des curseurs en hexadécimal et en décimal</translation>
+        <translation>Les valeurs des curseurs en hexadécimal et en décimal</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="vanished">Hex&#xa0;:</translation>
+        <translation>Hex&#xa0;:</translation>
     </message>
     <message>
         <source>Dec:</source>
-        <translation type="vanished">Déc&#xa0;:</translation>
+        <translation>Déc&#xa0;:</translation>
     </message>
     <message>
         <source>Select attributes</source>
-        <translation type="vanished">Choix de l&apos;attribut</translation>
+        <translation>Choix de l&apos;attribut</translation>
     </message>
     <message>
         <source>Which of the five page colours the sliders set</source>
-        <translation type="vanished">Laquelle des cinq couleurs de la page les curseurs règlent</translation>
+        <translation>Laquelle des cinq couleurs de la page les curseurs règlent</translation>
     </message>
     <message>
         <source>Background </source>
-        <translation type="vanished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="vanished">Couleur du texte</translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="vanished">Lien</translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Visited Link</source>
-        <translation type="vanished">Lien visité</translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
         <source>Active Link</source>
-        <translation type="vanished">Lien actif</translation>
+        <translation>Lien actif</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="vanished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>The page colours: background, text and the three link colours</source>
-        <translation type="vanished">Les couleurs de la page&#xa0;: fond, texte et les trois couleurs de lien</translation>
+        <translation>Les couleurs de la page&#xa0;: fond, texte et les trois couleurs de lien</translation>
     </message>
     <message>
         <source>Color of HTML Links</source>
-        <translation type="vanished">Couleur des liens HTML</translation>
+        <translation>Couleur des liens HTML</translation>
     </message>
     <message>
         <source>This will be the color of the text throughout your web page document.</source>
-        <translation type="vanished">Ce sera la couleur du texte dans toute votre page web.</translation>
+        <translation>Ce sera la couleur du texte dans toute votre page web.</translation>
     </message>
     <message>
         <source>Color of Visited Links</source>
-        <translation type="vanished">Couleur des liens visités</translation>
+        <translation>Couleur des liens visités</translation>
     </message>
     <message>
         <source>Color of Active Links</source>
-        <translation type="vanished">Couleur des liens actifs</translation>
+        <translation>Couleur des liens actifs</translation>
     </message>
     <message>
         <source>The BODY tag, ready to copy</source>
-        <translation type="vanished">La balise BODY, prête à copier</translation>
+        <translation>La balise BODY, prête à copier</translation>
     </message>
 </context>
 <context>
     <name>ContrastWindow</name>
     <message>
         <source>Contrast check</source>
-        <translation type="vanished">Vérification du contraste</translation>
+        <translation>Vérification du contraste</translation>
     </message>
     <message>
         <source>Text on background</source>
-        <translation type="vanished">Texte sur le fond</translation>
+        <translation>Texte sur le fond</translation>
     </message>
     <message>
         <source>Link on background</source>
-        <translation type="vanished">Lien sur le fond</translation>
+        <translation>Lien sur le fond</translation>
     </message>
     <message>
         <source>Visited link on background</source>
-        <translation type="vanished">Lien visité sur le fond</translation>
+        <translation>Lien visité sur le fond</translation>
     </message>
     <message>
         <source>Active link on background</source>
-        <translation type="vanished">Lien actif sur le fond</translation>
+        <translation>Lien actif sur le fond</translation>
     </message>
     <message>
         <source>Link against text</source>
-        <translation type="vanished">Lien par rapport au texte</translation>
+        <translation>Lien par rapport au texte</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="vanished">Rapport</translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>AA (%1)</source>
-        <translation type="vanished">AA (%1)</translation>
+        <translation>AA (%1)</translation>
     </message>
     <message>
         <source>AA large (%1)</source>
-        <translation type="vanished">AA grand texte (%1)</translation>
+        <translation>AA grand texte (%1)</translation>
     </message>
     <message>
         <source>AAA (%1)</source>
-        <translation type="vanished">AAA (%1)</translation>
+        <translation>AAA (%1)</translation>
     </message>
     <message>
         <source>Apart from text (%1)</source>
-        <translation type="vanished">Distinct du texte (%1)</translation>
+        <translation>Distinct du texte (%1)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="vanished">Exemple</translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Aa</source>
-        <translation type="vanished">Aa</translation>
+        <translation>Aa</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="vanished">texte</translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="vanished">lien</translation>
+        <translation>lien</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="vanished">Réussi</translation>
+        <translation>Réussi</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="vanished">Échec</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>
-        <translation type="vanished">&amp;Ajuster jusqu&apos;à réussite</translation>
+        <translation>&amp;Ajuster jusqu&apos;à réussite</translation>
     </message>
     <message>
         <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
-        <translation type="vanished">Déplace la couleur choisie en luminosité vers la couleur la plus proche qui satisfait AA</translation>
+        <translation>Déplace la couleur choisie en luminosité vers la couleur la plus proche qui satisfait AA</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="vanished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Choose the text or a link colour to nudge: the background is what they are judged on.</source>
-        <translation type="vanished">Choisissez la couleur du texte ou d&apos;un lien à ajuster&#xa0;: c&apos;est sur le fond qu&apos;elles sont jugées.</translation>
+        <translation>Choisissez la couleur du texte ou d&apos;un lien à ajuster&#xa0;: c&apos;est sur le fond qu&apos;elles sont jugées.</translation>
     </message>
     <message>
         <source>%1 already passes AA on this background (%2).</source>
-        <translation type="vanished">%1 satisfait déjà AA sur ce fond (%2).</translation>
+        <translation>%1 satisfait déjà AA sur ce fond (%2).</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
-        <translation type="vanished">Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2).</translation>
+        <translation>Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2).</translation>
     </message>
     <message>
         <source>No colour of this hue passes AA on this background; change the background instead.</source>
-        <translation type="vanished">Aucune couleur de cette teinte ne satisfait AA sur ce fond&#xa0;; changez plutôt le fond.</translation>
+        <translation>Aucune couleur de cette teinte ne satisfait AA sur ce fond&#xa0;; changez plutôt le fond.</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
-        <translation type="vanished">Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2) et reste distincte du texte (%3).</translation>
+        <translation>Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2) et reste distincte du texte (%3).</translation>
     </message>
     <message>
         <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
-        <translation type="vanished">Elle n&apos;est qu&apos;à %1 du texte, sous les %2 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
+        <translation>Elle n&apos;est qu&apos;à %1 du texte, sous les %2 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
     </message>
     <message>
         <source>Seen with protanopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Vu avec une protanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+        <translation>Vu avec une protanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
     </message>
     <message>
         <source>Seen with deuteranopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Vu avec une deutéranopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+        <translation>Vu avec une deutéranopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
     </message>
     <message>
         <source>Seen with tritanopia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Vu avec une tritanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+        <translation>Vu avec une tritanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
     </message>
     <message>
         <source>Seen with achromatopsia: lowest on background %1, link against text %2</source>
-        <translation type="vanished">Vu avec une achromatopsie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+        <translation>Vu avec une achromatopsie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
     </message>
     <message>
         <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
-        <translation type="vanished">Le plus faible contraste des couleurs telles que la déficience choisie les montre</translation>
+        <translation>Le plus faible contraste des couleurs telles que la déficience choisie les montre</translation>
     </message>
 </context>
 <context>
     <name>CopyToClipboard</name>
     <message>
         <source>Not copied: the desktop kept the clipboard for the program that copied last. Click this window, then copy again.</source>
-        <translation type="vanished">Non copié&#xa0;: le bureau a gardé le presse-papiers pour le dernier programme qui a copié. Cliquez dans cette fenêtre, puis copiez à nouveau.</translation>
+        <translation>Non copié&#xa0;: le bureau a gardé le presse-papiers pour le dernier programme qui a copié. Cliquez dans cette fenêtre, puis copiez à nouveau.</translation>
     </message>
 </context>
 <context>
     <name>DescriptionWindow</name>
     <message>
         <source>Meta description</source>
-        <translation type="vanished">Description méta</translation>
+        <translation>Description méta</translation>
     </message>
     <message>
         <source>Enter a description of your web site, that you would like search engines to read</source>
-        <translation type="vanished">Saisissez une description de votre site web, que les moteurs de recherche liront</translation>
+        <translation>Saisissez une description de votre site web, que les moteurs de recherche liront</translation>
     </message>
     <message>
         <source>%1 characters</source>
-        <translation type="vanished">%1 caractères</translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <source>1 character</source>
-        <translation type="vanished">1 caractère</translation>
+        <translation>1 caractère</translation>
     </message>
     <message>
         <source>%1 characters: search engines show about %2</source>
-        <translation type="vanished">%1 caractères&#xa0;: les moteurs de recherche en affichent environ %2</translation>
+        <translation>%1 caractères&#xa0;: les moteurs de recherche en affichent environ %2</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="vanished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>The META description tag, ready to copy</source>
-        <translation type="vanished">La balise META description, prête à copier</translation>
+        <translation>La balise META description, prête à copier</translation>
     </message>
     <message>
         <source>Length of the description</source>
-        <translation type="vanished">Longueur de la description</translation>
+        <translation>Longueur de la description</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>HTML Pallux Help</source>
-        <translation type="vanished">Aide de HTML Pallux</translation>
+        <translation>Aide de HTML Pallux</translation>
     </message>
     <message>
         <source>HTML Style Guide</source>
-        <translation type="vanished">Guide de style HTML</translation>
+        <translation>Guide de style HTML</translation>
     </message>
     <message>
         <source>It is not a help document of this program.</source>
-        <translation type="vanished">Ce n&apos;est pas un document d&apos;aide de ce programme.</translation>
+        <translation>Ce n&apos;est pas un document d&apos;aide de ce programme.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.
@@ -368,7 +368,7 @@ It was looked for as:
 %2
 
 %3</source>
-        <translation type="vanished">Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert.
+        <translation>Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert.
 
 Il a été cherché ici&#xa0;:
 %2
@@ -377,121 +377,121 @@ Il a été cherché ici&#xa0;:
     </message>
     <message>
         <source>The help document &quot;%1&quot; has no topic number %2.</source>
-        <translation type="vanished">Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de rubrique numéro %2.</translation>
+        <translation>Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de rubrique numéro %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpFileCheck</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="vanished">Ce fichier n&apos;existe pas.</translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file cannot be read: permission denied.</source>
-        <translation type="vanished">Le fichier ne peut pas être lu&#xa0;: permission refusée.</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: permission refusée.</translation>
     </message>
     <message>
         <source>It is not a regular file: a folder, device, pipe or socket is in its place.</source>
-        <translation type="vanished">Ce n&apos;est pas un fichier ordinaire&#xa0;: un dossier, un périphérique, un tube ou un socket se trouve à sa place.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: un dossier, un périphérique, un tube ou un socket se trouve à sa place.</translation>
     </message>
     <message>
         <source>The file is damaged: it is not a help document that can be read.</source>
-        <translation type="vanished">Le fichier est endommagé&#xa0;: ce n&apos;est pas un document d&apos;aide lisible.</translation>
+        <translation>Le fichier est endommagé&#xa0;: ce n&apos;est pas un document d&apos;aide lisible.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>It holds no documentation.</source>
-        <translation type="vanished">Il ne contient aucune documentation.</translation>
+        <translation>Il ne contient aucune documentation.</translation>
     </message>
     <message>
         <source>Its pages could not be read from:
 %1
 
 %2</source>
-        <translation type="vanished">Ses pages n&apos;ont pas pu être lues depuis&#xa0;:
+        <translation>Ses pages n&apos;ont pas pu être lues depuis&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="vanished">&amp;Sommaire</translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Type a word to find</source>
-        <translation type="vanished">Tapez un mot à chercher</translation>
+        <translation>Tapez un mot à chercher</translation>
     </message>
     <message>
         <source>I&amp;ndex</source>
-        <translation type="vanished">I&amp;ndex</translation>
+        <translation>I&amp;ndex</translation>
     </message>
     <message>
         <source>Search is not available: its index could not be read from:
 %1
 
 %2</source>
-        <translation type="vanished">La recherche n&apos;est pas disponible&#xa0;: son index n&apos;a pas pu être lu depuis&#xa0;:
+        <translation>La recherche n&apos;est pas disponible&#xa0;: son index n&apos;a pas pu être lu depuis&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="vanished">&amp;Rechercher</translation>
+        <translation>&amp;Rechercher</translation>
     </message>
 </context>
 <context>
     <name>KeywordsWindow</name>
     <message>
         <source>Meta Keywords</source>
-        <translation type="vanished">Mots-clés méta</translation>
+        <translation>Mots-clés méta</translation>
     </message>
     <message>
         <source>Enter Key words that you want search engines to detect on your page.</source>
-        <translation type="vanished">Saisissez les mots-clés que les moteurs de recherche doivent repérer sur votre page.</translation>
+        <translation>Saisissez les mots-clés que les moteurs de recherche doivent repérer sur votre page.</translation>
     </message>
     <message>
         <source>Keyword %1</source>
-        <translation type="vanished">Mot-clé %1</translation>
+        <translation>Mot-clé %1</translation>
     </message>
     <message>
         <source>The META keywords tag, ready to copy</source>
-        <translation type="vanished">La balise META keywords, prête à copier</translation>
+        <translation>La balise META keywords, prête à copier</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>HTML Pallux</source>
-        <translation type="vanished">HTML Pallux</translation>
+        <translation>HTML Pallux</translation>
     </message>
     <message>
         <source>About HTML Pallux</source>
-        <translation type="vanished">À propos de HTML Pallux</translation>
+        <translation>À propos de HTML Pallux</translation>
     </message>
     <message>
         <source>HTML Pallux V.1.0
 
 Composes BODY colours, META tags and ready-made snippets of HTML
 and puts them on the clipboard, ready to paste into your page.</source>
-        <translation type="vanished">HTML Pallux V.1.0
+        <translation>HTML Pallux V.1.0
 
 Compose les couleurs BODY, les balises META et des extraits HTML tout prêts
 et les place dans le presse-papiers, prêts à coller dans votre page.</translation>
     </message>
     <message>
         <source>Paste colours</source>
-        <translation type="vanished">Coller les couleurs</translation>
+        <translation>Coller les couleurs</translation>
     </message>
     <message>
         <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation type="vanished">Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs. Rien n&apos;a été modifié.</translation>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
-        <translation type="vanished">Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été modifié&#xa0;; copiez à nouveau le texte et collez-le encore une fois.</translation>
+        <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été modifié&#xa0;; copiez à nouveau le texte et collez-le encore une fois.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -500,7 +500,7 @@ Found: %1.
 Missing: %2.
 
 Nothing was changed.</source>
-        <translation type="vanished">Le presse-papiers ne contient que certaines des cinq couleurs de la page.
+        <translation>Le presse-papiers ne contient que certaines des cinq couleurs de la page.
 
 Trouvées&#xa0;: %1.
 Manquantes&#xa0;: %2.
@@ -509,7 +509,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation type="vanished">Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été compris. Rien n&apos;a été modifié.</translation>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été compris. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -519,7 +519,7 @@ Missing: %2.
 Not understood: “%3”.
 
 Nothing was changed.</source>
-        <translation type="vanished">Le presse-papiers ne contient que certaines des cinq couleurs de la page.
+        <translation>Le presse-papiers ne contient que certaines des cinq couleurs de la page.
 
 Trouvées&#xa0;: %1.
 Manquantes&#xa0;: %2.
@@ -529,445 +529,445 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The colour “%1” has transparency, and page colours are opaque: give it without alpha (or with alpha 1). Nothing was changed.</source>
-        <translation type="vanished">La couleur «&#xa0;%1&#xa0;» est transparente, or les couleurs d&apos;une page sont opaques&#xa0;: donnez-la sans alpha (ou avec un alpha de 1). Rien n&apos;a été modifié.</translation>
+        <translation>La couleur «&#xa0;%1&#xa0;» est transparente, or les couleurs d&apos;une page sont opaques&#xa0;: donnez-la sans alpha (ou avec un alpha de 1). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The colour lies outside sRGB, the colours every screen shows, and was brought into sRGB as %1, keeping its lightness and hue.</source>
-        <translation type="vanished">La couleur sort de sRGB, les couleurs que tout écran affiche, et a été ramenée dans sRGB en %1, en gardant sa luminosité et sa teinte.</translation>
+        <translation>La couleur sort de sRGB, les couleurs que tout écran affiche, et a été ramenée dans sRGB en %1, en gardant sa luminosité et sa teinte.</translation>
     </message>
     <message>
         <source>Some of the colours lie outside sRGB, the colours every screen shows, and were brought into sRGB, keeping their lightness and hue.</source>
-        <translation type="vanished">Certaines couleurs sortent de sRGB, les couleurs que tout écran affiche, et ont été ramenées dans sRGB, en gardant leur luminosité et leur teinte.</translation>
+        <translation>Certaines couleurs sortent de sRGB, les couleurs que tout écran affiche, et ont été ramenées dans sRGB, en gardant leur luminosité et leur teinte.</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="vanished">fond</translation>
+        <translation>fond</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="vanished">texte</translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="vanished">lien</translation>
+        <translation>lien</translation>
     </message>
     <message>
         <source>visited link</source>
-        <translation type="vanished">lien visité</translation>
+        <translation>lien visité</translation>
     </message>
     <message>
         <source>active link</source>
-        <translation type="vanished">lien actif</translation>
+        <translation>lien actif</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="vanished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="vanished">Copié&#xa0;: %1</translation>
+        <translation>Copié&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 copied (%n characters)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Copié&#xa0;: %1 (%n caractère)</numerusform>
             <numerusform>Copié&#xa0;: %1 (%n caractères)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 copied</source>
-        <translation type="vanished">Copié&#xa0;: %1 %2</translation>
+        <translation>Copié&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>BODY tag</source>
-        <translation type="vanished">Balise BODY</translation>
+        <translation>Balise BODY</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">À pr&amp;opos</translation>
+        <translation>À pr&amp;opos</translation>
     </message>
     <message>
         <source>&amp;Meta Key</source>
-        <translation type="vanished">Méta-c&amp;lés</translation>
+        <translation>Méta-c&amp;lés</translation>
     </message>
     <message>
         <source>M&amp;eta Con</source>
-        <translation type="vanished">Méta-d&amp;escr.</translation>
+        <translation>Méta-d&amp;escr.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Ai&amp;de</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="vanished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Meta Keywords</source>
-        <translation type="vanished">&amp;Mots-clés méta</translation>
+        <translation>&amp;Mots-clés méta</translation>
     </message>
     <message>
         <source>M&amp;eta Contents</source>
-        <translation type="vanished">&amp;Description méta</translation>
+        <translation>&amp;Description méta</translation>
     </message>
     <message>
         <source>&amp;Copy minimal HTML code</source>
-        <translation type="vanished">&amp;Copier le code HTML minimal</translation>
+        <translation>&amp;Copier le code HTML minimal</translation>
     </message>
     <message>
         <source>Minimal HTML page</source>
-        <translation type="vanished">Page HTML minimale</translation>
+        <translation>Page HTML minimale</translation>
     </message>
     <message>
         <source>Copy colours as CS&amp;S</source>
-        <translation type="vanished">Copier les couleurs en CS&amp;S</translation>
+        <translation>Copier les couleurs en CS&amp;S</translation>
     </message>
     <message>
         <source>CSS colour rules</source>
-        <translation type="vanished">Règles de couleurs CSS</translation>
+        <translation>Règles de couleurs CSS</translation>
     </message>
     <message>
         <source>Copy HTML&amp;5 page</source>
-        <translation type="vanished">Copier la page HTML&amp;5</translation>
+        <translation>Copier la page HTML&amp;5</translation>
     </message>
     <message>
         <source>HTML5 page</source>
-        <translation type="vanished">Page HTML5</translation>
+        <translation>Page HTML5</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="vanished">&amp;Vider la liste</translation>
+        <translation>&amp;Vider la liste</translation>
     </message>
     <message>
         <source>&amp;Normal vision</source>
-        <translation type="vanished">Vision &amp;normale</translation>
+        <translation>Vision &amp;normale</translation>
     </message>
     <message>
         <source>&amp;Protanopia</source>
-        <translation type="vanished">&amp;Protanopie</translation>
+        <translation>&amp;Protanopie</translation>
     </message>
     <message>
         <source>&amp;Deuteranopia</source>
-        <translation type="vanished">&amp;Deutéranopie</translation>
+        <translation>&amp;Deutéranopie</translation>
     </message>
     <message>
         <source>&amp;Tritanopia</source>
-        <translation type="vanished">&amp;Tritanopie</translation>
+        <translation>&amp;Tritanopie</translation>
     </message>
     <message>
         <source>&amp;Achromatopsia</source>
-        <translation type="vanished">&amp;Achromatopsie</translation>
+        <translation>&amp;Achromatopsie</translation>
     </message>
     <message>
         <source>Colour %1 picked</source>
-        <translation type="vanished">Couleur %1 prélevée</translation>
+        <translation>Couleur %1 prélevée</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="vanished">Prélever à l&apos;écran</translation>
+        <translation>Prélever à l&apos;écran</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="vanished">&amp;Fond</translation>
+        <translation>&amp;Fond</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="vanished">&amp;Texte</translation>
+        <translation>&amp;Texte</translation>
     </message>
     <message>
         <source>&amp;Link</source>
-        <translation type="vanished">&amp;Lien</translation>
+        <translation>&amp;Lien</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation type="vanished">&amp;VLink</translation>
+        <translation>&amp;VLink</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation type="vanished">&amp;ALink</translation>
+        <translation>&amp;ALink</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>
-        <translation type="vanished">Vérifier le &amp;contraste...</translation>
+        <translation>Vérifier le &amp;contraste...</translation>
     </message>
     <message>
         <source>&amp;Paste colours</source>
-        <translation type="vanished">Coll&amp;er les couleurs</translation>
+        <translation>Coll&amp;er les couleurs</translation>
     </message>
     <message>
         <source>&amp;Enter colour...</source>
-        <translation type="vanished">&amp;Saisir une couleur...</translation>
+        <translation>&amp;Saisir une couleur...</translation>
     </message>
     <message>
         <source>Pick from &amp;screen</source>
-        <translation type="vanished">&amp;Prélever à l&apos;écran</translation>
+        <translation>&amp;Prélever à l&apos;écran</translation>
     </message>
     <message>
         <source>Copy colour as &amp;hex</source>
-        <translation type="vanished">Copier la couleur en &amp;hexa</translation>
+        <translation>Copier la couleur en &amp;hexa</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="vanished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>&amp;Recent colour sets</source>
-        <translation type="vanished">Jeux de couleurs &amp;récents</translation>
+        <translation>Jeux de couleurs &amp;récents</translation>
     </message>
     <message>
         <source>Show contrast ba&amp;nds</source>
-        <translation type="vanished">Afficher les &amp;bandes de contraste</translation>
+        <translation>Afficher les &amp;bandes de contraste</translation>
     </message>
     <message>
         <source>Preview as seen &amp;with</source>
-        <translation type="vanished">Aperçu selon la visio&amp;n</translation>
+        <translation>Aperçu selon la visio&amp;n</translation>
     </message>
     <message>
         <source>Copy colour as O&amp;KLCH</source>
-        <translation type="vanished">Copier la couleur en &amp;OKLCH</translation>
+        <translation>Copier la couleur en &amp;OKLCH</translation>
     </message>
     <message>
         <source>Align &amp;left</source>
-        <translation type="vanished">Alignée à &amp;gauche</translation>
+        <translation>Alignée à &amp;gauche</translation>
     </message>
     <message>
         <source>Left-aligned picture</source>
-        <translation type="vanished">Image alignée à gauche</translation>
+        <translation>Image alignée à gauche</translation>
     </message>
     <message>
         <source>Align &amp;right</source>
-        <translation type="vanished">Alignée à &amp;droite</translation>
+        <translation>Alignée à &amp;droite</translation>
     </message>
     <message>
         <source>Right-aligned picture</source>
-        <translation type="vanished">Image alignée à droite</translation>
+        <translation>Image alignée à droite</translation>
     </message>
     <message>
         <source>Align &amp;centered</source>
-        <translation type="vanished">&amp;Centrée</translation>
+        <translation>&amp;Centrée</translation>
     </message>
     <message>
         <source>Centred picture</source>
-        <translation type="vanished">Image centrée</translation>
+        <translation>Image centrée</translation>
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="vanished">&amp;Image</translation>
+        <translation>&amp;Image</translation>
     </message>
     <message>
         <source>Picture linked to a &amp;page</source>
-        <translation type="vanished">Image liée à une &amp;page</translation>
+        <translation>Image liée à une &amp;page</translation>
     </message>
     <message>
         <source>Picture linked to a page</source>
-        <translation type="vanished">Image liée à une page</translation>
+        <translation>Image liée à une page</translation>
     </message>
     <message>
         <source>Picture linked to a &amp;file</source>
-        <translation type="vanished">Image liée à un &amp;fichier</translation>
+        <translation>Image liée à un &amp;fichier</translation>
     </message>
     <message>
         <source>Picture linked to a file</source>
-        <translation type="vanished">Image liée à un fichier</translation>
+        <translation>Image liée à un fichier</translation>
     </message>
     <message>
         <source>&amp;Text linked to a page</source>
-        <translation type="vanished">&amp;Texte lié à une page</translation>
+        <translation>&amp;Texte lié à une page</translation>
     </message>
     <message>
         <source>Text linked to a page</source>
-        <translation type="vanished">Texte lié à une page</translation>
+        <translation>Texte lié à une page</translation>
     </message>
     <message>
         <source>Text lin&amp;ked to a file</source>
-        <translation type="vanished">Texte lié à un fic&amp;hier</translation>
+        <translation>Texte lié à un fic&amp;hier</translation>
     </message>
     <message>
         <source>Text linked to a file</source>
-        <translation type="vanished">Texte lié à un fichier</translation>
+        <translation>Texte lié à un fichier</translation>
     </message>
     <message>
         <source>&amp;Mail link</source>
-        <translation type="vanished">Lien &amp;mail</translation>
+        <translation>Lien &amp;mail</translation>
     </message>
     <message>
         <source>Mail link</source>
-        <translation type="vanished">Lien mail</translation>
+        <translation>Lien mail</translation>
     </message>
     <message>
         <source>&amp;Web page update notifier</source>
-        <translation type="vanished">Avis de mise à &amp;jour de la page</translation>
+        <translation>Avis de mise à &amp;jour de la page</translation>
     </message>
     <message>
         <source>Web page update notifier</source>
-        <translation type="vanished">Avis de mise à jour de la page</translation>
+        <translation>Avis de mise à jour de la page</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="vanished">Commentaires</translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="vanished">Commentaire</translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>&amp;Alta Vista</source>
-        <translation type="vanished">&amp;Alta Vista</translation>
+        <translation>&amp;Alta Vista</translation>
     </message>
     <message>
         <source>Alta Vista search box</source>
-        <translation type="vanished">Champ de recherche Alta Vista</translation>
+        <translation>Champ de recherche Alta Vista</translation>
     </message>
     <message>
         <source>&amp;Lycos</source>
-        <translation type="vanished">&amp;Lycos</translation>
+        <translation>&amp;Lycos</translation>
     </message>
     <message>
         <source>Lycos search box</source>
-        <translation type="vanished">Champ de recherche Lycos</translation>
+        <translation>Champ de recherche Lycos</translation>
     </message>
     <message>
         <source>&amp;Yahoo</source>
-        <translation type="vanished">&amp;Yahoo</translation>
+        <translation>&amp;Yahoo</translation>
     </message>
     <message>
         <source>Yahoo search box</source>
-        <translation type="vanished">Champ de recherche Yahoo</translation>
+        <translation>Champ de recherche Yahoo</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="vanished">&amp;Sommaire</translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search for help on...</source>
-        <translation type="vanished">&amp;Rechercher dans l&apos;aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>Obtaining &amp;Technical Support</source>
-        <translation type="vanished">Obtenir une assistance &amp;technique</translation>
+        <translation>Obtenir une assistance &amp;technique</translation>
     </message>
     <message>
         <source>&amp;HTML Style Guide</source>
-        <translation type="vanished">Guide de style &amp;HTML</translation>
+        <translation>Guide de style &amp;HTML</translation>
     </message>
     <message>
         <source>&amp;About HTML Pallux</source>
-        <translation type="vanished">À &amp;propos de HTML Pallux</translation>
+        <translation>À &amp;propos de HTML Pallux</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Attributes</source>
-        <translation type="vanished">&amp;Attributs</translation>
+        <translation>&amp;Attributs</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="vanished">&amp;Insertion</translation>
+        <translation>&amp;Insertion</translation>
     </message>
     <message>
         <source>&amp;Search engines</source>
-        <translation type="vanished">&amp;Moteurs de recherche</translation>
+        <translation>&amp;Moteurs de recherche</translation>
     </message>
 </context>
 <context>
     <name>MetaWindow</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="vanished">&amp;Effacer</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="vanished">&amp;Terminé</translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message numerus="yes">
         <source>%1 tag copied (%n characters)</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Balise «&#xa0;%1&#xa0;» copiée (%n caractère)</numerusform>
             <numerusform>Balise «&#xa0;%1&#xa0;» copiée (%n caractères)</numerusform>
         </translation>
     </message>
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
-        <translation type="vanished">Collez ce code dans votre document HTML, entre les balises TITLE et BODY.</translation>
+        <translation>Collez ce code dans votre document HTML, entre les balises TITLE et BODY.</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="vanished">&amp;Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="vanished">&amp;Rétablir</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="vanished">Co&amp;uper</translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="vanished">Cop&amp;ier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="vanished">Co&amp;ller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="vanished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="vanished">Tout sélectionner</translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>RecentColourSets</name>
     <message>
         <source>Background %1, text %2, link %3, visited link %4, active link %5</source>
-        <translation type="vanished">Fond %1, texte %2, lien %3, lien visité %4, lien actif %5</translation>
+        <translation>Fond %1, texte %2, lien %3, lien visité %4, lien actif %5</translation>
     </message>
 </context>
 <context>
     <name>ScreenColourPick</name>
     <message>
         <source>Pick cancelled: nothing was changed.</source>
-        <translation type="vanished">Prélèvement annulé&#xa0;: rien n&apos;a été modifié.</translation>
+        <translation>Prélèvement annulé&#xa0;: rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The desktop sent no usable colour. Nothing was changed.</source>
-        <translation type="vanished">Le bureau n&apos;a envoyé aucune couleur utilisable. Rien n&apos;a été modifié.</translation>
+        <translation>Le bureau n&apos;a envoyé aucune couleur utilisable. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The desktop did not answer within a minute, so the pick was given up. Nothing was changed.</source>
-        <translation type="vanished">Le bureau n&apos;a pas répondu dans la minute, le prélèvement a donc été abandonné. Rien n&apos;a été modifié.</translation>
+        <translation>Le bureau n&apos;a pas répondu dans la minute, le prélèvement a donc été abandonné. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and it offers no colour picker of its own.</source>
-        <translation type="vanished">Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran et n&apos;offre pas de sélecteur de couleur à lui.</translation>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran et n&apos;offre pas de sélecteur de couleur à lui.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and there is no session bus to reach its colour picker on.</source>
-        <translation type="vanished">Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et il n&apos;y a pas de bus de session pour joindre son sélecteur de couleur.</translation>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et il n&apos;y a pas de bus de session pour joindre son sélecteur de couleur.</translation>
     </message>
     <message>
         <source>Screen picking is not available here: this desktop lets no program read the screen, and the session bus that would reach its colour picker was set aside at start-up (%1).</source>
-        <translation type="vanished">Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et le bus de session qui permettrait de joindre son sélecteur de couleur a été écarté au démarrage (%1).</translation>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et le bus de session qui permettrait de joindre son sélecteur de couleur a été écarté au démarrage (%1).</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,12 @@ QString TranslationsFolder() {
 QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
     // The texts are written in English: an English (or C) locale has nothing
     // to load, and start-up pays nothing for it.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+    // The first language the user asks for decides (LANGUAGE may list it
+    // before LANG's).
+    const QStringList wanted = locale.uiLanguages();
+    const QLocale::Language first =
+        wanted.isEmpty() ? locale.language() : QLocale(wanted.constFirst()).language();
+    if (first == QLocale::English || first == QLocale::C) {
         return {};
     }
     auto* ours = new QTranslator(app);
