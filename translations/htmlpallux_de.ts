@@ -902,7 +902,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
-        <translation>Fügen Sie diesen Code in Ihr HTML-Dokument zwischen dem TITLE- und dem BODY-Tag ein.</translation>
+        <translation>Diesen Code im HTML-Dokument zwischen TITLE- und BODY-Tag einfügen.</translation>
     </message>
 </context>
 <context>

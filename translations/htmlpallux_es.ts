@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Color of HTML Links</source>
-        <translation>Color de los enlaces HTML</translation>
+        <translation>Color de enlaces HTML</translation>
     </message>
     <message>
         <source>This will be the color of the text throughout your web page document.</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>Color of Visited Links</source>
-        <translation>Color de los enlaces visitados</translation>
+        <translation>Color de enlaces visitados</translation>
     </message>
     <message>
         <source>Color of Active Links</source>
-        <translation>Color de los enlaces activos</translation>
+        <translation>Color de enlaces activos</translation>
     </message>
     <message>
         <source>The BODY tag, ready to copy</source>

@@ -450,7 +450,7 @@ Il a été cherché ici&#xa0;:
     </message>
     <message>
         <source>Enter Key words that you want search engines to detect on your page.</source>
-        <translation>Saisissez les mots-clés que les moteurs de recherche doivent repérer sur votre page.</translation>
+        <translation>Saisissez les mots-clés que les moteurs de recherche doivent repérer.</translation>
     </message>
     <message>
         <source>Keyword %1</source>
