@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
+#include "gui/help/HelpWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/startup/Translations.h"
@@ -244,7 +245,7 @@ private:
     }
 
     // The windows a user meets, open: the main window, both meta windows, the
-    // contrast window and the colour dialog.
+    // contrast window, the help window and the colour dialog (last).
     QList<QWidget*> OpenWindows() {
         window->ShowKeywordsWindow();
         window->ShowDescriptionWindow();
@@ -252,10 +253,16 @@ private:
         child<QLineEdit>(window->EnsureDescriptionWindow(), QStringLiteral("Text1"))
             ->setText(QString(170, QLatin1Char('w')));
         window->ShowContrastWindow();
+        window->ShowProgramHelp();
+        auto* help = window->findChild<HelpWindow*>(QStringLiteral("help:tagpal.hlp"));
         QColorDialog* dialog = window->EnsureColourEntry()->Dialog();
         dialog->show();
-        return {window.get(), window->EnsureKeywordsWindow(), window->EnsureDescriptionWindow(),
-                window->EnsureContrastWindow(), dialog};
+        return {window.get(),
+                window->EnsureKeywordsWindow(),
+                window->EnsureDescriptionWindow(),
+                window->EnsureContrastWindow(),
+                help,
+                dialog};
     }
 
 private slots:
