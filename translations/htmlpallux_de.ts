@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Bestanden</translation>
+        <translation>Erfüllt</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Nicht bestanden</translation>
+        <translation>Nicht erfüllt</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>
-        <translation>&amp;Anpassen, bis bestanden</translation>
+        <translation>&amp;Anpassen, bis erfüllt</translation>
     </message>
     <message>
         <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
-        <translation>Verschiebt die gewählte Farbe in der Helligkeit zur nächsten Farbe, die AA besteht</translation>
+        <translation>Verschiebt die gewählte Farbe in der Helligkeit zur nächsten Farbe, die AA erfüllt</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
@@ -266,19 +266,19 @@
     </message>
     <message>
         <source>%1 already passes AA on this background (%2).</source>
-        <translation>%1 besteht AA auf diesem Hintergrund bereits (%2).</translation>
+        <translation>%1 erfüllt AA auf diesem Hintergrund bereits (%2).</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
-        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA besteht (%2).</translation>
+        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA erfüllt (%2).</translation>
     </message>
     <message>
         <source>No colour of this hue passes AA on this background; change the background instead.</source>
-        <translation>Keine Farbe dieses Farbtons besteht AA auf diesem Hintergrund; ändern Sie stattdessen den Hintergrund.</translation>
+        <translation>Keine Farbe dieses Farbtons erfüllt AA auf diesem Hintergrund; ändern Sie stattdessen den Hintergrund.</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
-        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA besteht (%2) und sich vom Text abhebt (%3).</translation>
+        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA erfüllt (%2) und sich vom Text abhebt (%3).</translation>
     </message>
     <message>
         <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>

@@ -242,15 +242,15 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Aprueba</translation>
+        <translation>Cumple</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Suspende</translation>
+        <translation>No cumple</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>
-        <translation>A&amp;justar hasta aprobar</translation>
+        <translation>A&amp;justar hasta cumplir</translation>
     </message>
     <message>
         <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>

@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Pass</source>
-        <translation>Réussi</translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation>Échec</translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>
-        <translation>&amp;Ajuster jusqu&apos;à réussite</translation>
+        <translation>&amp;Rendre conforme</translation>
     </message>
     <message>
         <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
-        <translation>Déplace la couleur choisie en luminosité vers la couleur la plus proche qui satisfait AA</translation>
+        <translation>Déplace la couleur choisie en luminosité vers la couleur la plus proche conforme au niveau AA</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
@@ -266,19 +266,19 @@
     </message>
     <message>
         <source>%1 already passes AA on this background (%2).</source>
-        <translation>%1 satisfait déjà AA sur ce fond (%2).</translation>
+        <translation>%1 est déjà conforme au niveau AA sur ce fond (%2).</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
-        <translation>Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2).</translation>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA (%2).</translation>
     </message>
     <message>
         <source>No colour of this hue passes AA on this background; change the background instead.</source>
-        <translation>Aucune couleur de cette teinte ne satisfait AA sur ce fond&#xa0;; changez plutôt le fond.</translation>
+        <translation>Aucune couleur de cette teinte n&apos;est conforme au niveau AA sur ce fond&#xa0;; changez plutôt le fond.</translation>
     </message>
     <message>
         <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
-        <translation>Déplacée vers %1, la plus proche de sa teinte qui satisfait AA (%2) et reste distincte du texte (%3).</translation>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA (%2) et distincte du texte (%3).</translation>
     </message>
     <message>
         <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>

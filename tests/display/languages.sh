@@ -48,7 +48,7 @@ in_language de de_DE.UTF-8 alt+m Meta-Keywords alt+i Meta-Beschreibung alt+a k K
 shows Datei Attribute Kopieren Rot Hintergrund "RGB-Werte" "Farbe besuchter Links" \
     "Meta-Keywords" "Geben Sie Schlüsselwörter ein, die Suchmaschinen auf Ihrer Seite finden sollen." \
     "Meta-Beschreibung" Leeren Fertig \
-    "Kontrastprüfung" "Verhältnis" "Text auf Hintergrund" "Anpassen, bis bestanden" \
+    "Kontrastprüfung" "Verhältnis" "Text auf Hintergrund" "Anpassen, bis erfüllt" \
     Farbauswahl Grundfarben "Farbe vom Bildschirm wählen" Abbrechen
 sigterm_served
 
@@ -57,7 +57,7 @@ in_language fr fr_FR.UTF-8 alt+l "Mots-clés méta" alt+e "Description méta" al
 shows Fichier Attributs Copier Rouge Fond "Valeurs RVB" "Couleur des liens visités" \
     "Mots-clés méta" "Saisissez les mots-clés que les moteurs de recherche doivent repérer." \
     "Description méta" Effacer "Terminé" \
-    "Vérification du contraste" Rapport "Texte sur le fond" "Ajuster jusqu'à réussite" \
+    "Vérification du contraste" Rapport "Texte sur le fond" "Rendre conforme" \
     "Sélectionner une couleur" "Couleurs de base" Annuler
 sigterm_served
 
@@ -66,7 +66,7 @@ in_language es es_ES.UTF-8 alt+m "Palabras clave meta" alt+e "Descripción meta"
 shows Archivo Atributos Copiar Rojo Fondo "Valores RGB" "Color de enlaces visitados" \
     "Palabras clave meta" "Escriba las palabras clave que quiere que los buscadores detecten en su página." \
     "Descripción meta" Borrar Listo \
-    "Comprobación de contraste" "Relación" "Texto sobre el fondo" "Ajustar hasta aprobar" \
+    "Comprobación de contraste" "Relación" "Texto sobre el fondo" "Ajustar hasta cumplir" \
     "Selecciona color" "Colores básicos" Cancelar
 sigterm_served
 echo "display_languages: every window reads in German, French and Spanish"

@@ -23,10 +23,9 @@ QString TranslationsFolder() {
 }
 
 QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
-    // The texts are written in English: an English (or C) locale has nothing
-    // to load, and start-up pays nothing for it.
-    // The first language the user asks for decides (LANGUAGE may list it
-    // before LANG's).
+    // The texts are written in English: when English (or C) is the first
+    // language the user asks for (LANGUAGE may list one before LANG's),
+    // there is nothing to load, and start-up pays nothing for it.
     const QStringList wanted = locale.uiLanguages();
     const QLocale::Language first =
         wanted.isEmpty() ? locale.language() : QLocale(wanted.constFirst()).language();
