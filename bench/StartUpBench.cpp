@@ -5,11 +5,13 @@
 // start, fonts, window, first paint). Warm: the window alone, built again and
 // again in this process, which isolates our own construction and painting.
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/startup/Translations.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
+#include <QTranslator>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -215,6 +217,25 @@ static void BM_WarmBareWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WarmBareWindow)->Unit(benchmark::kMillisecond);
+
+// What a start-up in another language adds: our translation and Qt's found
+// and loaded for the locale (German here), then removed again.
+static void BM_InstallTranslation(benchmark::State& state) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (auto _ : state) {
+        if (InstallTranslations(qApp, german).isEmpty()) {
+            state.SkipWithError("no German translation beside the program");
+            return;
+        }
+        state.PauseTiming();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstallTranslation)->Unit(benchmark::kMicrosecond);
 
 // What start-up reads of the remembered choices: the contrast bands switch,
 // from the user's configuration file (or its absence), before the first paint.

@@ -7,6 +7,7 @@
 //   pallux_startup_probe count          (how many widgets our window holds)
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/startup/DeferredIconStyle.h"
+#include "gui/startup/Translations.h"
 #include "gui/widgets/FixedWindowsOnWayland.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     } else {
         // As the program's main() does.
+        InstallTranslations(&app);
         InstallDeferredIconStyle();
         LetFixedWindowsTakeAnySizeOnWayland(&app);
         auto* window = new MainWindow;

@@ -4,7 +4,9 @@
 #   install-deps.sh run    what building and running the program need
 #   install-deps.sh test   that, and what the tests need (GoogleTest, Google
 #                          Benchmark, a virtual X server, input and clipboard
-#                          tools, a clipboard manager, validators, lintian)
+#                          tools, a clipboard manager, validators, lintian,
+#                          an AT-SPI reader), and the German, French and
+#                          Spanish locales the translation tests run under
 #
 # As root it installs them itself; otherwise through sudo, which may ask for a
 # password when there is a terminal to ask on. Without root, sudo or a
@@ -25,6 +27,8 @@ run_packages=(
     fonts-liberation2 fonts-dejavu-core
     # Qt's Wayland platform: a native client on Wayland desktops
     qt6-wayland
+    # Qt's own texts (the colour dialog, message box buttons) translated
+    qt6-translations-l10n
 )
 
 # What the tests add.
@@ -45,6 +49,9 @@ test_packages=(
     parcellite
     # an HTML validator, for the test that the modern page is clean
     tidy
+    # the windows' texts read as a screen reader reads them, and the locales
+    # the translated windows are tested under
+    at-spi2-core python3-pyatspi locales
     # the help sources check
     python3
     # the .deb: its library dependencies (CPack picks the binaries with
@@ -58,10 +65,18 @@ usage() {
     exit 2
 }
 
+# The locales the tests start the program under, as locale -a names them
+# and as /etc/locale.gen lists them.
+test_locales=(de_DE.utf8 fr_FR.utf8 es_ES.utf8)
+
 [ $# -eq 1 ] || usage
+locales=()
 case $1 in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${test_packages[@]}")
+        locales=("${test_locales[@]}")
+        ;;
     *) usage ;;
 esac
 
@@ -77,19 +92,45 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -gt 0 ] || exit 0
+missing_locales=()
+for wanted in "${locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qx "$wanted"; then
+        missing_locales+=("${wanted%.utf8}.UTF-8")
+    fi
+done
+[ ${#missing[@]} -gt 0 ] || [ ${#missing_locales[@]} -gt 0 ] || exit 0
 
 # ---- Who installs: root, sudo, or an administrator.
 
+# what_to_install: "3 Debian packages", "2 locales", or both joined by "and".
+what_to_install() {
+    local parts=()
+    [ ${#missing[@]} -eq 0 ] || parts+=("$(plural ${#missing[@]} "Debian package")")
+    [ ${#missing_locales[@]} -eq 0 ] || parts+=("$(plural ${#missing_locales[@]} locale)")
+    local IFS=+
+    echo "${parts[*]}" | sed 's/+/ and /'
+}
+
 admin_commands() {
-    echo "    apt-get update"
-    echo "    apt-get install --no-install-recommends ${missing[*]}"
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "    apt-get update"
+        echo "    apt-get install --no-install-recommends ${missing[*]}"
+    fi
+    for name in "${missing_locales[@]}"; do
+        echo "    sed -i 's/^# *\($name UTF-8\)/\1/' /etc/locale.gen"
+    done
+    [ ${#missing_locales[@]} -eq 0 ] || echo "    locale-gen"
 }
 
 need_administrator() {
     {
-        echo "HTML Pallux needs these Debian packages, which are not installed:"
-        echo "    ${missing[*]}"
+        if [ ${#missing[@]} -gt 0 ]; then
+            echo "HTML Pallux needs these Debian packages, which are not installed:"
+            echo "    ${missing[*]}"
+        fi
+        if [ ${#missing_locales[@]} -gt 0 ]; then
+            echo "Its tests need these locales, which are not generated: ${missing_locales[*]}"
+        fi
         echo "$1"
         echo "Ask an administrator to run, as root:"
         admin_commands
@@ -105,7 +146,7 @@ elif ! command -v sudo >/dev/null; then
 elif sudo -n true 2>/dev/null; then
     as_root=(sudo)
 elif [ -t 0 ]; then
-    echo "==> $(plural ${#missing[@]} "Debian package") to install, which needs root: asking sudo, which may ask for your password..."
+    echo "==> $(what_to_install) to install, which needs root: asking sudo, which may ask for your password..."
     sudo -v || need_administrator "sudo did not give root rights."
     as_root=(sudo)
 else
@@ -235,6 +276,30 @@ run_apt() {
     done
 }
 
+# generate_locales: the test locales that are missing, generated from
+# /etc/locale.gen (the locales package's list) with locale-gen.
+generate_locales() {
+    [ ${#missing_locales[@]} -gt 0 ] || return 0
+    echo "==> Generating the locales ${missing_locales[*]}..."
+    local name
+    for name in "${missing_locales[@]}"; do
+        if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+            "${as_root[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+            echo "$name UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+    done
+    "${as_root[@]}" locale-gen >>"$log" 2>&1 || {
+        echo "locale-gen failed; its output is in $log" >&2
+        exit 1
+    }
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+    generate_locales
+    exit 0
+fi
+
 echo "==> Updating the package lists..."
 run_apt update
 
@@ -253,3 +318,4 @@ fi
 echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes..."
 run_apt install -y --no-install-recommends "${missing[@]}"
 echo "    done; apt's output is in $log"
+generate_locales

@@ -3,6 +3,7 @@
 #include "gui/startup/DisplayCheck.h"
 #include "gui/startup/RuntimeFolder.h"
 #include "gui/startup/Termination.h"
+#include "gui/startup/Translations.h"
 #include "gui/widgets/FixedWindowsOnWayland.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<PlatformStartGuard>();
     QApplication app(argc, argv);
     guard.reset();
+    InstallTranslations(&app);
     InstallDeferredIconStyle();
     LetFixedWindowsTakeAnySizeOnWayland(&app);
     MainWindow window;

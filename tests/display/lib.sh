@@ -15,6 +15,24 @@ done
 PROGRAM_PID=
 WINDOW=
 
+# PALLUX_TEST_LANGUAGE=fr runs a test written with the English access keys and
+# window titles in French: the program starts under the French locale, and
+# each key and title the tests use is swapped for the French one. What is
+# copied must not change with the language.
+declare -A LANGUAGE_KEYS=() LANGUAGE_TITLES=()
+case ${PALLUX_TEST_LANGUAGE:-en} in
+    en) ;;
+    fr)
+        export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
+        # Vert, Quitter, Moteurs de recherche, Méta-c&lés; in a meta window
+        # &Terminé and &Effacer.
+        LANGUAGE_KEYS=([alt+g]=alt+v [alt+x]=alt+q [alt+s]=alt+m [alt+m]=alt+l [alt+d]=alt+t
+            [alt+l]=alt+e)
+        LANGUAGE_TITLES=(["Meta Keywords"]="Mots-clés méta" ["Meta description"]="Description méta")
+        ;;
+    *) fail "no key table for PALLUX_TEST_LANGUAGE=$PALLUX_TEST_LANGUAGE" ;;
+esac
+
 # A program that does not end on SIGTERM within 3 s is killed, so a hung run
 # fails the test instead of outliving it.
 cleanup() {
@@ -93,7 +111,11 @@ set_clipboard() {
 }
 
 keys() {
-    xdotool key --delay 40 "$@"
+    local key in_language=()
+    for key in "$@"; do
+        in_language+=("${LANGUAGE_KEYS[$key]:-$key}")
+    done
+    xdotool key --delay 40 "${in_language[@]}"
 }
 
 # clipboard_is EXPECTED: waits (up to some 10 s, for a busy machine) until the
@@ -179,9 +201,9 @@ still_running() {
 # walks the window tree (the paste's own small window does, as its message
 # appears), so look again rather than fail.
 window_titled() {
-    local id
+    local id title=${LANGUAGE_TITLES[$1]:-$1}
     for _ in $(seq 100); do
-        id=$(program_window_titled "$1") || true
+        id=$(program_window_titled "$title") || true
         if [ -n "$id" ]; then
             echo "$id"
             return 0

@@ -324,6 +324,9 @@ QString ContrastWindow::SimulatedContrastText() const {
 
 void ContrastWindow::ShowWindow() {
     ShowAndRaise(this);
+    // Measured again once shown: the style's fonts and margins come in with
+    // the first showing, and the page measured before it came out narrower.
+    FitPage();
 }
 
 ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,

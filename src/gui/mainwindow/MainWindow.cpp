@@ -21,6 +21,7 @@
 #include "gui/widgets/ClipboardText.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
+#include "gui/widgets/FitText.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
@@ -100,7 +101,7 @@ const QColor kWindowTextColour(0, 0, 0);
 using CopyTold = MainWindow::CopyTold;
 constexpr const char* kCopiedName = QT_TRANSLATE_NOOP("MainWindow", "%1 copied");
 constexpr const char* kCopiedNameAndLength =
-    QT_TRANSLATE_NOOP("MainWindow", "%1 copied (%n characters)");
+    QT_TRANSLATE_N_NOOP("MainWindow", "%1 copied (%n characters)");
 constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %2 copied");
 
 // ---- The row of buttons, left to right --------------------------------------------
@@ -454,8 +455,15 @@ MainWindow::MainWindow(QWidget* parent)
     auto* f1 = new QShortcut(Qt::Key_F1, this);
     connect(f1, &QShortcut::activated, this, &MainWindow::ShowContextHelp);
 
-    // The menu bar adds its height above the client area.
-    resize(TwipSizeToPixels(placement::kMainWindowSize) + QSize(0, menuBar()->sizeHint().height()));
+    // A caption translated longer than its place wraps or is shortened.
+    FitTextsToPlaces(this);
+
+    // The menu bar adds its height above the client area. Its titles all
+    // show: a language whose titles need more than the design's width widens
+    // the window (the controls keep their places).
+    const QSize designed = TwipSizeToPixels(placement::kMainWindowSize);
+    resize(std::max(designed.width(), menuBar()->sizeHint().width()),
+           designed.height() + menuBar()->sizeHint().height());
 }
 
 void MainWindow::BuildButtons(QWidget* client) {

@@ -3,6 +3,7 @@
 #include "core/help/HelpTopics.h"
 #include "core/meta/MetaTags.h"
 #include "gui/widgets/BoundedLineEdit.h"
+#include "gui/widgets/FitText.h"
 #include "gui/widgets/WindowFont.h"
 
 #include <QIcon>
@@ -59,6 +60,7 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
     ShowCount();
     AddButtons(kButtonTop);
     SetFocusChain({description_});
+    FitTextsToPlaces(this);
 }
 
 void DescriptionWindow::BuildDescriptionTag() {

@@ -2,6 +2,7 @@
 
 #include "core/help/HelpTopics.h"
 #include "gui/widgets/BoundedLineEdit.h"
+#include "gui/widgets/FitText.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ KeywordsWindow::KeywordsWindow(QWidget* owner)
     AddTagBox("lbldone", kTagBox, tr(kTagDescription));
     AddButtons(kButtonTop);
     SetFocusChain(chain);
+    FitTextsToPlaces(this);
 }
 
 void KeywordsWindow::BuildKeywordsTag() {

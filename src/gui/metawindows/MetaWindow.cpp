@@ -34,7 +34,7 @@ constexpr auto kButtons = std::to_array<Button>({
 
 // The note after "&Copy" names the tag by the window's title.
 constexpr const char* kCopiedText =
-    QT_TRANSLATE_NOOP("MetaWindow", "%1 tag copied (%n characters)");
+    QT_TRANSLATE_N_NOOP("MetaWindow", "%1 tag copied (%n characters)");
 
 constexpr const char* kPasteHintText = QT_TRANSLATE_NOOP(
     "MetaWindow", "Paste this code into your HTML doc, between the title and body tags.");

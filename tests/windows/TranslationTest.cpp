@@ -1,0 +1,379 @@
+// The windows in every shipped language and in a pseudo-translation 40 %
+// longer than English: every label's and button's text fits its place (or
+// is elided with the whole text in its tooltip and accessible name), and
+// access keys stay unique within each menu and each window.
+#include "TestSupport.h"
+#include "gui/colourentry/ColourEntry.h"
+#include "gui/contrast/ContrastWindow.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/metawindows/DescriptionWindow.h"
+#include "gui/metawindows/KeywordsWindow.h"
+#include "gui/startup/Translations.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Every word 40 % longer, with accents, so that a text cut anywhere shows;
+// access keys, %1 and %n arguments and tags stay as they are.
+class LongerTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        static const QRegularExpression kPieces(QStringLiteral(R"(%\d+|%n|<[^>]*>|&.|[^\W\d_]+)"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+        const QString text = QString::fromUtf8(source);
+        QString longer;
+        qsizetype done = 0;
+        for (auto it = kPieces.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch piece = it.next();
+            longer += text.mid(done, piece.capturedStart() - done);
+            const QString word = piece.captured();
+            longer += word.front().isLetter() ? Lengthened(word) : word;
+            done = piece.capturedEnd();
+        }
+        return longer + text.mid(done);
+    }
+
+private:
+    static QString Lengthened(const QString& word) {
+        const auto extra = static_cast<qsizetype>(std::ceil(word.size() * 0.4));
+        QString accented = word;
+        accented.replace(QLatin1Char('a'), QChar(u'\u00e4'))
+            .replace(QLatin1Char('o'), QChar(u'\u00f6'))
+            .replace(QLatin1Char('e'), QChar(u'\u00e9'));
+        return accented + QString(extra, QChar(u'\u00fb'));
+    }
+};
+
+// A caption's text as the control shows it: an access key's & is an underline.
+QString Shown(QString text) {
+    text.replace(QLatin1String("&&"), QChar(u'\x1'));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(u'\x1'), QLatin1Char('&'));
+}
+
+// The rectangle a text of `size` takes inside `area` with `alignment`.
+QRect TextRect(const QWidget* control, QSize size, QRect area, Qt::Alignment alignment) {
+    return QStyle::alignedRect(control->layoutDirection(), alignment, size, area);
+}
+
+// Whether `rect` (in the control's coordinates) is inside the control and every
+// ancestor up to its window: a parent clips what lies outside it. A page in a
+// scroll area is the end: what lies beyond its view scrolls into it.
+bool Unclipped(const QWidget* control, QRect rect) {
+    for (const QWidget* widget = control; widget != nullptr; widget = widget->parentWidget()) {
+        if (!widget->rect().contains(rect)) {
+            return false;
+        }
+        const auto* scroll = qobject_cast<const QScrollArea*>(
+            widget->parentWidget() != nullptr ? widget->parentWidget()->parentWidget() : nullptr);
+        if (widget->isWindow() || (scroll != nullptr && scroll->widget() == widget)) {
+            break;
+        }
+        rect.translate(widget->pos());
+    }
+    return true;
+}
+
+// Where `control` shows its text, and how big that text is.
+struct TextPlace {
+    QString text;
+    QRect area;
+    QSize needed;
+    Qt::Alignment alignment;
+};
+
+TextPlace PlaceOf(const QLabel* label) {
+    const QFontMetrics metrics = label->fontMetrics();
+    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                -label->margin());
+    const QString text = label->buddy() != nullptr ? Shown(label->text()) : label->text();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QSize needed =
+        metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags, text).size();
+    return {text, area, needed, label->alignment()};
+}
+
+TextPlace PlaceOf(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button) != nullptr) {
+        element = QStyle::SE_RadioButtonContents;
+    } else if (qobject_cast<const QPushButton*>(button) == nullptr) {
+        element = QStyle::SE_CheckBoxContents;
+    }
+    const QRect area = button->style()->subElementRect(element, &option, button);
+    const QString text = Shown(button->text());
+    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const Qt::Alignment alignment = element == QStyle::SE_PushButtonContents
+                                        ? Qt::AlignCenter
+                                        : Qt::AlignLeft | Qt::AlignVCenter;
+    return {text, area, needed, alignment};
+}
+
+const QStringList kTagBoxes = {QStringLiteral("lbldone"), QStringLiteral("Label2")};
+
+// The texts cut in `window`, each as "name: text". An elided text counts as
+// whole when its tooltip and accessible name carry all of it.
+QStringList CutTexts(const QWidget* window) {
+    QStringList cut;
+    const auto check = [&cut](const QWidget* control, const TextPlace& place) {
+        if (place.text.isEmpty() || !control->isVisible()) {
+            return;
+        }
+        const QRect text = TextRect(control, place.needed, place.area, place.alignment);
+        const bool fits = place.needed.width() <= place.area.width() &&
+                          place.needed.height() <= place.area.height() && Unclipped(control, text);
+        const QString shown = place.text;
+        const bool elidedWhole = shown.endsWith(QChar(u'\u2026')) &&
+                                 !control->toolTip().isEmpty() &&
+                                 Shown(control->toolTip()).startsWith(shown.chopped(1)) &&
+                                 control->accessibleName() == Shown(control->toolTip());
+        if (!fits && !(elidedWhole && place.needed.width() <= place.area.width())) {
+            cut << QStringLiteral("%1: \"%2\" needs %3x%4 in %5x%6")
+                       .arg(control->objectName(), shown)
+                       .arg(place.needed.width())
+                       .arg(place.needed.height())
+                       .arg(place.area.width())
+                       .arg(place.area.height());
+        }
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        // The tag boxes show the tag being built, not a caption; they wrap it.
+        if (label->window() == window && !kTagBoxes.contains(label->objectName())) {
+            check(label, PlaceOf(label));
+        }
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() == window) {
+            check(button, PlaceOf(button));
+        }
+    }
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->title());
+        if (box->isVisible() && needed > box->width()) {
+            cut << QStringLiteral("%1: \"%2\"").arg(box->objectName(), box->title());
+        }
+    }
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            if (place.isEmpty() || !bar->rect().contains(place)) {
+                cut << QStringLiteral("menu bar: \"%1\"").arg(Shown(action->text()));
+            }
+        }
+    }
+    return cut;
+}
+
+// Access keys used more than once among `captions` ("&File", "E&xit"): each
+// as "key: caption, caption".
+QStringList Clashes(const QStringList& captions) {
+    std::map<QString, QStringList> byKey;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty()) {
+            byKey[key.toString()] << caption;
+        }
+    }
+    QStringList clashes;
+    for (const auto& [key, users] : byKey) {
+        if (users.size() > 1) {
+            clashes << key + QLatin1String(": ") + users.join(QLatin1String(", "));
+        }
+    }
+    return clashes;
+}
+
+// The captions whose access keys work in `window`: buttons that claim theirs,
+// labels that focus a buddy, the menu bar's titles.
+QStringList WindowCaptions(const QWidget* window) {
+    QStringList captions;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() == window && !button->shortcut().isEmpty()) {
+            captions << button->text();
+        }
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() == window && label->buddy() != nullptr) {
+            captions << label->text();
+        }
+    }
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (const QAction* action : bar->actions()) {
+            captions << action->text();
+        }
+    }
+    return captions;
+}
+
+} // namespace
+
+class TranslationTest : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QList<QTranslator*> installed_;
+
+    // The language of the row: the program's own loader for a shipped one.
+    void UseLanguage(const QString& language) {
+        if (language == QLatin1String("longer")) {
+            auto* longer = new LongerTranslator(qApp);
+            QCoreApplication::installTranslator(longer);
+        } else if (language != QLatin1String("en")) {
+            QVERIFY(InstallTranslations(qApp, QLocale(language)).startsWith(language));
+        }
+    }
+
+    // The windows a user meets, open: the main window, both meta windows, the
+    // contrast window, the help window and the colour dialog (last).
+    QList<QWidget*> OpenWindows() {
+        window->ShowKeywordsWindow();
+        window->ShowDescriptionWindow();
+        // The count at its longest wording: past the length search engines show.
+        child<QLineEdit>(window->EnsureDescriptionWindow(), QStringLiteral("Text1"))
+            ->setText(QString(170, QLatin1Char('w')));
+        window->ShowContrastWindow();
+        window->ShowProgramHelp();
+        auto* help = window->findChild<HelpWindow*>(QStringLiteral("help:tagpal.hlp"));
+        QColorDialog* dialog = window->EnsureColourEntry()->Dialog();
+        dialog->show();
+        return {window.get(),
+                window->EnsureKeywordsWindow(),
+                window->EnsureDescriptionWindow(),
+                window->EnsureContrastWindow(),
+                help,
+                dialog};
+    }
+
+private slots:
+    void cleanup() {
+        window.reset();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    void languageIsShown_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::newRow("de") << "de"
+                            << "&Datei"
+                            << "Farbauswahl";
+        QTest::newRow("fr") << "fr"
+                            << "&Fichier"
+                            << "Sélectionner une couleur";
+        QTest::newRow("es") << "es"
+                            << "&Archivo"
+                            << "Selecciona color";
+    }
+    // The program's translation and Qt's both reach the windows.
+    void languageIsShown() {
+        QFETCH(QString, language);
+        QFETCH(QString, menu);
+        QFETCH(QString, dialogTitle);
+        UseLanguage(language);
+        QVERIFY(StartMainWindow());
+        QCOMPARE(child<QMenu>("mnu_file")->title(), menu);
+        QCOMPARE(window->EnsureColourEntry()->Dialog()->windowTitle(), dialogTitle);
+    }
+
+    // A language we do not ship leaves every window English, Qt's dialogs too.
+    void unshippedLanguageStaysEnglish() {
+        QCOMPARE(InstallTranslations(qApp, QLocale(QStringLiteral("it_IT"))), QString());
+        QVERIFY(StartMainWindow());
+        QCOMPARE(child<QMenu>("mnu_file")->title(), QStringLiteral("&File"));
+        QCOMPARE(window->EnsureColourEntry()->Dialog()->windowTitle(),
+                 QStringLiteral("Select Color"));
+    }
+
+    void textsFit_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es", "longer"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
+    }
+    void textsFit() {
+        QFETCH(QString, language);
+        UseLanguage(language);
+        QVERIFY(StartMainWindow());
+        const QList<QWidget*> windows = OpenWindows();
+        const auto allCut = [&windows] {
+            QStringList cut;
+            for (QWidget* open : windows) {
+                for (const QString& text : CutTexts(open)) {
+                    cut << open->objectName() + QLatin1String(" / ") + text;
+                }
+            }
+            return cut;
+        };
+        for (QWidget* open : windows) {
+            QVERIFY(QTest::qWaitForWindowExposed(open));
+        }
+        // A window sized to its contents settles after it is shown.
+        QStringList cut;
+        QTRY_VERIFY2_WITH_TIMEOUT((cut = allCut()).isEmpty(),
+                                  qPrintable(cut.join(QLatin1Char('\n'))), 2000);
+    }
+
+    void accessKeysUnique_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
+    }
+    void accessKeysUnique() {
+        QFETCH(QString, language);
+        UseLanguage(language);
+        QVERIFY(StartMainWindow());
+        QStringList clashes;
+        // Qt's colour dialog is left out: its captions and their keys are Qt's
+        // own translation's.
+        const QList<QWidget*> windows = OpenWindows();
+        for (const QWidget* open : windows.mid(0, windows.size() - 1)) {
+            for (const QString& clash : Clashes(WindowCaptions(open))) {
+                clashes << open->objectName() + QLatin1String(": ") + clash;
+            }
+        }
+        for (const QMenu* menu : window->findChildren<QMenu*>()) {
+            QStringList captions;
+            for (const QAction* action : menu->actions()) {
+                captions << action->text();
+            }
+            for (const QString& clash : Clashes(captions)) {
+                // The design's own Insert menu has two P's (&Picture and
+                // Picture linked to a &page); its captions keep their keys.
+                if (language == QLatin1String("en") && menu->objectName() == "mnu_insert" &&
+                    clash.startsWith(QLatin1String("Alt+P:"))) {
+                    continue;
+                }
+                clashes << menu->objectName() + QLatin1String(": ") + clash;
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

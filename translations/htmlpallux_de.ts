@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BoundedLineEdit</name>
+    <message>
+        <source>This box holds at most %1 characters; the rest was left out.</source>
+        <translation>Dieses Feld fasst höchstens %1 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>The program you dragged from did not send its text within %1 seconds. Nothing was dropped.</source>
+        <translation>Das Programm, aus dem Sie gezogen haben, hat seinen Text nicht innerhalb von %1 Sekunden gesendet. Es wurde nichts abgelegt.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was pasted.</source>
+        <translation>Die Zwischenablage antwortet nicht: Das Programm, dem sie gehört, hat seinen Text nicht innerhalb von %1 Sekunden gesendet. Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourEntry</name>
+    <message>
+        <source>Screen picking is not available here</source>
+        <translation>Farbaufnahme vom Bildschirm ist hier nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;pick</source>
+        <translation>Aufnahme &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Farbe vom Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPicker</name>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Red channel of the colour, 0 to 255</source>
+        <translation>Rotanteil der Farbe, 0 bis 255</translation>
+    </message>
+    <message>
+        <source>Red channel in decimal</source>
+        <translation>Rotanteil dezimal</translation>
+    </message>
+    <message>
+        <source>Red channel in hexadecimal</source>
+        <translation>Rotanteil hexadezimal</translation>
+    </message>
+    <message>
+        <source>Red part of the colour text</source>
+        <translation>Rotanteil der Farbangabe</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grün</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Green channel of the colour, 0 to 255</source>
+        <translation>Grünanteil der Farbe, 0 bis 255</translation>
+    </message>
+    <message>
+        <source>Green channel in decimal</source>
+        <translation>Grünanteil dezimal</translation>
+    </message>
+    <message>
+        <source>Green channel in hexadecimal</source>
+        <translation>Grünanteil hexadezimal</translation>
+    </message>
+    <message>
+        <source>Green part of the colour text</source>
+        <translation>Grünanteil der Farbangabe</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Blue channel of the colour, 0 to 255</source>
+        <translation>Blauanteil der Farbe, 0 bis 255</translation>
+    </message>
+    <message>
+        <source>Blue channel in decimal</source>
+        <translation>Blauanteil dezimal</translation>
+    </message>
+    <message>
+        <source>Blue channel in hexadecimal</source>
+        <translation>Blauanteil hexadezimal</translation>
+    </message>
+    <message>
+        <source>Blue part of the colour text</source>
+        <translation>Blauanteil der Farbangabe</translation>
+    </message>
+    <message>
+        <source>RGB Values</source>
+        <translation>RGB-Werte</translation>
+    </message>
+    <message>
+        <source>The slider values in hexadecimal and decimal</source>
+        <translation>Die Werte der Schieberegler, hexadezimal und dezimal</translation>
+    </message>
+    <message>
+        <source>Hex:</source>
+        <translation>Hex:</translation>
+    </message>
+    <message>
+        <source>Dec:</source>
+        <translation>Dez:</translation>
+    </message>
+    <message>
+        <source>Select attributes</source>
+        <translation>Attribut wählen</translation>
+    </message>
+    <message>
+        <source>Which of the five page colours the sliders set</source>
+        <translation>Welche der fünf Seitenfarben die Schieberegler einstellen</translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Visited Link</source>
+        <translation>Besuchter Link</translation>
+    </message>
+    <message>
+        <source>Active Link</source>
+        <translation>Aktiver Link</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The page colours: background, text and the three link colours</source>
+        <translation>Die Seitenfarben: Hintergrund, Text und die drei Linkfarben</translation>
+    </message>
+    <message>
+        <source>Color of HTML Links</source>
+        <translation>Farbe der HTML-Links</translation>
+    </message>
+    <message>
+        <source>This will be the color of the text throughout your web page document.</source>
+        <translation>In dieser Farbe erscheint der Text auf Ihrer ganzen Webseite.</translation>
+    </message>
+    <message>
+        <source>Color of Visited Links</source>
+        <translation>Farbe besuchter Links</translation>
+    </message>
+    <message>
+        <source>Color of Active Links</source>
+        <translation>Farbe aktiver Links</translation>
+    </message>
+    <message>
+        <source>The BODY tag, ready to copy</source>
+        <translation>Das BODY-Tag, bereit zum Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastWindow</name>
+    <message>
+        <source>Contrast check</source>
+        <translation>Kontrastprüfung</translation>
+    </message>
+    <message>
+        <source>Text on background</source>
+        <translation>Text auf Hintergrund</translation>
+    </message>
+    <message>
+        <source>Link on background</source>
+        <translation>Link auf Hintergrund</translation>
+    </message>
+    <message>
+        <source>Visited link on background</source>
+        <translation>Besuchter Link auf Hintergrund</translation>
+    </message>
+    <message>
+        <source>Active link on background</source>
+        <translation>Aktiver Link auf Hintergrund</translation>
+    </message>
+    <message>
+        <source>Link against text</source>
+        <translation>Link gegen Text</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>AA (%1)</source>
+        <translation>AA (%1)</translation>
+    </message>
+    <message>
+        <source>AA large (%1)</source>
+        <translation>AA groß (%1)</translation>
+    </message>
+    <message>
+        <source>AAA (%1)</source>
+        <translation>AAA (%1)</translation>
+    </message>
+    <message>
+        <source>Apart from text (%1)</source>
+        <translation>Abstand zum Text (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Erfüllt</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>&amp;Nudge to pass</source>
+        <translation>&amp;Anpassen, bis erfüllt</translation>
+    </message>
+    <message>
+        <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
+        <translation>Verschiebt die gewählte Farbe in der Helligkeit zur nächsten Farbe, die AA erfüllt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Choose the text or a link colour to nudge: the background is what they are judged on.</source>
+        <translation>Wählen Sie zum Anpassen die Text- oder eine Linkfarbe: Am Hintergrund werden sie gemessen.</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background (%2).</source>
+        <translation>%1 erfüllt AA auf diesem Hintergrund bereits (%2).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
+        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA erfüllt (%2).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA on this background; change the background instead.</source>
+        <translation>Keine Farbe dieses Farbtons erfüllt AA auf diesem Hintergrund; ändern Sie stattdessen den Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
+        <translation>Auf %1 verschoben, die nächste Farbe dieses Farbtons, die AA erfüllt (%2) und sich vom Text abhebt (%3).</translation>
+    </message>
+    <message>
+        <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Der Abstand zum Text beträgt nur %1, weniger als die %2, die Links ohne Unterstreichung zum Hervorheben brauchen, und keine Farbe dieses Farbtons erreicht beides: Ändern Sie die Textfarbe oder unterstreichen Sie die Links.</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: lowest on background %1, link against text %2</source>
+        <translation>Bei Protanopie: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: lowest on background %1, link against text %2</source>
+        <translation>Bei Deuteranopie: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: lowest on background %1, link against text %2</source>
+        <translation>Bei Tritanopie: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: lowest on background %1, link against text %2</source>
+        <translation>Bei Achromatopsie: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
+        <translation>Der niedrigste Kontrast der Farben, so wie die gewählte Sehschwäche sie zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>CopyToClipboard</name>
+    <message>
+        <source>Not copied: the desktop kept the clipboard for the program that copied last. Click this window, then copy again.</source>
+        <translation>Nicht kopiert: Die Arbeitsumgebung hat die Zwischenablage dem Programm gelassen, das zuletzt kopiert hat. Klicken Sie in dieses Fenster und kopieren Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionWindow</name>
+    <message>
+        <source>Meta description</source>
+        <translation>Meta-Beschreibung</translation>
+    </message>
+    <message>
+        <source>Enter a description of your web site, that you would like search engines to read</source>
+        <translation>Geben Sie eine Beschreibung Ihrer Website ein, die Suchmaschinen lesen sollen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters: search engines show about %2</source>
+        <translation>%1 Zeichen: Suchmaschinen zeigen etwa %2</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>The META description tag, ready to copy</source>
+        <translation>Das META-Tag „description“, bereit zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Length of the description</source>
+        <translation>Länge der Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>HTML Pallux Help</source>
+        <translation>HTML-Pallux-Hilfe</translation>
+    </message>
+    <message>
+        <source>HTML Style Guide</source>
+        <translation>HTML-Stilrichtlinien</translation>
+    </message>
+    <message>
+        <source>It is not a help document of this program.</source>
+        <translation>Es ist kein Hilfedokument dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened.
+
+It was looked for as:
+%2
+
+%3</source>
+        <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.
+
+Gesucht wurde:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; has no topic number %2.</source>
+        <translation>Das Hilfedokument „%1“ hat kein Thema mit der Nummer %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFileCheck</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Die Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>Es ist keine normale Datei: An ihrer Stelle steht ein Ordner, ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it is not a help document that can be read.</source>
+        <translation>Die Datei ist beschädigt: Sie ist kein lesbares Hilfedokument.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>It holds no documentation.</source>
+        <translation>Es enthält keine Dokumentation.</translation>
+    </message>
+    <message>
+        <source>Its pages could not be read from:
+%1
+
+%2</source>
+        <translation>Seine Seiten konnten nicht gelesen werden aus:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Suchwort eingeben</translation>
+    </message>
+    <message>
+        <source>I&amp;ndex</source>
+        <translation>Inde&amp;x</translation>
+    </message>
+    <message>
+        <source>Search is not available: its index could not be read from:
+%1
+
+%2</source>
+        <translation>Die Suche ist nicht verfügbar: Ihr Index konnte nicht gelesen werden aus:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordsWindow</name>
+    <message>
+        <source>Meta Keywords</source>
+        <translation>Meta-Keywords</translation>
+    </message>
+    <message>
+        <source>Enter Key words that you want search engines to detect on your page.</source>
+        <translation>Geben Sie Schlüsselwörter ein, die Suchmaschinen auf Ihrer Seite finden sollen.</translation>
+    </message>
+    <message>
+        <source>Keyword %1</source>
+        <translation>Schlüsselwort %1</translation>
+    </message>
+    <message>
+        <source>The META keywords tag, ready to copy</source>
+        <translation>Das META-Tag „keywords“, bereit zum Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HTML Pallux</source>
+        <translation>HTML Pallux</translation>
+    </message>
+    <message>
+        <source>About HTML Pallux</source>
+        <translation>Über HTML Pallux</translation>
+    </message>
+    <message>
+        <source>HTML Pallux V.1.0
+
+Composes BODY colours, META tags and ready-made snippets of HTML
+and puts them on the clipboard, ready to paste into your page.</source>
+        <translation>HTML Pallux V.1.0
+
+Erstellt BODY-Farben, META-Tags und fertige HTML-Bausteine
+und legt sie in die Zwischenablage, bereit zum Einfügen in Ihre Seite.</translation>
+    </message>
+    <message>
+        <source>Paste colours</source>
+        <translation>Farben einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
+        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
+        <translation>Die Zwischenablage antwortet nicht: Das Programm, dem sie gehört, hat seinen Text nicht innerhalb von %1 Sekunden gesendet. Es wurde nichts geändert; kopieren Sie den Text erneut und fügen Sie ihn noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+
+Nothing was changed.</source>
+        <translation>Die Zwischenablage enthält nur einige der fünf Seitenfarben.
+
+Gefunden: %1.
+Es fehlen: %2.
+
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
+        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz: „%1“ wurde nicht verstanden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+Not understood: “%3”.
+
+Nothing was changed.</source>
+        <translation>Die Zwischenablage enthält nur einige der fünf Seitenfarben.
+
+Gefunden: %1.
+Es fehlen: %2.
+Nicht verstanden: „%3“.
+
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The colour “%1” has transparency, and page colours are opaque: give it without alpha (or with alpha 1). Nothing was changed.</source>
+        <translation>Die Farbe „%1“ ist transparent, Seitenfarben sind aber deckend: Geben Sie sie ohne Alpha (oder mit Alpha 1) an. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The colour lies outside sRGB, the colours every screen shows, and was brought into sRGB as %1, keeping its lightness and hue.</source>
+        <translation>Die Farbe liegt außerhalb von sRGB, den Farben, die jeder Bildschirm zeigt, und wurde als %1 nach sRGB geholt, mit gleicher Helligkeit und gleichem Farbton.</translation>
+    </message>
+    <message>
+        <source>Some of the colours lie outside sRGB, the colours every screen shows, and were brought into sRGB, keeping their lightness and hue.</source>
+        <translation>Einige der Farben liegen außerhalb von sRGB, den Farben, die jeder Bildschirm zeigt, und wurden nach sRGB geholt, mit gleicher Helligkeit und gleichem Farbton.</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>visited link</source>
+        <translation>besuchter Link</translation>
+    </message>
+    <message>
+        <source>active link</source>
+        <translation>aktiver Link</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 copied (%n characters)</source>
+        <translation>
+            <numerusform>%1 kopiert (%n Zeichen)</numerusform>
+            <numerusform>%1 kopiert (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 copied</source>
+        <translation>%1 %2 kopiert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>BODY tag</source>
+        <translation>BODY-Tag</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Key</source>
+        <translation>&amp;Meta-Keys</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Con</source>
+        <translation>Meta-&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Beende&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Keywords</source>
+        <translation>&amp;Meta-Keywords</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Contents</source>
+        <translation>Meta-&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy minimal HTML code</source>
+        <translation>Minimalen HTML-Code &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Minimal HTML page</source>
+        <translation>Minimale HTML-Seite</translation>
+    </message>
+    <message>
+        <source>Copy colours as CS&amp;S</source>
+        <translation>Farben als CS&amp;S kopieren</translation>
+    </message>
+    <message>
+        <source>CSS colour rules</source>
+        <translation>CSS-Farbregeln</translation>
+    </message>
+    <message>
+        <source>Copy HTML&amp;5 page</source>
+        <translation>HTML&amp;5-Seite kopieren</translation>
+    </message>
+    <message>
+        <source>HTML5 page</source>
+        <translation>HTML5-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>&amp;Normales Sehen</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deuteranopie</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia</source>
+        <translation>&amp;Tritanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Colour %1 picked</source>
+        <translation>Farbe %1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Farbe vom Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Link</translation>
+    </message>
+    <message>
+        <source>&amp;VLink</source>
+        <translation>&amp;VLink</translation>
+    </message>
+    <message>
+        <source>&amp;ALink</source>
+        <translation>&amp;ALink</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast check...</source>
+        <translation>&amp;Kontrastprüfung...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste colours</source>
+        <translation>Farben &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter colour...</source>
+        <translation>Farbe ein&amp;geben...</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;screen</source>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Copy colour as &amp;hex</source>
+        <translation>Farbe als He&amp;x kopieren</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Recent colour sets</source>
+        <translation>&amp;Zuletzt verwendete Farbsätze</translation>
+    </message>
+    <message>
+        <source>Show contrast ba&amp;nds</source>
+        <translation>Kontrastbä&amp;nder anzeigen</translation>
+    </message>
+    <message>
+        <source>Preview as seen &amp;with</source>
+        <translation>Vorschau mit Seh&amp;schwäche</translation>
+    </message>
+    <message>
+        <source>Copy colour as O&amp;KLCH</source>
+        <translation>Farbe als OKL&amp;CH kopieren</translation>
+    </message>
+    <message>
+        <source>Align &amp;left</source>
+        <translation>&amp;Linksbündig</translation>
+    </message>
+    <message>
+        <source>Left-aligned picture</source>
+        <translation>Linksbündiges Bild</translation>
+    </message>
+    <message>
+        <source>Align &amp;right</source>
+        <translation>&amp;Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Right-aligned picture</source>
+        <translation>Rechtsbündiges Bild</translation>
+    </message>
+    <message>
+        <source>Align &amp;centered</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>Centred picture</source>
+        <translation>Zentriertes Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;page</source>
+        <translation>Bild mit Link auf eine &amp;Seite</translation>
+    </message>
+    <message>
+        <source>Picture linked to a page</source>
+        <translation>Bild mit Link auf eine Seite</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;file</source>
+        <translation>Bild mit Link auf eine &amp;Datei</translation>
+    </message>
+    <message>
+        <source>Picture linked to a file</source>
+        <translation>Bild mit Link auf eine Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Text linked to a page</source>
+        <translation>&amp;Text mit Link auf eine Seite</translation>
+    </message>
+    <message>
+        <source>Text linked to a page</source>
+        <translation>Text mit Link auf eine Seite</translation>
+    </message>
+    <message>
+        <source>Text lin&amp;ked to a file</source>
+        <translation>Text mit Link auf eine Dat&amp;ei</translation>
+    </message>
+    <message>
+        <source>Text linked to a file</source>
+        <translation>Text mit Link auf eine Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Mail link</source>
+        <translation>&amp;Mail-Link</translation>
+    </message>
+    <message>
+        <source>Mail link</source>
+        <translation>Mail-Link</translation>
+    </message>
+    <message>
+        <source>&amp;Web page update notifier</source>
+        <translation>&amp;Web-Update-Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Web page update notifier</source>
+        <translation>Web-Update-Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>&amp;Alta Vista</source>
+        <translation>&amp;Alta Vista</translation>
+    </message>
+    <message>
+        <source>Alta Vista search box</source>
+        <translation>Alta-Vista-Suchfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Lycos</source>
+        <translation>&amp;Lycos</translation>
+    </message>
+    <message>
+        <source>Lycos search box</source>
+        <translation>Lycos-Suchfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Yahoo</source>
+        <translation>&amp;Yahoo</translation>
+    </message>
+    <message>
+        <source>Yahoo search box</source>
+        <translation>Yahoo-Suchfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search for help on...</source>
+        <translation>Hilfe &amp;suchen zu...</translation>
+    </message>
+    <message>
+        <source>Obtaining &amp;Technical Support</source>
+        <translation>&amp;Technischen Support erhalten</translation>
+    </message>
+    <message>
+        <source>&amp;HTML Style Guide</source>
+        <translation>&amp;HTML-Stilrichtlinien</translation>
+    </message>
+    <message>
+        <source>&amp;About HTML Pallux</source>
+        <translation>&amp;Über HTML Pallux</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Attributes</source>
+        <translation>&amp;Attribute</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Search engines</source>
+        <translation>&amp;Suchmaschinen</translation>
+    </message>
+</context>
+<context>
+    <name>MetaWindow</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tag copied (%n characters)</source>
+        <translation>
+            <numerusform>%1-Tag kopiert (%n Zeichen)</numerusform>
+            <numerusform>%1-Tag kopiert (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste this code into your HTML doc, between the title and body tags.</source>
+        <translation>Diesen Code im HTML-Dokument zwischen TITLE- und BODY-Tag einfügen.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentColourSets</name>
+    <message>
+        <source>Background %1, text %2, link %3, visited link %4, active link %5</source>
+        <translation>Hintergrund %1, Text %2, Link %3, besuchter Link %4, aktiver Link %5</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColourPick</name>
+    <message>
+        <source>Pick cancelled: nothing was changed.</source>
+        <translation>Aufnahme abgebrochen: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The desktop sent no usable colour. Nothing was changed.</source>
+        <translation>Die Arbeitsumgebung hat keine brauchbare Farbe gesendet. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer within a minute, so the pick was given up. Nothing was changed.</source>
+        <translation>Die Arbeitsumgebung hat nicht innerhalb einer Minute geantwortet, daher wurde die Aufnahme abgebrochen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and it offers no colour picker of its own.</source>
+        <translation>Farbaufnahme vom Bildschirm ist hier nicht möglich: Diese Arbeitsumgebung lässt kein Programm den Bildschirm lesen und bietet keine eigene Farbauswahl an.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and there is no session bus to reach its colour picker on.</source>
+        <translation>Farbaufnahme vom Bildschirm ist hier nicht möglich: Diese Arbeitsumgebung lässt kein Programm den Bildschirm lesen, und es gibt keinen Sitzungsbus, über den ihre Farbauswahl erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and the session bus that would reach its colour picker was set aside at start-up (%1).</source>
+        <translation>Farbaufnahme vom Bildschirm ist hier nicht möglich: Diese Arbeitsumgebung lässt kein Programm den Bildschirm lesen, und der Sitzungsbus, über den ihre Farbauswahl erreichbar wäre, wurde beim Start übergangen (%1).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>BoundedLineEdit</name>
+    <message>
+        <source>This box holds at most %1 characters; the rest was left out.</source>
+        <translation>Este campo admite como máximo %1 caracteres; el resto se ha descartado.</translation>
+    </message>
+    <message>
+        <source>The program you dragged from did not send its text within %1 seconds. Nothing was dropped.</source>
+        <translation>El programa desde el que arrastró no envió su texto en %1 segundos. No se ha soltado nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was pasted.</source>
+        <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha pegado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourEntry</name>
+    <message>
+        <source>Screen picking is not available here</source>
+        <translation>Tomar colores de la pantalla no es posible aquí</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;pick</source>
+        <translation>Ca&amp;ncelar la selección</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPicker</name>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Red channel of the colour, 0 to 255</source>
+        <translation>Componente rojo del color, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Red channel in decimal</source>
+        <translation>Componente rojo en decimal</translation>
+    </message>
+    <message>
+        <source>Red channel in hexadecimal</source>
+        <translation>Componente rojo en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Red part of the colour text</source>
+        <translation>Parte roja del código de color</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Green channel of the colour, 0 to 255</source>
+        <translation>Componente verde del color, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Green channel in decimal</source>
+        <translation>Componente verde en decimal</translation>
+    </message>
+    <message>
+        <source>Green channel in hexadecimal</source>
+        <translation>Componente verde en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Green part of the colour text</source>
+        <translation>Parte verde del código de color</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>A&amp;zul</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Blue channel of the colour, 0 to 255</source>
+        <translation>Componente azul del color, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Blue channel in decimal</source>
+        <translation>Componente azul en decimal</translation>
+    </message>
+    <message>
+        <source>Blue channel in hexadecimal</source>
+        <translation>Componente azul en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Blue part of the colour text</source>
+        <translation>Parte azul del código de color</translation>
+    </message>
+    <message>
+        <source>RGB Values</source>
+        <translation>Valores RGB</translation>
+    </message>
+    <message>
+        <source>The slider values in hexadecimal and decimal</source>
+        <translation>Los valores de los deslizadores en hexadecimal y decimal</translation>
+    </message>
+    <message>
+        <source>Hex:</source>
+        <translation>Hex:</translation>
+    </message>
+    <message>
+        <source>Dec:</source>
+        <translation>Dec:</translation>
+    </message>
+    <message>
+        <source>Select attributes</source>
+        <translation>Elegir atributo</translation>
+    </message>
+    <message>
+        <source>Which of the five page colours the sliders set</source>
+        <translation>Cuál de los cinco colores de la página ajustan los deslizadores</translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Visited Link</source>
+        <translation>Enlace visitado</translation>
+    </message>
+    <message>
+        <source>Active Link</source>
+        <translation>Enlace activo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>The page colours: background, text and the three link colours</source>
+        <translation>Los colores de la página: fondo, texto y los tres colores de enlace</translation>
+    </message>
+    <message>
+        <source>Color of HTML Links</source>
+        <translation>Color de enlaces HTML</translation>
+    </message>
+    <message>
+        <source>This will be the color of the text throughout your web page document.</source>
+        <translation>Este será el color del texto en toda su página web.</translation>
+    </message>
+    <message>
+        <source>Color of Visited Links</source>
+        <translation>Color de enlaces visitados</translation>
+    </message>
+    <message>
+        <source>Color of Active Links</source>
+        <translation>Color de enlaces activos</translation>
+    </message>
+    <message>
+        <source>The BODY tag, ready to copy</source>
+        <translation>La etiqueta BODY, lista para copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastWindow</name>
+    <message>
+        <source>Contrast check</source>
+        <translation>Comprobación de contraste</translation>
+    </message>
+    <message>
+        <source>Text on background</source>
+        <translation>Texto sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Link on background</source>
+        <translation>Enlace sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Visited link on background</source>
+        <translation>Enlace visitado sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Active link on background</source>
+        <translation>Enlace activo sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Link against text</source>
+        <translation>Enlace frente al texto</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Relación</translation>
+    </message>
+    <message>
+        <source>AA (%1)</source>
+        <translation>AA (%1)</translation>
+    </message>
+    <message>
+        <source>AA large (%1)</source>
+        <translation>AA grande (%1)</translation>
+    </message>
+    <message>
+        <source>AAA (%1)</source>
+        <translation>AAA (%1)</translation>
+    </message>
+    <message>
+        <source>Apart from text (%1)</source>
+        <translation>Distinto del texto (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Cumple</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>No cumple</translation>
+    </message>
+    <message>
+        <source>&amp;Nudge to pass</source>
+        <translation>A&amp;justar hasta cumplir</translation>
+    </message>
+    <message>
+        <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
+        <translation>Mueve el color elegido en luminosidad hasta el color más cercano que cumple AA</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose the text or a link colour to nudge: the background is what they are judged on.</source>
+        <translation>Elija para ajustar el color del texto o de un enlace: se juzgan sobre el fondo.</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background (%2).</source>
+        <translation>%1 ya cumple AA sobre este fondo (%2).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA (%2).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA on this background; change the background instead.</source>
+        <translation>Ningún color de este tono cumple AA sobre este fondo; cambie el fondo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA (%2) y se distingue del texto (%3).</translation>
+    </message>
+    <message>
+        <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Solo dista %1 del texto, por debajo de los %2 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: lowest on background %1, link against text %2</source>
+        <translation>Visto con protanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: lowest on background %1, link against text %2</source>
+        <translation>Visto con deuteranopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: lowest on background %1, link against text %2</source>
+        <translation>Visto con tritanopía: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: lowest on background %1, link against text %2</source>
+        <translation>Visto con acromatopsia: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
+        <translation>El contraste más bajo de los colores tal como los muestra la deficiencia elegida</translation>
+    </message>
+</context>
+<context>
+    <name>CopyToClipboard</name>
+    <message>
+        <source>Not copied: the desktop kept the clipboard for the program that copied last. Click this window, then copy again.</source>
+        <translation>No copiado: el escritorio mantuvo el portapapeles para el último programa que copió. Haga clic en esta ventana y vuelva a copiar.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionWindow</name>
+    <message>
+        <source>Meta description</source>
+        <translation>Descripción meta</translation>
+    </message>
+    <message>
+        <source>Enter a description of your web site, that you would like search engines to read</source>
+        <translation>Escriba una descripción de su sitio web que quiera que lean los buscadores</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 carácter</translation>
+    </message>
+    <message>
+        <source>%1 characters: search engines show about %2</source>
+        <translation>%1 caracteres: los buscadores muestran unos %2</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>The META description tag, ready to copy</source>
+        <translation>La etiqueta META description, lista para copiar</translation>
+    </message>
+    <message>
+        <source>Length of the description</source>
+        <translation>Longitud de la descripción</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>HTML Pallux Help</source>
+        <translation>Ayuda de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>HTML Style Guide</source>
+        <translation>Guía de estilo HTML</translation>
+    </message>
+    <message>
+        <source>It is not a help document of this program.</source>
+        <translation>No es un documento de ayuda de este programa.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened.
+
+It was looked for as:
+%2
+
+%3</source>
+        <translation>No se pudo abrir el documento de ayuda «%1».
+
+Se buscó como:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; has no topic number %2.</source>
+        <translation>El documento de ayuda «%1» no tiene el tema número %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFileCheck</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>No se puede leer el archivo: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>No es un archivo normal: en su lugar hay una carpeta, un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it is not a help document that can be read.</source>
+        <translation>El archivo está dañado: no es un documento de ayuda legible.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>It holds no documentation.</source>
+        <translation>No contiene documentación.</translation>
+    </message>
+    <message>
+        <source>Its pages could not be read from:
+%1
+
+%2</source>
+        <translation>No se pudieron leer sus páginas desde:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Escriba una palabra para buscar</translation>
+    </message>
+    <message>
+        <source>I&amp;ndex</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>Search is not available: its index could not be read from:
+%1
+
+%2</source>
+        <translation>La búsqueda no está disponible: no se pudo leer su índice desde:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordsWindow</name>
+    <message>
+        <source>Meta Keywords</source>
+        <translation>Palabras clave meta</translation>
+    </message>
+    <message>
+        <source>Enter Key words that you want search engines to detect on your page.</source>
+        <translation>Escriba las palabras clave que quiere que los buscadores detecten en su página.</translation>
+    </message>
+    <message>
+        <source>Keyword %1</source>
+        <translation>Palabra clave %1</translation>
+    </message>
+    <message>
+        <source>The META keywords tag, ready to copy</source>
+        <translation>La etiqueta META keywords, lista para copiar</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HTML Pallux</source>
+        <translation>HTML Pallux</translation>
+    </message>
+    <message>
+        <source>About HTML Pallux</source>
+        <translation>Acerca de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>HTML Pallux V.1.0
+
+Composes BODY colours, META tags and ready-made snippets of HTML
+and puts them on the clipboard, ready to paste into your page.</source>
+        <translation>HTML Pallux V.1.0
+
+Compone colores de BODY, etiquetas META y fragmentos de HTML listos para usar
+y los pone en el portapapeles, listos para pegar en su página.</translation>
+    </message>
+    <message>
+        <source>Paste colours</source>
+        <translation>Pegar colores</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
+        <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha cambiado nada; vuelva a copiar el texto y pegue otra vez.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+
+Nothing was changed.</source>
+        <translation>El portapapeles contiene solo algunos de los cinco colores de la página.
+
+Encontrados: %1.
+Faltan: %2.
+
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color: no se entendió «%1». No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+Not understood: “%3”.
+
+Nothing was changed.</source>
+        <translation>El portapapeles contiene solo algunos de los cinco colores de la página.
+
+Encontrados: %1.
+Faltan: %2.
+No entendido: «%3».
+
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The colour “%1” has transparency, and page colours are opaque: give it without alpha (or with alpha 1). Nothing was changed.</source>
+        <translation>El color «%1» tiene transparencia, y los colores de una página son opacos: indíquelo sin alfa (o con alfa 1). No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The colour lies outside sRGB, the colours every screen shows, and was brought into sRGB as %1, keeping its lightness and hue.</source>
+        <translation>El color está fuera de sRGB, los colores que muestra cualquier pantalla, y se ha llevado a sRGB como %1, conservando su luminosidad y su tono.</translation>
+    </message>
+    <message>
+        <source>Some of the colours lie outside sRGB, the colours every screen shows, and were brought into sRGB, keeping their lightness and hue.</source>
+        <translation>Algunos colores están fuera de sRGB, los colores que muestra cualquier pantalla, y se han llevado a sRGB, conservando su luminosidad y su tono.</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>fondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>visited link</source>
+        <translation>enlace visitado</translation>
+    </message>
+    <message>
+        <source>active link</source>
+        <translation>enlace activo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 copied (%n characters)</source>
+        <translation>
+            <numerusform>Copiado: %1 (%n carácter)</numerusform>
+            <numerusform>Copiado: %1 (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 copied</source>
+        <translation>Copiado: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>BODY tag</source>
+        <translation>Etiqueta BODY</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Key</source>
+        <translation>&amp;Meta clave</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Con</source>
+        <translation>M&amp;eta desc.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Keywords</source>
+        <translation>&amp;Palabras clave meta</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Contents</source>
+        <translation>&amp;Descripción meta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy minimal HTML code</source>
+        <translation>&amp;Copiar código HTML mínimo</translation>
+    </message>
+    <message>
+        <source>Minimal HTML page</source>
+        <translation>Página HTML mínima</translation>
+    </message>
+    <message>
+        <source>Copy colours as CS&amp;S</source>
+        <translation>Copiar colores c&amp;omo CSS</translation>
+    </message>
+    <message>
+        <source>CSS colour rules</source>
+        <translation>Reglas de color CSS</translation>
+    </message>
+    <message>
+        <source>Copy HTML&amp;5 page</source>
+        <translation>Copiar página HTML&amp;5</translation>
+    </message>
+    <message>
+        <source>HTML5 page</source>
+        <translation>Página HTML5</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vaciar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>Visión &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopía</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deuteranopía</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia</source>
+        <translation>&amp;Tritanopía</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Acromatopsia</translation>
+    </message>
+    <message>
+        <source>Colour %1 picked</source>
+        <translation>Color %1 tomado</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texto</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Enlace</translation>
+    </message>
+    <message>
+        <source>&amp;VLink</source>
+        <translation>&amp;VLink</translation>
+    </message>
+    <message>
+        <source>&amp;ALink</source>
+        <translation>&amp;ALink</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast check...</source>
+        <translation>Comprobar &amp;contraste...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste colours</source>
+        <translation>&amp;Pegar colores</translation>
+    </message>
+    <message>
+        <source>&amp;Enter colour...</source>
+        <translation>&amp;Introducir color...</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;screen</source>
+        <translation>Tomar de la pa&amp;ntalla</translation>
+    </message>
+    <message>
+        <source>Copy colour as &amp;hex</source>
+        <translation>Copiar color en &amp;hex</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Recent colour sets</source>
+        <translation>Juegos de colores &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Show contrast ba&amp;nds</source>
+        <translation>Mostrar &amp;bandas de contraste</translation>
+    </message>
+    <message>
+        <source>Preview as seen &amp;with</source>
+        <translation>Vista previa con &amp;deficiencia</translation>
+    </message>
+    <message>
+        <source>Copy colour as O&amp;KLCH</source>
+        <translation>Copiar color como &amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Align &amp;left</source>
+        <translation>Alinear a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Left-aligned picture</source>
+        <translation>Imagen alineada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align &amp;right</source>
+        <translation>Alinear a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Right-aligned picture</source>
+        <translation>Imagen alineada a la derecha</translation>
+    </message>
+    <message>
+        <source>Align &amp;centered</source>
+        <translation>&amp;Centrar</translation>
+    </message>
+    <message>
+        <source>Centred picture</source>
+        <translation>Imagen centrada</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Imagen</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;page</source>
+        <translation>Imagen enlazada a una &amp;página</translation>
+    </message>
+    <message>
+        <source>Picture linked to a page</source>
+        <translation>Imagen enlazada a una página</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;file</source>
+        <translation>Imagen enlazada a un &amp;archivo</translation>
+    </message>
+    <message>
+        <source>Picture linked to a file</source>
+        <translation>Imagen enlazada a un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Text linked to a page</source>
+        <translation>&amp;Texto enlazado a una página</translation>
+    </message>
+    <message>
+        <source>Text linked to a page</source>
+        <translation>Texto enlazado a una página</translation>
+    </message>
+    <message>
+        <source>Text lin&amp;ked to a file</source>
+        <translation>Texto enlazado a un arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>Text linked to a file</source>
+        <translation>Texto enlazado a un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Mail link</source>
+        <translation>Enlace de &amp;correo</translation>
+    </message>
+    <message>
+        <source>Mail link</source>
+        <translation>Enlace de correo</translation>
+    </message>
+    <message>
+        <source>&amp;Web page update notifier</source>
+        <translation>A&amp;viso de actualización de la página</translation>
+    </message>
+    <message>
+        <source>Web page update notifier</source>
+        <translation>Aviso de actualización de la página</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>&amp;Alta Vista</source>
+        <translation>&amp;Alta Vista</translation>
+    </message>
+    <message>
+        <source>Alta Vista search box</source>
+        <translation>Cuadro de búsqueda de Alta Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Lycos</source>
+        <translation>&amp;Lycos</translation>
+    </message>
+    <message>
+        <source>Lycos search box</source>
+        <translation>Cuadro de búsqueda de Lycos</translation>
+    </message>
+    <message>
+        <source>&amp;Yahoo</source>
+        <translation>&amp;Yahoo</translation>
+    </message>
+    <message>
+        <source>Yahoo search box</source>
+        <translation>Cuadro de búsqueda de Yahoo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Search for help on...</source>
+        <translation>&amp;Buscar ayuda sobre...</translation>
+    </message>
+    <message>
+        <source>Obtaining &amp;Technical Support</source>
+        <translation>Obtener &amp;soporte técnico</translation>
+    </message>
+    <message>
+        <source>&amp;HTML Style Guide</source>
+        <translation>Guía de estilo &amp;HTML</translation>
+    </message>
+    <message>
+        <source>&amp;About HTML Pallux</source>
+        <translation>&amp;Acerca de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Attributes</source>
+        <translation>A&amp;tributos</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>&amp;Search engines</source>
+        <translation>&amp;Buscadores</translation>
+    </message>
+</context>
+<context>
+    <name>MetaWindow</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Listo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tag copied (%n characters)</source>
+        <translation>
+            <numerusform>Etiqueta %1 copiada (%n carácter)</numerusform>
+            <numerusform>Etiqueta %1 copiada (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste this code into your HTML doc, between the title and body tags.</source>
+        <translation>Pegue este código en su documento HTML, entre las etiquetas TITLE y BODY.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>RecentColourSets</name>
+    <message>
+        <source>Background %1, text %2, link %3, visited link %4, active link %5</source>
+        <translation>Fondo %1, texto %2, enlace %3, enlace visitado %4, enlace activo %5</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColourPick</name>
+    <message>
+        <source>Pick cancelled: nothing was changed.</source>
+        <translation>Selección cancelada: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The desktop sent no usable colour. Nothing was changed.</source>
+        <translation>El escritorio no envió ningún color utilizable. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer within a minute, so the pick was given up. Nothing was changed.</source>
+        <translation>El escritorio no respondió en un minuto, así que se abandonó la selección. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and it offers no colour picker of its own.</source>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla y no ofrece un selector de color propio.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and there is no session bus to reach its colour picker on.</source>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y no hay un bus de sesión para llegar a su selector de color.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and the session bus that would reach its colour picker was set aside at start-up (%1).</source>
+        <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y el bus de sesión que llegaría a su selector de color se dejó de lado al arrancar (%1).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,973 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>BoundedLineEdit</name>
+    <message>
+        <source>This box holds at most %1 characters; the rest was left out.</source>
+        <translation>Ce champ contient au plus %1 caractères&#xa0;; le reste a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>The program you dragged from did not send its text within %1 seconds. Nothing was dropped.</source>
+        <translation>Le programme d&apos;où vient le glisser n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été déposé.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was pasted.</source>
+        <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été collé.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourEntry</name>
+    <message>
+        <source>Screen picking is not available here</source>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;pick</source>
+        <translation>A&amp;nnuler le prélèvement</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Prélever à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>ColourPicker</name>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rouge</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Red channel of the colour, 0 to 255</source>
+        <translation>Composante rouge de la couleur, de 0 à 255</translation>
+    </message>
+    <message>
+        <source>Red channel in decimal</source>
+        <translation>Composante rouge en décimal</translation>
+    </message>
+    <message>
+        <source>Red channel in hexadecimal</source>
+        <translation>Composante rouge en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Red part of the colour text</source>
+        <translation>Partie rouge du code couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Vert</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Green channel of the colour, 0 to 255</source>
+        <translation>Composante verte de la couleur, de 0 à 255</translation>
+    </message>
+    <message>
+        <source>Green channel in decimal</source>
+        <translation>Composante verte en décimal</translation>
+    </message>
+    <message>
+        <source>Green channel in hexadecimal</source>
+        <translation>Composante verte en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Green part of the colour text</source>
+        <translation>Partie verte du code couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Bleu</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Blue channel of the colour, 0 to 255</source>
+        <translation>Composante bleue de la couleur, de 0 à 255</translation>
+    </message>
+    <message>
+        <source>Blue channel in decimal</source>
+        <translation>Composante bleue en décimal</translation>
+    </message>
+    <message>
+        <source>Blue channel in hexadecimal</source>
+        <translation>Composante bleue en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Blue part of the colour text</source>
+        <translation>Partie bleue du code couleur</translation>
+    </message>
+    <message>
+        <source>RGB Values</source>
+        <translation>Valeurs RVB</translation>
+    </message>
+    <message>
+        <source>The slider values in hexadecimal and decimal</source>
+        <translation>Les valeurs des curseurs en hexadécimal et en décimal</translation>
+    </message>
+    <message>
+        <source>Hex:</source>
+        <translation>Hex&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dec:</source>
+        <translation>Déc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select attributes</source>
+        <translation>Choix de l&apos;attribut</translation>
+    </message>
+    <message>
+        <source>Which of the five page colours the sliders set</source>
+        <translation>Laquelle des cinq couleurs de la page les curseurs règlent</translation>
+    </message>
+    <message>
+        <source>Background </source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Visited Link</source>
+        <translation>Lien visité</translation>
+    </message>
+    <message>
+        <source>Active Link</source>
+        <translation>Lien actif</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The page colours: background, text and the three link colours</source>
+        <translation>Les couleurs de la page&#xa0;: fond, texte et les trois couleurs de lien</translation>
+    </message>
+    <message>
+        <source>Color of HTML Links</source>
+        <translation>Couleur des liens HTML</translation>
+    </message>
+    <message>
+        <source>This will be the color of the text throughout your web page document.</source>
+        <translation>Ce sera la couleur du texte dans toute votre page web.</translation>
+    </message>
+    <message>
+        <source>Color of Visited Links</source>
+        <translation>Couleur des liens visités</translation>
+    </message>
+    <message>
+        <source>Color of Active Links</source>
+        <translation>Couleur des liens actifs</translation>
+    </message>
+    <message>
+        <source>The BODY tag, ready to copy</source>
+        <translation>La balise BODY, prête à copier</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastWindow</name>
+    <message>
+        <source>Contrast check</source>
+        <translation>Vérification du contraste</translation>
+    </message>
+    <message>
+        <source>Text on background</source>
+        <translation>Texte sur le fond</translation>
+    </message>
+    <message>
+        <source>Link on background</source>
+        <translation>Lien sur le fond</translation>
+    </message>
+    <message>
+        <source>Visited link on background</source>
+        <translation>Lien visité sur le fond</translation>
+    </message>
+    <message>
+        <source>Active link on background</source>
+        <translation>Lien actif sur le fond</translation>
+    </message>
+    <message>
+        <source>Link against text</source>
+        <translation>Lien par rapport au texte</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>AA (%1)</source>
+        <translation>AA (%1)</translation>
+    </message>
+    <message>
+        <source>AA large (%1)</source>
+        <translation>AA grand texte (%1)</translation>
+    </message>
+    <message>
+        <source>AAA (%1)</source>
+        <translation>AAA (%1)</translation>
+    </message>
+    <message>
+        <source>Apart from text (%1)</source>
+        <translation>Distinct du texte (%1)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Aa</source>
+        <translation>Aa</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>&amp;Nudge to pass</source>
+        <translation>&amp;Rendre conforme</translation>
+    </message>
+    <message>
+        <source>Moves the chosen colour along lightness to the nearest colour that passes AA</source>
+        <translation>Déplace la couleur choisie en luminosité vers la couleur la plus proche conforme au niveau AA</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Choose the text or a link colour to nudge: the background is what they are judged on.</source>
+        <translation>Choisissez la couleur du texte ou d&apos;un lien à ajuster&#xa0;: c&apos;est sur le fond qu&apos;elles sont jugées.</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background (%2).</source>
+        <translation>%1 est déjà conforme au niveau AA sur ce fond (%2).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2).</source>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA (%2).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA on this background; change the background instead.</source>
+        <translation>Aucune couleur de cette teinte n&apos;est conforme au niveau AA sur ce fond&#xa0;; changez plutôt le fond.</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA (%2) and stays apart from the text (%3).</source>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA (%2) et distincte du texte (%3).</translation>
+    </message>
+    <message>
+        <source>It is only %1 from the text, below the %2 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Elle n&apos;est qu&apos;à %1 du texte, sous les %2 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
+    </message>
+    <message>
+        <source>Seen with protanopia: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une protanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranopia: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une deutéranopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanopia: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une tritanopie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatopsia: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une achromatopsie&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
+        <translation>Le plus faible contraste des couleurs telles que la déficience choisie les montre</translation>
+    </message>
+</context>
+<context>
+    <name>CopyToClipboard</name>
+    <message>
+        <source>Not copied: the desktop kept the clipboard for the program that copied last. Click this window, then copy again.</source>
+        <translation>Non copié&#xa0;: le bureau a gardé le presse-papiers pour le dernier programme qui a copié. Cliquez dans cette fenêtre, puis copiez à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionWindow</name>
+    <message>
+        <source>Meta description</source>
+        <translation>Description méta</translation>
+    </message>
+    <message>
+        <source>Enter a description of your web site, that you would like search engines to read</source>
+        <translation>Saisissez une description de votre site web, que les moteurs de recherche liront</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 caractère</translation>
+    </message>
+    <message>
+        <source>%1 characters: search engines show about %2</source>
+        <translation>%1 caractères&#xa0;: les moteurs de recherche en affichent environ %2</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>The META description tag, ready to copy</source>
+        <translation>La balise META description, prête à copier</translation>
+    </message>
+    <message>
+        <source>Length of the description</source>
+        <translation>Longueur de la description</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>HTML Pallux Help</source>
+        <translation>Aide de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>HTML Style Guide</source>
+        <translation>Guide de style HTML</translation>
+    </message>
+    <message>
+        <source>It is not a help document of this program.</source>
+        <translation>Ce n&apos;est pas un document d&apos;aide de ce programme.</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; could not be opened.
+
+It was looked for as:
+%2
+
+%3</source>
+        <translation>Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert.
+
+Il a été cherché ici&#xa0;:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The help document &quot;%1&quot; has no topic number %2.</source>
+        <translation>Le document d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de rubrique numéro %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFileCheck</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: permission refusée.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: un dossier, un périphérique, un tube ou un socket se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it is not a help document that can be read.</source>
+        <translation>Le fichier est endommagé&#xa0;: ce n&apos;est pas un document d&apos;aide lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>It holds no documentation.</source>
+        <translation>Il ne contient aucune documentation.</translation>
+    </message>
+    <message>
+        <source>Its pages could not be read from:
+%1
+
+%2</source>
+        <translation>Ses pages n&apos;ont pas pu être lues depuis&#xa0;:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Tapez un mot à chercher</translation>
+    </message>
+    <message>
+        <source>I&amp;ndex</source>
+        <translation>I&amp;ndex</translation>
+    </message>
+    <message>
+        <source>Search is not available: its index could not be read from:
+%1
+
+%2</source>
+        <translation>La recherche n&apos;est pas disponible&#xa0;: son index n&apos;a pas pu être lu depuis&#xa0;:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordsWindow</name>
+    <message>
+        <source>Meta Keywords</source>
+        <translation>Mots-clés méta</translation>
+    </message>
+    <message>
+        <source>Enter Key words that you want search engines to detect on your page.</source>
+        <translation>Saisissez les mots-clés que les moteurs de recherche doivent repérer.</translation>
+    </message>
+    <message>
+        <source>Keyword %1</source>
+        <translation>Mot-clé %1</translation>
+    </message>
+    <message>
+        <source>The META keywords tag, ready to copy</source>
+        <translation>La balise META keywords, prête à copier</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HTML Pallux</source>
+        <translation>HTML Pallux</translation>
+    </message>
+    <message>
+        <source>About HTML Pallux</source>
+        <translation>À propos de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>HTML Pallux V.1.0
+
+Composes BODY colours, META tags and ready-made snippets of HTML
+and puts them on the clipboard, ready to paste into your page.</source>
+        <translation>HTML Pallux V.1.0
+
+Compose les couleurs BODY, les balises META et des extraits HTML tout prêts
+et les place dans le presse-papiers, prêts à coller dans votre page.</translation>
+    </message>
+    <message>
+        <source>Paste colours</source>
+        <translation>Coller les couleurs</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
+        <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été modifié&#xa0;; copiez à nouveau le texte et collez-le encore une fois.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+
+Nothing was changed.</source>
+        <translation>Le presse-papiers ne contient que certaines des cinq couleurs de la page.
+
+Trouvées&#xa0;: %1.
+Manquantes&#xa0;: %2.
+
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été compris. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds only some of the five page colours.
+
+Found: %1.
+Missing: %2.
+Not understood: “%3”.
+
+Nothing was changed.</source>
+        <translation>Le presse-papiers ne contient que certaines des cinq couleurs de la page.
+
+Trouvées&#xa0;: %1.
+Manquantes&#xa0;: %2.
+Non compris&#xa0;: «&#xa0;%3&#xa0;».
+
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The colour “%1” has transparency, and page colours are opaque: give it without alpha (or with alpha 1). Nothing was changed.</source>
+        <translation>La couleur «&#xa0;%1&#xa0;» est transparente, or les couleurs d&apos;une page sont opaques&#xa0;: donnez-la sans alpha (ou avec un alpha de 1). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The colour lies outside sRGB, the colours every screen shows, and was brought into sRGB as %1, keeping its lightness and hue.</source>
+        <translation>La couleur sort de sRGB, les couleurs que tout écran affiche, et a été ramenée dans sRGB en %1, en gardant sa luminosité et sa teinte.</translation>
+    </message>
+    <message>
+        <source>Some of the colours lie outside sRGB, the colours every screen shows, and were brought into sRGB, keeping their lightness and hue.</source>
+        <translation>Certaines couleurs sortent de sRGB, les couleurs que tout écran affiche, et ont été ramenées dans sRGB, en gardant leur luminosité et leur teinte.</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>fond</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>visited link</source>
+        <translation>lien visité</translation>
+    </message>
+    <message>
+        <source>active link</source>
+        <translation>lien actif</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>Copié&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 copied (%n characters)</source>
+        <translation>
+            <numerusform>Copié&#xa0;: %1 (%n caractère)</numerusform>
+            <numerusform>Copié&#xa0;: %1 (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 copied</source>
+        <translation>Copié&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>BODY tag</source>
+        <translation>Balise BODY</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Key</source>
+        <translation>Méta-c&amp;lés</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Con</source>
+        <translation>Méta-d&amp;escr.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Meta Keywords</source>
+        <translation>&amp;Mots-clés méta</translation>
+    </message>
+    <message>
+        <source>M&amp;eta Contents</source>
+        <translation>&amp;Description méta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy minimal HTML code</source>
+        <translation>&amp;Copier le code HTML minimal</translation>
+    </message>
+    <message>
+        <source>Minimal HTML page</source>
+        <translation>Page HTML minimale</translation>
+    </message>
+    <message>
+        <source>Copy colours as CS&amp;S</source>
+        <translation>Copier les couleurs en CS&amp;S</translation>
+    </message>
+    <message>
+        <source>CSS colour rules</source>
+        <translation>Règles de couleurs CSS</translation>
+    </message>
+    <message>
+        <source>Copy HTML&amp;5 page</source>
+        <translation>Copier la page HTML&amp;5</translation>
+    </message>
+    <message>
+        <source>HTML5 page</source>
+        <translation>Page HTML5</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>Vision &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia</source>
+        <translation>&amp;Protanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia</source>
+        <translation>&amp;Deutéranopie</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia</source>
+        <translation>&amp;Tritanopie</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia</source>
+        <translation>&amp;Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Colour %1 picked</source>
+        <translation>Couleur %1 prélevée</translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation>Prélever à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fond</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Lien</translation>
+    </message>
+    <message>
+        <source>&amp;VLink</source>
+        <translation>&amp;VLink</translation>
+    </message>
+    <message>
+        <source>&amp;ALink</source>
+        <translation>&amp;ALink</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast check...</source>
+        <translation>Vérifier le &amp;contraste...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste colours</source>
+        <translation>Coll&amp;er les couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Enter colour...</source>
+        <translation>&amp;Saisir une couleur...</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;screen</source>
+        <translation>&amp;Prélever à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Copy colour as &amp;hex</source>
+        <translation>Copier la couleur en &amp;hexa</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Recent colour sets</source>
+        <translation>Jeux de couleurs &amp;récents</translation>
+    </message>
+    <message>
+        <source>Show contrast ba&amp;nds</source>
+        <translation>Afficher les &amp;bandes de contraste</translation>
+    </message>
+    <message>
+        <source>Preview as seen &amp;with</source>
+        <translation>Aperçu selon la visio&amp;n</translation>
+    </message>
+    <message>
+        <source>Copy colour as O&amp;KLCH</source>
+        <translation>Copier la couleur en &amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>Align &amp;left</source>
+        <translation>Alignée à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Left-aligned picture</source>
+        <translation>Image alignée à gauche</translation>
+    </message>
+    <message>
+        <source>Align &amp;right</source>
+        <translation>Alignée à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Right-aligned picture</source>
+        <translation>Image alignée à droite</translation>
+    </message>
+    <message>
+        <source>Align &amp;centered</source>
+        <translation>&amp;Centrée</translation>
+    </message>
+    <message>
+        <source>Centred picture</source>
+        <translation>Image centrée</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;page</source>
+        <translation>Image liée à une &amp;page</translation>
+    </message>
+    <message>
+        <source>Picture linked to a page</source>
+        <translation>Image liée à une page</translation>
+    </message>
+    <message>
+        <source>Picture linked to a &amp;file</source>
+        <translation>Image liée à un &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Picture linked to a file</source>
+        <translation>Image liée à un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Text linked to a page</source>
+        <translation>&amp;Texte lié à une page</translation>
+    </message>
+    <message>
+        <source>Text linked to a page</source>
+        <translation>Texte lié à une page</translation>
+    </message>
+    <message>
+        <source>Text lin&amp;ked to a file</source>
+        <translation>Texte lié à un fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Text linked to a file</source>
+        <translation>Texte lié à un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Mail link</source>
+        <translation>Lien &amp;mail</translation>
+    </message>
+    <message>
+        <source>Mail link</source>
+        <translation>Lien mail</translation>
+    </message>
+    <message>
+        <source>&amp;Web page update notifier</source>
+        <translation>Avis de mise à &amp;jour de la page</translation>
+    </message>
+    <message>
+        <source>Web page update notifier</source>
+        <translation>Avis de mise à jour de la page</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>&amp;Alta Vista</source>
+        <translation>&amp;Alta Vista</translation>
+    </message>
+    <message>
+        <source>Alta Vista search box</source>
+        <translation>Champ de recherche Alta Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Lycos</source>
+        <translation>&amp;Lycos</translation>
+    </message>
+    <message>
+        <source>Lycos search box</source>
+        <translation>Champ de recherche Lycos</translation>
+    </message>
+    <message>
+        <source>&amp;Yahoo</source>
+        <translation>&amp;Yahoo</translation>
+    </message>
+    <message>
+        <source>Yahoo search box</source>
+        <translation>Champ de recherche Yahoo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search for help on...</source>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>Obtaining &amp;Technical Support</source>
+        <translation>Obtenir une assistance &amp;technique</translation>
+    </message>
+    <message>
+        <source>&amp;HTML Style Guide</source>
+        <translation>Guide de style &amp;HTML</translation>
+    </message>
+    <message>
+        <source>&amp;About HTML Pallux</source>
+        <translation>À &amp;propos de HTML Pallux</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Attributes</source>
+        <translation>&amp;Attributs</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertion</translation>
+    </message>
+    <message>
+        <source>&amp;Search engines</source>
+        <translation>&amp;Moteurs de recherche</translation>
+    </message>
+</context>
+<context>
+    <name>MetaWindow</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tag copied (%n characters)</source>
+        <translation>
+            <numerusform>Balise «&#xa0;%1&#xa0;» copiée (%n caractère)</numerusform>
+            <numerusform>Balise «&#xa0;%1&#xa0;» copiée (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste this code into your HTML doc, between the title and body tags.</source>
+        <translation>Collez ce code dans votre document HTML, entre les balises TITLE et BODY.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>RecentColourSets</name>
+    <message>
+        <source>Background %1, text %2, link %3, visited link %4, active link %5</source>
+        <translation>Fond %1, texte %2, lien %3, lien visité %4, lien actif %5</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenColourPick</name>
+    <message>
+        <source>Pick cancelled: nothing was changed.</source>
+        <translation>Prélèvement annulé&#xa0;: rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The desktop sent no usable colour. Nothing was changed.</source>
+        <translation>Le bureau n&apos;a envoyé aucune couleur utilisable. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer within a minute, so the pick was given up. Nothing was changed.</source>
+        <translation>Le bureau n&apos;a pas répondu dans la minute, le prélèvement a donc été abandonné. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and it offers no colour picker of its own.</source>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran et n&apos;offre pas de sélecteur de couleur à lui.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and there is no session bus to reach its colour picker on.</source>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et il n&apos;y a pas de bus de session pour joindre son sélecteur de couleur.</translation>
+    </message>
+    <message>
+        <source>Screen picking is not available here: this desktop lets no program read the screen, and the session bus that would reach its colour picker was set aside at start-up (%1).</source>
+        <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et le bus de session qui permettrait de joindre son sélecteur de couleur a été écarté au démarrage (%1).</translation>
+    </message>
+</context>
+</TS>
