@@ -316,7 +316,7 @@ public:
         if (type != QAccessible::Name) {
             return QAccessibleWidget::text(type);
         }
-        const QString own = OwnText(widget());
+        QString own = OwnText(widget());
         const QWidget* heading = row_ > 0 ? WidgetAt(Grid(), 0, column_) : nullptr;
         if (heading == nullptr || own.isEmpty()) {
             return own;

@@ -25,7 +25,6 @@ SpokenNote::SpokenNote(QWidget* window) : QWidget(window) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setObjectName(QStringLiteral("spokenNote"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // Nothing to see: the visible note, where there is one, is its own control.
