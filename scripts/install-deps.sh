@@ -45,6 +45,10 @@ test_packages=(
     # the tests under Wayland: weston nested in the virtual X server, and
     # its clipboard read with wl-paste
     weston wl-clipboard
+    # the program read as a screen reader reads it: the accessibility bus,
+    # Orca itself (its spoken words read from its debug output) and an
+    # AT-SPI client for the table test
+    at-spi2-core orca python3-pyatspi
     # a clipboard manager, for the test that a copy outlives the program
     parcellite
     # an HTML validator, for the test that the modern page is clean

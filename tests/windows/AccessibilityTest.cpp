@@ -1,10 +1,20 @@
 // Every control a screen reader can reach has a name, and the controls whose
 // caption does not say what they are carry a description.
+#include "gui/colourentry/ColourEntry.h"
+#include "gui/contrast/ContrastWindow.h"
+#include "gui/help/Help.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 
 #include <QAccessible>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -40,6 +50,50 @@ void CollectUnnamed(QAccessibleInterface* node, QStringList& unnamed, int depth 
         CollectUnnamed(node->child(i), unnamed, depth + 1);
     }
 }
+
+// Every object below `node` that takes the focus and has no name.
+void CollectUnnamedFocusable(QAccessibleInterface* node, QStringList& unnamed, int depth = 0) {
+    if (node == nullptr || depth > 30) {
+        return;
+    }
+    if (node->state().focusable && !node->state().invisible &&
+        node->text(QAccessible::Name).trimmed().isEmpty()) {
+        QObject* object = node->object();
+        unnamed << QString("%1 %2").arg(object ? object->metaObject()->className() : "?",
+                                        object ? object->objectName() : "?");
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        CollectUnnamedFocusable(node->child(i), unnamed, depth + 1);
+    }
+}
+
+QAccessibleInterface* Interface(const QObject* parent, const char* name) {
+    QWidget* widget = parent->findChild<QWidget*>(name);
+    return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// Every notification that shows, with its name: what a screen reader speaks
+// (the display test hears Orca speak it).
+class SpokenRecorder : public QObject {
+public:
+    QStringList spoken;
+
+    SpokenRecorder() { qApp->installEventFilter(this); }
+    ~SpokenRecorder() override { qApp->removeEventFilter(this); }
+    SpokenRecorder(const SpokenRecorder&) = delete;
+    SpokenRecorder& operator=(const SpokenRecorder&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(watched);
+            if (node != nullptr && node->role() == QAccessible::Notification) {
+                spoken << node->text(QAccessible::Name);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -93,6 +147,203 @@ private slots:
         QCOMPARE(node->text(QAccessible::Description), description);
         // The name is what the control shows now.
         QVERIFY(!node->text(QAccessible::Name).isEmpty());
+    }
+
+    void secondaryWindowsAreDialogsOrFrames() {
+        MainWindow window;
+        window.StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShowHelpTopics("tagpal.hlp");
+        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        QVERIFY(help != nullptr);
+        const std::pair<QWidget*, QAccessible::Role> windows[] = {
+            {&window, QAccessible::Window},
+            {window.EnsureKeywordsWindow(), QAccessible::Dialog},
+            {window.EnsureDescriptionWindow(), QAccessible::Dialog},
+            {window.EnsureContrastWindow(), QAccessible::Dialog},
+            {help, QAccessible::Window},
+            {window.EnsureColourEntry()->Dialog(), QAccessible::Dialog},
+        };
+        for (const auto& [top, role] : windows) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(top)->role(), role);
+        }
+    }
+
+    // The help window, Qt's colour dialog and the contrast window: every
+    // control that takes the focus has a name.
+    void everyFocusableControlIsNamed() {
+        MainWindow window;
+        window.StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShowHelpTopics("tagpal.hlp");
+        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        QVERIFY(help != nullptr);
+        QColorDialog* dialog = window.EnsureColourEntry()->Dialog();
+        dialog->show();
+        window.ShowContrastWindow();
+        for (QWidget* top : {static_cast<QWidget*>(help), static_cast<QWidget*>(dialog),
+                             static_cast<QWidget*>(window.EnsureContrastWindow())}) {
+            QStringList unnamed;
+            CollectUnnamedFocusable(QAccessible::queryAccessibleInterface(top), unnamed);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(top->objectName() + ": " + unnamed.join(", ")));
+        }
+        dialog->hide();
+    }
+
+    void readoutsSayWhatTheyShow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("decimal") << "lblRed"
+                                 << "Red 51";
+        QTest::newRow("hexadecimal") << "lblRedHex"
+                                     << "Red hex 33";
+        QTest::newRow("other channel") << "lblGreen"
+                                       << "Green 0";
+    }
+    void readoutsSayWhatTheyShow() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        MainWindow window;
+        window.StartUp();
+        window.findChild<QScrollBar*>("hsbGreen")->setValue(0);
+        window.findChild<QScrollBar*>("hsbRed")->setValue(51);
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(control));
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // Every button says what it does, and the shortcut it reports is the
+    // one that reaches it: About and Help give Alt+A and Alt+H to the menus.
+    void buttonsSayWhatTheyDoAndOnlyKeysThatWork() {
+        MainWindow window;
+        window.StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (QWidget* top :
+             {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.EnsureKeywordsWindow()),
+              static_cast<QWidget*>(window.EnsureDescriptionWindow()),
+              static_cast<QWidget*>(window.EnsureContrastWindow())}) {
+            for (QPushButton* button : top->findChildren<QPushButton*>()) {
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+                const QString where = top->objectName() + "/" + button->objectName();
+                QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(where));
+                const QString reported = node->text(QAccessible::Accelerator);
+                const QKeySequence working = button->shortcut();
+                QVERIFY2(QKeySequence::fromString(reported, QKeySequence::NativeText) == working,
+                         qPrintable(where + ": reports " + reported +
+                                    ", works: " + working.toString(QKeySequence::NativeText)));
+                QAccessibleActionInterface* actions = node->actionInterface();
+                QVERIFY2(actions != nullptr && actions->actionNames().contains(
+                                                   QAccessibleActionInterface::pressAction()),
+                         qPrintable(where));
+            }
+        }
+        QCOMPARE(Interface(&window, "cmdmeta")->text(QAccessible::Description),
+                 QString("Open the META keywords window"));
+        QCOMPARE(Interface(&window, "Command3")->text(QAccessible::Name), QString("About"));
+        QCOMPARE(Interface(&window, "Command3")->text(QAccessible::Accelerator), QString());
+        // Alt+A is the menu's: it opens Attributes.
+        QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(window.findChild<QMenu*>("mnu_atrib")->isVisible());
+        window.findChild<QMenu*>("mnu_atrib")->hide();
+        // The reported press still works.
+        Interface(&window, "cmdmeta")
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(window.EnsureKeywordsWindow()->isVisible());
+    }
+
+    // The grid reads as a table: five rows, a heading per column, each cell
+    // with its column ("AA (4.5:1): Pass"), its samples named.
+    void contrastGridIsATable() {
+        MainWindow window;
+        window.StartUp();
+        window.ShowContrastWindow();
+        ContrastWindow* contrast = window.EnsureContrastWindow();
+        QAccessibleInterface* grid = Interface(contrast, "contrastGrid");
+        QVERIFY(grid != nullptr);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->columnDescription(3), QString("AA (4.5:1)"));
+        QCOMPARE(table->rowDescription(4), QString("Link against text"));
+        // Start-up colours: #404040 on black, 2.03:1, fails everything.
+        const struct {
+            int row, column;
+            QString name;
+        } cells[] = {
+            {0, 2, "Ratio: 2.03:1"},
+            {0, 3, "AA (4.5:1): Fail"},
+            {0, 4, "AA large (3:1): Fail"},
+            {0, 5, "AAA (7:1): Fail"},
+            {0, 6, ""},
+            {1, 1, "Sample: link on background"},
+            {4, 6, "Apart from text (3:1): Fail"},
+        };
+        for (const auto& cell : cells) {
+            QAccessibleInterface* node = table->cellAt(cell.row, cell.column);
+            QVERIFY(node != nullptr);
+            QCOMPARE(node->text(QAccessible::Name), cell.name);
+            QAccessibleTableCellInterface* place = node->tableCellInterface();
+            QVERIFY(place != nullptr);
+            QCOMPARE(place->rowIndex(), cell.row);
+            QCOMPARE(place->columnIndex(), cell.column);
+            QCOMPARE(place->columnHeaderCells().size(), 1);
+            QCOMPARE(place->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+            QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name),
+                     table->rowDescription(cell.row));
+        }
+        // A verdict that changes is read anew: white text passes everything.
+        window.Picker()->SetAllColours({colour::Rgb{0, 0, 0}, colour::Rgb{255, 255, 255},
+                                        colour::Rgb{255, 255, 255}, colour::Rgb{255, 255, 255},
+                                        colour::Rgb{255, 255, 255}});
+        QTRY_COMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QString("AAA (7:1): Pass"));
+    }
+
+    // What appears without the focus moving is spoken: a notification shows
+    // with the message, again for the same message, and the length warning
+    // once as it appears, not with every further key.
+    void resultsAreSpoken() {
+        MainWindow window;
+        window.StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        SpokenRecorder recorder;
+        QStringList& spoken = recorder.spoken;
+        auto* copy = window.findChild<QPushButton*>("cmdPaste");
+        copy->click();
+        copy->click();
+        QCOMPARE(spoken, QStringList({"BODY tag copied (88 characters)",
+                                      "BODY tag copied (88 characters)"}));
+
+        spoken.clear();
+        DescriptionWindow* description = window.EnsureDescriptionWindow();
+        window.ShowDescriptionWindow();
+        auto* box = description->findChild<QLineEdit*>("Text1");
+        box->setText(QString(160, 'a'));
+        QVERIFY(spoken.isEmpty());
+        box->setText(QString(161, 'a'));
+        box->setText(QString(162, 'a'));
+        QCOMPARE(spoken, QStringList({"161 characters: search engines show about 160"}));
+        box->setText(QString(10, 'a'));
+        box->setText(QString(161, 'a'));
+        QCOMPARE(spoken.size(), 2);
+
+        spoken.clear();
+        window.ShowContrastWindow();
+        window.Picker()->SetAllColours({colour::Rgb{255, 255, 255}, colour::Rgb{0x77, 0x77, 0x77},
+                                        colour::Rgb{0, 0, 255}, colour::Rgb{0x80, 0, 0x80},
+                                        colour::Rgb{255, 0, 0}});
+        window.Picker()->SelectAttribute(colour::Attribute::Text);
+        window.NudgeSelectedToPass();
+        QCOMPARE(spoken, QStringList({window.EnsureContrastWindow()->Message()}));
+        QVERIFY(spoken.first().startsWith("Moved to #767676"));
+
+        spoken.clear();
+        window.ShowContrastBands(false);
+        window.ShowContrastBands(true);
+        QCOMPARE(spoken,
+                 QStringList({"Contrast bands hidden", "Contrast bands shown on the sliders"}));
     }
 };
 

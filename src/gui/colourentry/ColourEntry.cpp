@@ -1,6 +1,7 @@
 #include "gui/colourentry/ColourEntry.h"
 
 #include "gui/colourentry/ScreenColourPick.h"
+#include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/BoundedPaste.h"
 
 #include <QAbstractSpinBox>
@@ -83,6 +84,7 @@ ColourEntry::ColourEntry(QWidget* owner, ScreenColourPick* screenPick)
     dialog_->setWindowModality(Qt::WindowModal);
     // Its HTML field and number boxes paste the bounded, timed way.
     MakePasteBoundedBelow(dialog_);
+    ApplyAccessibleTexts(dialog_);
     hexField_ = FindHexField(dialog_);
     pickButton_ = FindPickButton(dialog_);
     if (pickButton_ == nullptr && screenPick_->ThroughPortal()) {

@@ -3,7 +3,9 @@
 #include "core/colour/Contrast.h"
 #include "core/colour/Nudge.h"
 #include "core/colour/VisionSimulation.h"
+#include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QGridLayout>
@@ -161,6 +163,8 @@ QLabel* Cell(QWidget* parent, const QString& name, const QString& description) {
 void ShowVerdict(QLabel* cell, bool pass) {
     cell->setText(QChar(pass ? kPassMark : kFailMark) + QLatin1Char(' ') +
                   Translated(pass ? kPass : kFail));
+    // Read as the word alone: the mark only repeats it.
+    cell->setAccessibleName(Translated(pass ? kPass : kFail));
     cell->setAutoFillBackground(true);
     SetPaletteColour(cell, QPalette::Window, pass ? kPassBackground : kFailBackground);
     SetPaletteColour(cell, QPalette::WindowText, pass ? kPassText : kFailText);
@@ -171,6 +175,7 @@ void ShowVerdict(QLabel* cell, bool pass) {
 ContrastWindow::ContrastWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
+    InstallAccessibleInterfaces();
     setObjectName(QLatin1StringView("ContrastWindow"));
     setWindowTitle(Translated(kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
@@ -178,7 +183,14 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     page_ = new QWidget;
     page_->setObjectName(QLatin1StringView("page"));
     lines_ = new QVBoxLayout(page_);
-    auto* grid = new QGridLayout;
+    // The grid has a widget of its own, with no margin of its own, so that
+    // screen readers can be told it is a table.
+    auto* gridBox = new QWidget(page_);
+    gridBox->setObjectName(QLatin1StringView("contrastGrid"));
+    MakeAccessibleTable(gridBox);
+    auto* grid = new QGridLayout(gridBox);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(lines_->spacing());
     grid->setHorizontalSpacing(8);
     auto* sampleHeading = new QLabel(Translated(kSampleCaption), this);
     sampleHeading->setAlignment(Qt::AlignCenter);
@@ -223,10 +235,11 @@ ContrastWindow::ContrastWindow(QWidget* owner)
             ShowVerdict(cell, false);
             cell->setMinimumWidth(std::max(passWidth, cell->sizeHint().width()));
             cell->clear();
+            cell->setAccessibleName(QString());
             cell->setAutoFillBackground(false); // stays empty until it has a verdict
         }
     }
-    lines_->addLayout(grid);
+    lines_->addWidget(gridBox);
 
     message_ = new QLabel(this);
     message_->setObjectName(QLatin1StringView("message"));
@@ -246,6 +259,7 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     lines_->addLayout(buttons);
 
     scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QLatin1StringView("contrastScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(page_);
@@ -254,6 +268,7 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     whole->addWidget(scroll_);
     connect(nudge, &QPushButton::clicked, this, &ContrastWindow::nudgeRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    ApplyAccessibleTexts(this);
 }
 
 void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
@@ -389,6 +404,9 @@ QString ContrastWindow::Message() const {
 
 void ContrastWindow::SetMessage(const QString& text) {
     message_->setText(text);
+    if (!text.isEmpty()) {
+        SpokenNote::Say(this, text);
+    }
     FitPage();
 }
 

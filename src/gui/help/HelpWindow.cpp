@@ -3,6 +3,7 @@
 #include "core/help/HelpTopics.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/TopicBrowser.h"
+#include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -142,6 +143,7 @@ void HelpWindow::BuildPanes() {
     layout->addWidget(splitter);
     // The index filter and the search words paste the bounded, timed way.
     MakePasteBoundedBelow(this);
+    ApplyAccessibleTexts(this);
 
     // The title names the document and the topic shown, as in "HTML Pallux
     // Help - Copy button", so the window list tells the help windows apart.

@@ -17,11 +17,13 @@
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/ClipboardText.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
@@ -56,6 +58,10 @@ constexpr const char* kAboutText = QT_TRANSLATE_NOOP(
     "MainWindow", "HTML Pallux V.1.0\n\n"
                   "Composes BODY colours, META tags and ready-made snippets of HTML\n"
                   "and puts them on the clipboard, ready to paste into your page.");
+// Spoken when the bands come or go: the sliders change where nobody is.
+constexpr const char* kBandsShownText =
+    QT_TRANSLATE_NOOP("MainWindow", "Contrast bands shown on the sliders");
+constexpr const char* kBandsHiddenText = QT_TRANSLATE_NOOP("MainWindow", "Contrast bands hidden");
 constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colours");
 constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
     "MainWindow",
@@ -429,6 +435,8 @@ MainWindow::MainWindow(QWidget* parent)
     // The menus belong in the window, not in a desktop's global menu bar (whose
     // lookup also costs start-up time).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Before any control exists: a screen reader may ask about each at once.
+    InstallAccessibleInterfaces();
     EnsureProportionalApplicationFont(); // before the menus and every other window
     setObjectName(QLatin1StringView("form1"));
     setWindowTitle(tr(kWindowTitle));
@@ -464,6 +472,7 @@ MainWindow::MainWindow(QWidget* parent)
     const QSize designed = TwipSizeToPixels(placement::kMainWindowSize);
     resize(std::max(designed.width(), menuBar()->sizeHint().width()),
            designed.height() + menuBar()->sizeHint().height());
+    ApplyAccessibleTexts(this);
 }
 
 void MainWindow::BuildButtons(QWidget* client) {
@@ -678,6 +687,7 @@ void MainWindow::ShowRememberedContrastBands() {
 
 void MainWindow::ShowContrastBands(bool shown) {
     picker_->SetContrastBandsShown(shown);
+    SpokenNote::Say(this, tr(shown ? kBandsShownText : kBandsHiddenText));
     if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
         settings->setValue(kContrastBandsKey, shown);
     }

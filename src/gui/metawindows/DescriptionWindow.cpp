@@ -4,6 +4,7 @@
 #include "core/meta/MetaTags.h"
 #include "gui/widgets/BoundedLineEdit.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WindowFont.h"
 
 #include <QIcon>
@@ -82,8 +83,15 @@ void DescriptionWindow::ShowCount() {
     const auto count =
         static_cast<qsizetype>(meta::ContentLength(description_->text().toStdString()));
     if (count > kShownDescriptionLength) {
+        const bool warnedBefore = tooLong_;
+        tooLong_ = true;
         count_->setText(tr(kCountTooLongText).arg(count).arg(kShownDescriptionLength));
+        // Spoken as the warning appears, not again with every further key.
+        if (!warnedBefore) {
+            SpokenNote::Say(this, count_->text());
+        }
     } else {
+        tooLong_ = false;
         count_->setText(count == 1 ? tr(kCountOneText) : tr(kCountText).arg(count));
     }
 }

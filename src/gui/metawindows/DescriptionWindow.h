@@ -28,4 +28,6 @@ private:
 
     QLineEdit* description_ = nullptr;
     QLabel* count_ = nullptr;
+    // Whether the count shows the length warning now.
+    bool tooLong_ = false;
 };

@@ -1,5 +1,6 @@
 #include "gui/metawindows/MetaWindow.h"
 
+#include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -106,6 +107,7 @@ void MetaWindow::AddButtons(int top) {
         PlaceInTwips(button, {row.left, top, kButtonWidth, kButtonHeight});
         connect(button, &QPushButton::clicked, this, row.command);
     }
+    ApplyAccessibleTexts(this);
 }
 
 void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {

@@ -1,6 +1,7 @@
 #include "gui/widgets/CopyNotice.h"
 
-#include <QAccessible>
+#include "gui/widgets/SpokenNote.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -48,10 +49,9 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     notice->Place(beside);
     notice->show();
     notice->raise();
-    // Told every time, so that the same message after a second copy is
-    // announced again.
-    QAccessibleEvent announce(notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&announce);
+    // The tooltip window is outside the window the user is in; the spoken
+    // note is in it.
+    SpokenNote::Say(window, message);
     notice->hideTimer_.start(shownMilliseconds);
     return notice;
 }

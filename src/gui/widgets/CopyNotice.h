@@ -1,8 +1,7 @@
 // The sign that a copy happened: a small tooltip-like note beside the control
 // or menu that copied, naming what went to the clipboard. It takes no focus,
 // moves no control, and goes by itself after about two seconds. A screen
-// reader hears it: each note is the name of an accessible label, announced
-// as a name change.
+// reader hears it through the window's spoken note.
 #pragma once
 
 #include <QLabel>

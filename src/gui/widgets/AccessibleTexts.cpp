@@ -1,0 +1,514 @@
+#include "gui/widgets/AccessibleTexts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHelpContentWidget>
+#include <QHelpIndexWidget>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+
+namespace {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("AccessibleTexts", text);
+}
+
+// ---- The table --------------------------------------------------------------------
+
+// Window object names; a help window's name starts with "help:".
+constexpr const char* kMainWindow = "form1";
+constexpr const char* kKeywordsWindow = "Form2";
+constexpr const char* kDescriptionWindow = "Form3";
+constexpr const char* kContrastWindow = "ContrastWindow";
+constexpr const char* kHelpWindowPrefix = "help:";
+
+struct ControlText {
+    const char* window;
+    const char* control;
+    const char* name;        // nullptr: the caption says it
+    const char* description; // nullptr: none needed
+};
+
+constexpr auto kControlTexts = std::to_array<ControlText>({
+    {kMainWindow, "cmdPaste", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the BODY tag to the clipboard")},
+    {kMainWindow, "Command3", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Show the program's name and version")},
+    {kMainWindow, "cmdmeta", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Open the META keywords window")},
+    {kMainWindow, "Command4", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Open the META description window")},
+    {kMainWindow, "Command2", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this program")},
+    {kMainWindow, "Command1", nullptr, QT_TRANSLATE_NOOP("AccessibleTexts", "Quit the program")},
+    {kKeywordsWindow, "Command1", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the META keywords tag to the clipboard")},
+    {kDescriptionWindow, "Command1", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the META description tag to the clipboard")},
+    {kKeywordsWindow, "Command3", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Empty the keyword boxes")},
+    {kDescriptionWindow, "Command3", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Empty the description box")},
+    {kKeywordsWindow, "Command2", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Close this window; the tag stays for the page")},
+    {kDescriptionWindow, "Command2", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Close this window; the tag stays for the page")},
+    {kKeywordsWindow, "Command4", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
+    {kDescriptionWindow, "Command4", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
+    {kContrastWindow, "cmdClose", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Close the contrast check")},
+    {kContrastWindow, "contrastGrid",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast of the colours"), nullptr},
+    // The window's contents, which scroll on a small screen.
+    {kContrastWindow, "contrastScroll", QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast check"),
+     nullptr},
+    // The samples, read as "Sample: link on background" in the grid.
+    {kContrastWindow, "rowTextSample", QT_TRANSLATE_NOOP("AccessibleTexts", "text on background"),
+     nullptr},
+    {kContrastWindow, "rowLinkSample", QT_TRANSLATE_NOOP("AccessibleTexts", "link on background"),
+     nullptr},
+    {kContrastWindow, "rowVisitedSample",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "visited link on background"), nullptr},
+    {kContrastWindow, "rowActiveSample",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "active link on background"), nullptr},
+    {kContrastWindow, "rowLinkTextSample",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"), nullptr},
+    {kHelpWindowPrefix, "helpTabs",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Contents, index and search"), nullptr},
+    {kHelpWindowPrefix, "topicPane", QT_TRANSLATE_NOOP("AccessibleTexts", "Help topic"), nullptr},
+    {kHelpWindowPrefix, "indexFilter", QT_TRANSLATE_NOOP("AccessibleTexts", "Index filter"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Shows the index entries that start with these words")},
+});
+
+// Read-outs show a bare number; their name says what it is.
+struct Readout {
+    const char* control;
+    const char* name; // %1: what it shows
+};
+constexpr auto kReadouts = std::to_array<Readout>({
+    {"lblRed", QT_TRANSLATE_NOOP("AccessibleTexts", "Red %1")},
+    {"lblGreen", QT_TRANSLATE_NOOP("AccessibleTexts", "Green %1")},
+    {"lblBlue", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue %1")},
+    {"lblRedHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Red hex %1")},
+    {"lblGreenHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Green hex %1")},
+    {"lblBlueHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue hex %1")},
+    {"lblBkgrdRed", QT_TRANSLATE_NOOP("AccessibleTexts", "Red in the colour text %1")},
+    {"lblBkgrdGreen", QT_TRANSLATE_NOOP("AccessibleTexts", "Green in the colour text %1")},
+    {"lblBkgrdBlue", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue in the colour text %1")},
+});
+
+// Secondary windows are plain widgets to Qt, which a screen reader hears as
+// "filler"; they are dialogs, and a help window a frame of its own.
+struct WindowRole {
+    const char* window;
+    QAccessible::Role role;
+};
+constexpr auto kWindowRoles = std::to_array<WindowRole>({
+    {kKeywordsWindow, QAccessible::Dialog},
+    {kDescriptionWindow, QAccessible::Dialog},
+    {kContrastWindow, QAccessible::Dialog},
+    {kHelpWindowPrefix, QAccessible::Window},
+});
+
+// Buttons whose access key opens a menu instead (Alt+A, Alt+H in the main
+// window): they report no shortcut, since none reaches them.
+constexpr std::array<const char*, 2> kButtonsWithoutKey = {"Command3", "Command2"};
+
+// The help window's parts made by Qt Help, which carry no object names.
+constexpr const char* kContentsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Contents");
+constexpr const char* kIndexName = QT_TRANSLATE_NOOP("AccessibleTexts", "Index");
+constexpr const char* kSearchWordsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Search words");
+constexpr const char* kSearchResultsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Search results");
+// The result pages' buttons, left to right.
+constexpr std::array<const char*, 4> kResultPageButtons = {
+    QT_TRANSLATE_NOOP("AccessibleTexts", "First page of results"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Previous page of results"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Next page of results"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Last page of results"),
+};
+
+// Qt's colour dialog: the parts it gives no name.
+constexpr const char* kColourPlaneName =
+    QT_TRANSLATE_NOOP("AccessibleTexts", "Colour plane: hue and saturation");
+constexpr const char* kColourPlaneDescription = QT_TRANSLATE_NOOP(
+    "AccessibleTexts", "Hue from left to right, saturation from bottom to top; arrow keys move");
+constexpr const char* kValueStripName = QT_TRANSLATE_NOOP("AccessibleTexts", "Value strip");
+constexpr const char* kValueStripDescription = QT_TRANSLATE_NOOP(
+    "AccessibleTexts", "Brightness of the chosen hue and saturation; arrow keys move");
+
+// A table cell reads as its column heading and its content.
+constexpr const char* kCellName = QT_TRANSLATE_NOOP("AccessibleTexts", "%1: %2");
+
+bool IsWindowNamed(const QWidget* window, const char* name) {
+    const QString windowName = window->objectName();
+    return name == kHelpWindowPrefix ? windowName.startsWith(QLatin1StringView(name))
+                                     : windowName == QLatin1StringView(name);
+}
+
+// ---- Interfaces ---------------------------------------------------------------------
+
+// What sets the program's interfaces apart from Qt's own for the same widget.
+class ProgramInterface {
+public:
+    ProgramInterface() = default;
+    ProgramInterface(const ProgramInterface&) = delete;
+    ProgramInterface& operator=(const ProgramInterface&) = delete;
+    ProgramInterface(ProgramInterface&&) = delete;
+    ProgramInterface& operator=(ProgramInterface&&) = delete;
+    virtual ~ProgramInterface() = default;
+};
+
+class WindowInterface : public QAccessibleWidget, public ProgramInterface {
+public:
+    WindowInterface(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+};
+
+QString WithoutAccessKey(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        plain += caption.at(i);
+    }
+    return plain;
+}
+
+class ReadoutInterface : public QAccessibleWidget, public ProgramInterface {
+public:
+    ReadoutInterface(QLabel* label, const char* format)
+        : QAccessibleWidget(label, QAccessible::StaticText), format_(format) {}
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name) {
+            return Translated(format_).arg(static_cast<QLabel*>(widget())->text());
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+private:
+    const char* format_;
+};
+
+class ButtonWithoutKeyInterface : public QAccessibleWidget, public ProgramInterface {
+public:
+    explicit ButtonWithoutKeyInterface(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        switch (type) {
+        case QAccessible::Name:
+            return widget()->accessibleName().isEmpty() ? WithoutAccessKey(Button()->text())
+                                                        : widget()->accessibleName();
+        case QAccessible::Accelerator:
+            return {};
+        default:
+            return QAccessibleWidget::text(type);
+        }
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            Button()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*action*/) const override {
+        return {};
+    }
+
+private:
+    [[nodiscard]] QAbstractButton* Button() const {
+        return static_cast<QAbstractButton*>(widget());
+    }
+};
+
+constexpr const char* kTableProperty = "accessibleTable";
+
+QGridLayout* GridOf(const QWidget* table) {
+    return qobject_cast<QGridLayout*>(table->layout());
+}
+
+QWidget* WidgetAt(const QGridLayout* grid, int row, int column) {
+    QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item != nullptr ? item->widget() : nullptr;
+}
+
+// The grid's first row holds the headings; the table's rows are the others.
+class TableInterface : public QAccessibleWidget,
+                       public QAccessibleTableInterface,
+                       public ProgramInterface {
+public:
+    explicit TableInterface(QWidget* table) : QAccessibleWidget(table, QAccessible::Table) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
+        QWidget* cell = WidgetAt(GridOf(widget()), row + 1, column);
+        return cell != nullptr ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+    [[nodiscard]] int rowCount() const override { return GridOf(widget())->rowCount() - 1; }
+    [[nodiscard]] int columnCount() const override { return GridOf(widget())->columnCount(); }
+    [[nodiscard]] QString columnDescription(int column) const override {
+        const auto* heading = qobject_cast<QLabel*>(WidgetAt(GridOf(widget()), 0, column));
+        return heading != nullptr ? heading->text() : QString();
+    }
+    [[nodiscard]] QString rowDescription(int row) const override {
+        const auto* heading = qobject_cast<QLabel*>(WidgetAt(GridOf(widget()), row + 1, 0));
+        return heading != nullptr ? heading->text() : QString();
+    }
+    // Nothing in it can be selected.
+    [[nodiscard]] int selectedCellCount() const override { return 0; }
+    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    [[nodiscard]] int selectedColumnCount() const override { return 0; }
+    [[nodiscard]] int selectedRowCount() const override { return 0; }
+    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
+    [[nodiscard]] QList<int> selectedRows() const override { return {}; }
+    [[nodiscard]] bool isColumnSelected(int /*column*/) const override { return false; }
+    [[nodiscard]] bool isRowSelected(int /*row*/) const override { return false; }
+    bool selectRow(int /*row*/) override { return false; }
+    bool selectColumn(int /*column*/) override { return false; }
+    bool unselectRow(int /*row*/) override { return false; }
+    bool unselectColumn(int /*column*/) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
+};
+
+class CellInterface : public QAccessibleWidget,
+                      public QAccessibleTableCellInterface,
+                      public ProgramInterface {
+public:
+    CellInterface(QWidget* cell, int row, int column)
+        : QAccessibleWidget(cell, row == 0      ? QAccessible::ColumnHeader
+                                  : column == 0 ? QAccessible::RowHeader
+                                                : QAccessible::Cell),
+          row_(row), column_(column) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type != QAccessible::Name) {
+            return QAccessibleWidget::text(type);
+        }
+        QString own = OwnText(widget());
+        const QWidget* heading = row_ > 0 ? WidgetAt(Grid(), 0, column_) : nullptr;
+        if (heading == nullptr || own.isEmpty()) {
+            return own;
+        }
+        return Translated(kCellName).arg(OwnText(heading), own);
+    }
+
+    [[nodiscard]] bool isSelected() const override { return false; }
+    [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return HeadingAt(0, column_);
+    }
+    [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return HeadingAt(row_, 0);
+    }
+    // Headings are no cells of the table's own rows: -1 tells them apart.
+    [[nodiscard]] int columnIndex() const override { return column_; }
+    [[nodiscard]] int rowIndex() const override { return row_ - 1; }
+    [[nodiscard]] int columnExtent() const override { return 1; }
+    [[nodiscard]] int rowExtent() const override { return 1; }
+    [[nodiscard]] QAccessibleInterface* table() const override {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+
+private:
+    // A cell's own words: the name its window gave it, or what it shows.
+    static QString OwnText(const QWidget* cell) {
+        if (!cell->accessibleName().isEmpty()) {
+            return cell->accessibleName();
+        }
+        const auto* label = qobject_cast<const QLabel*>(cell);
+        return label != nullptr ? label->text() : QString();
+    }
+    [[nodiscard]] QGridLayout* Grid() const { return GridOf(widget()->parentWidget()); }
+    [[nodiscard]] QList<QAccessibleInterface*> HeadingAt(int row, int column) const {
+        if (row_ == 0 || (row == row_ && column == column_)) {
+            return {};
+        }
+        QWidget* heading = WidgetAt(Grid(), row, column);
+        if (heading == nullptr || (row > 0 && column > 0)) {
+            return {};
+        }
+        return {QAccessible::queryAccessibleInterface(heading)};
+    }
+
+    int row_;
+    int column_;
+};
+
+QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
+    const QString name = widget->objectName();
+    if (widget->property(kTableProperty).toBool() && GridOf(widget) != nullptr) {
+        return new TableInterface(widget);
+    }
+    if (QWidget* parent = widget->parentWidget();
+        parent != nullptr && parent->property(kTableProperty).toBool()) {
+        if (QGridLayout* grid = GridOf(parent)) {
+            const int at = grid->indexOf(widget);
+            if (at >= 0) {
+                int row = 0;
+                int column = 0;
+                int rowSpan = 0;
+                int columnSpan = 0;
+                grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+                return new CellInterface(widget, row, column);
+            }
+        }
+    }
+    if (widget->isWindow()) {
+        for (const WindowRole& row : kWindowRoles) {
+            if (IsWindowNamed(widget, row.window)) {
+                return new WindowInterface(widget, row.role);
+            }
+        }
+        return nullptr;
+    }
+    const QWidget* window = widget->window();
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
+        for (const Readout& row : kReadouts) {
+            if (name == QLatin1StringView(row.control)) {
+                return new ReadoutInterface(label, row.name);
+            }
+        }
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button != nullptr && IsWindowNamed(window, kMainWindow)) {
+        for (const char* control : kButtonsWithoutKey) {
+            if (name == QLatin1StringView(control)) {
+                return new ButtonWithoutKeyInterface(button);
+            }
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* ProgramInterfaces(const QString& /*className*/, QObject* object) {
+    return object->isWidgetType() ? MakeProgramInterface(static_cast<QWidget*>(object)) : nullptr;
+}
+
+// Qt makes a control's interface as soon as the control tells of its first
+// change, which may be before it has its object name or its place in a
+// table; such an interface is Qt's own, and is made again now.
+void RenewInterface(QWidget* widget) {
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached == nullptr || dynamic_cast<ProgramInterface*>(cached) != nullptr) {
+        return;
+    }
+    // Asking builds the interface that is wanted: only drop Qt's when ours differs.
+    QAccessibleInterface* wanted = MakeProgramInterface(widget);
+    if (wanted == nullptr) {
+        return;
+    }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    QAccessible::registerAccessibleInterface(wanted);
+}
+
+void NameHelpParts(QWidget* window) {
+    for (auto* contents : window->findChildren<QHelpContentWidget*>()) {
+        contents->setAccessibleName(Translated(kContentsName));
+    }
+    for (auto* index : window->findChildren<QHelpIndexWidget*>()) {
+        index->setAccessibleName(Translated(kIndexName));
+    }
+    for (auto* query : window->findChildren<QHelpSearchQueryWidget*>()) {
+        for (auto* words : query->findChildren<QLineEdit*>()) {
+            words->setAccessibleName(Translated(kSearchWordsName));
+        }
+    }
+    for (auto* results : window->findChildren<QHelpSearchResultWidget*>()) {
+        for (auto* pane : results->findChildren<QTextBrowser*>()) {
+            pane->setAccessibleName(Translated(kSearchResultsName));
+        }
+        const QList<QToolButton*> pages = results->findChildren<QToolButton*>();
+        for (qsizetype i = 0;
+             i < pages.size() && i < static_cast<qsizetype>(kResultPageButtons.size()); ++i) {
+            pages[i]->setAccessibleName(Translated(kResultPageButtons.at(i)));
+        }
+    }
+}
+
+void NameColourDialogParts(QColorDialog* dialog) {
+    // Qt's own classes for the plane and the strip are private; their class
+    // names are all there is to find them by.
+    for (auto* part : dialog->findChildren<QWidget*>()) {
+        const QLatin1StringView className(part->metaObject()->className());
+        if (className.endsWith(QLatin1StringView("QColorPicker"))) {
+            part->setAccessibleName(Translated(kColourPlaneName));
+            part->setAccessibleDescription(Translated(kColourPlaneDescription));
+        } else if (className.endsWith(QLatin1StringView("QColorLuminancePicker"))) {
+            part->setAccessibleName(Translated(kValueStripName));
+            part->setAccessibleDescription(Translated(kValueStripDescription));
+        }
+    }
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ProgramInterfaces);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void ApplyAccessibleTexts(QWidget* window) {
+    InstallAccessibleInterfaces();
+    RenewInterface(window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        RenewInterface(control);
+    }
+    for (const ControlText& row : kControlTexts) {
+        if (!IsWindowNamed(window, row.window)) {
+            continue;
+        }
+        for (auto* control : window->findChildren<QWidget*>(QLatin1StringView(row.control))) {
+            if (row.name != nullptr) {
+                control->setAccessibleName(Translated(row.name));
+            }
+            if (row.description != nullptr) {
+                control->setAccessibleDescription(Translated(row.description));
+            }
+        }
+    }
+    if (IsWindowNamed(window, kHelpWindowPrefix)) {
+        NameHelpParts(window);
+    }
+    if (auto* dialog = qobject_cast<QColorDialog*>(window)) {
+        NameColourDialogParts(dialog);
+    }
+}
+
+void MakeAccessibleTable(QWidget* grid) {
+    InstallAccessibleInterfaces();
+    grid->setProperty(kTableProperty, true);
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The contrast window's grid, read through AT-SPI by an outside client
+# (pyatspi), is a table with rows and column headings; the window a dialog.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+# Debian's interpreter, the one python3-pyatspi is for (another python3 may
+# come first on the PATH).
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+source "$(dirname "$0")/atspi_lib.sh"
+
+accessibility_on
+start_program "$1"
+open_menu alt+a
+keys c
+window_titled "Contrast check" >/dev/null
+
+# The program joins the bus as it starts; the window shows on it a moment
+# after it maps.
+status=2
+for _ in $(seq 100); do
+    status=0
+    output=$("$python" "$(dirname "$0")/contrast_table.py" 2>&1) || status=$?
+    [ "$status" -eq 2 ] || break
+    sleep 0.1
+done
+[ "$status" -eq 0 ] || fail "${output:-the contrast window never showed through AT-SPI}"
+echo "display_contrast_table: $output"
