@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Copy the BODY tag to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the META keywords window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the META description window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the help for this program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the META keywords tag to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the META description tag to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the keyword boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the description box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this window; the tag stays for the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the help for this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the contrast check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of the colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast check</source>
+        <translation type="unfinished">Vérification du contraste</translation>
+    </message>
+    <message>
+        <source>text on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visited link on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active link on background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link and text side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents, index and search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the index entries that start with these words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red hex %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green hex %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue hex %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red in the colour text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green in the colour text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue in the colour text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page of results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page of results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page of results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page of results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour plane: hue and saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue from left to right, saturation from bottom to top; arrow keys move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness of the chosen hue and saturation; arrow keys move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoundedLineEdit</name>
     <message>
         <source>This box holds at most %1 characters; the rest was left out.</source>
@@ -873,6 +1060,14 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>&amp;Search engines</source>
         <translation>&amp;Moteurs de recherche</translation>
+    </message>
+    <message>
+        <source>Contrast bands shown on the sliders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast bands hidden</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
