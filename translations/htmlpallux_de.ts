@@ -5,187 +5,187 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Copy the BODY tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das BODY-Tag in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Version des Programms anzeigen</translation>
     </message>
     <message>
         <source>Open the META keywords window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster für die META-Keywords öffnen</translation>
     </message>
     <message>
         <source>Open the META description window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster für die META-Beschreibung öffnen</translation>
     </message>
     <message>
         <source>Open the help for this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe zu diesem Programm öffnen</translation>
     </message>
     <message>
         <source>Quit the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden</translation>
     </message>
     <message>
         <source>Copy the META keywords tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das META-Tag „keywords“ in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy the META description tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das META-Tag „description“ in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Empty the keyword boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüsselwortfelder leeren</translation>
     </message>
     <message>
         <source>Empty the description box</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beschreibungsfeld leeren</translation>
     </message>
     <message>
         <source>Close this window; the tag stays for the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen; das Tag bleibt für die Seite erhalten</translation>
     </message>
     <message>
         <source>Open the help for this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe zu diesem Fenster öffnen</translation>
     </message>
     <message>
         <source>Close the contrast check</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontrastprüfung schließen</translation>
     </message>
     <message>
         <source>Contrast of the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast der Farben</translation>
     </message>
     <message>
         <source>Contrast check</source>
-        <translation type="unfinished">Kontrastprüfung</translation>
+        <translation>Kontrastprüfung</translation>
     </message>
     <message>
         <source>text on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auf Hintergrund</translation>
     </message>
     <message>
         <source>link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>Link auf Hintergrund</translation>
     </message>
     <message>
         <source>visited link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>besuchter Link auf Hintergrund</translation>
     </message>
     <message>
         <source>active link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiver Link auf Hintergrund</translation>
     </message>
     <message>
         <source>link and text side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Link und Text nebeneinander</translation>
     </message>
     <message>
         <source>Contents, index and search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt, Index und Suche</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
     <message>
         <source>Index filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexfilter</translation>
     </message>
     <message>
         <source>Shows the index entries that start with these words</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Indexeinträge, die mit diesen Wörtern beginnen</translation>
     </message>
     <message>
         <source>Red %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot %1</translation>
     </message>
     <message>
         <source>Green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün %1</translation>
     </message>
     <message>
         <source>Blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau %1</translation>
     </message>
     <message>
         <source>Red hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot hexadezimal %1</translation>
     </message>
     <message>
         <source>Green hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün hexadezimal %1</translation>
     </message>
     <message>
         <source>Blue hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau hexadezimal %1</translation>
     </message>
     <message>
         <source>Red in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot in der Farbangabe %1</translation>
     </message>
     <message>
         <source>Green in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün in der Farbangabe %1</translation>
     </message>
     <message>
         <source>Blue in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau in der Farbangabe %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriffe</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>First page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ergebnisseite</translation>
     </message>
     <message>
         <source>Previous page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Ergebnisseite</translation>
     </message>
     <message>
         <source>Next page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Ergebnisseite</translation>
     </message>
     <message>
         <source>Last page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ergebnisseite</translation>
     </message>
     <message>
         <source>Colour plane: hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfläche: Farbton und Sättigung</translation>
     </message>
     <message>
         <source>Hue from left to right, saturation from bottom to top; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton von links nach rechts, Sättigung von unten nach oben; mit den Pfeiltasten verschieben</translation>
     </message>
     <message>
         <source>Value strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsleiste</translation>
     </message>
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit bei gewähltem Farbton und gewählter Sättigung; mit den Pfeiltasten verschieben</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Contrast bands shown on the sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastbänder auf den Schiebereglern angezeigt</translation>
     </message>
     <message>
         <source>Contrast bands hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastbänder ausgeblendet</translation>
     </message>
 </context>
 <context>

@@ -5,187 +5,187 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Copy the BODY tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la etiqueta BODY en el portapapeles</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el nombre y la versión del programa</translation>
     </message>
     <message>
         <source>Open the META keywords window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de palabras clave META</translation>
     </message>
     <message>
         <source>Open the META description window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de la descripción META</translation>
     </message>
     <message>
         <source>Open the help for this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ayuda de este programa</translation>
     </message>
     <message>
         <source>Quit the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Copy the META keywords tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la etiqueta META keywords en el portapapeles</translation>
     </message>
     <message>
         <source>Copy the META description tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la etiqueta META description en el portapapeles</translation>
     </message>
     <message>
         <source>Empty the keyword boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar los campos de palabras clave</translation>
     </message>
     <message>
         <source>Empty the description box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el campo de descripción</translation>
     </message>
     <message>
         <source>Close this window; the tag stays for the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta ventana; la etiqueta se conserva para la página</translation>
     </message>
     <message>
         <source>Open the help for this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ayuda de esta ventana</translation>
     </message>
     <message>
         <source>Close the contrast check</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la comprobación de contraste</translation>
     </message>
     <message>
         <source>Contrast of the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de los colores</translation>
     </message>
     <message>
         <source>Contrast check</source>
-        <translation type="unfinished">Comprobación de contraste</translation>
+        <translation>Comprobación de contraste</translation>
     </message>
     <message>
         <source>text on background</source>
-        <translation type="unfinished"></translation>
+        <translation>texto sobre el fondo</translation>
     </message>
     <message>
         <source>link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace sobre el fondo</translation>
     </message>
     <message>
         <source>visited link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace visitado sobre el fondo</translation>
     </message>
     <message>
         <source>active link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace activo sobre el fondo</translation>
     </message>
     <message>
         <source>link and text side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace y texto uno junto a otro</translation>
     </message>
     <message>
         <source>Contents, index and search</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido, índice y búsqueda</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de ayuda</translation>
     </message>
     <message>
         <source>Index filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del índice</translation>
     </message>
     <message>
         <source>Shows the index entries that start with these words</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las entradas del índice que empiezan por estas palabras</translation>
     </message>
     <message>
         <source>Red %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo %1</translation>
     </message>
     <message>
         <source>Green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde %1</translation>
     </message>
     <message>
         <source>Blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul %1</translation>
     </message>
     <message>
         <source>Red hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo hexadecimal %1</translation>
     </message>
     <message>
         <source>Green hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde hexadecimal %1</translation>
     </message>
     <message>
         <source>Blue hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul hexadecimal %1</translation>
     </message>
     <message>
         <source>Red in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo en el código de color %1</translation>
     </message>
     <message>
         <source>Green in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde en el código de color %1</translation>
     </message>
     <message>
         <source>Blue in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul en el código de color %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras de búsqueda</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la búsqueda</translation>
     </message>
     <message>
         <source>First page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página de resultados</translation>
     </message>
     <message>
         <source>Previous page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de resultados anterior</translation>
     </message>
     <message>
         <source>Next page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de resultados siguiente</translation>
     </message>
     <message>
         <source>Last page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página de resultados</translation>
     </message>
     <message>
         <source>Colour plane: hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de color: tono y saturación</translation>
     </message>
     <message>
         <source>Hue from left to right, saturation from bottom to top; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de izquierda a derecha, saturación de abajo arriba; se mueve con las teclas de flecha</translation>
     </message>
     <message>
         <source>Value strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de valor</translation>
     </message>
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad del tono y la saturación elegidos; se mueve con las teclas de flecha</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Contrast bands shown on the sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas de contraste mostradas en los deslizadores</translation>
     </message>
     <message>
         <source>Contrast bands hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas de contraste ocultas</translation>
     </message>
 </context>
 <context>

@@ -5,187 +5,187 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Copy the BODY tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la balise BODY dans le presse-papiers</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom et la version du programme</translation>
     </message>
     <message>
         <source>Open the META keywords window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre des mots-clés META</translation>
     </message>
     <message>
         <source>Open the META description window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de la description META</translation>
     </message>
     <message>
         <source>Open the help for this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide de ce programme</translation>
     </message>
     <message>
         <source>Quit the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>Copy the META keywords tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la balise META keywords dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy the META description tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la balise META description dans le presse-papiers</translation>
     </message>
     <message>
         <source>Empty the keyword boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider les champs de mots-clés</translation>
     </message>
     <message>
         <source>Empty the description box</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le champ de description</translation>
     </message>
     <message>
         <source>Close this window; the tag stays for the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre&#xa0;; la balise est conservée pour la page</translation>
     </message>
     <message>
         <source>Open the help for this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide de cette fenêtre</translation>
     </message>
     <message>
         <source>Close the contrast check</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la vérification du contraste</translation>
     </message>
     <message>
         <source>Contrast of the colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste des couleurs</translation>
     </message>
     <message>
         <source>Contrast check</source>
-        <translation type="unfinished">Vérification du contraste</translation>
+        <translation>Vérification du contraste</translation>
     </message>
     <message>
         <source>text on background</source>
-        <translation type="unfinished"></translation>
+        <translation>texte sur le fond</translation>
     </message>
     <message>
         <source>link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>lien sur le fond</translation>
     </message>
     <message>
         <source>visited link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>lien visité sur le fond</translation>
     </message>
     <message>
         <source>active link on background</source>
-        <translation type="unfinished"></translation>
+        <translation>lien actif sur le fond</translation>
     </message>
     <message>
         <source>link and text side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>lien et texte côte à côte</translation>
     </message>
     <message>
         <source>Contents, index and search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire, index et recherche</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrique d&apos;aide</translation>
     </message>
     <message>
         <source>Index filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de l&apos;index</translation>
     </message>
     <message>
         <source>Shows the index entries that start with these words</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les entrées de l&apos;index qui commencent par ces mots</translation>
     </message>
     <message>
         <source>Red %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge %1</translation>
     </message>
     <message>
         <source>Green %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert %1</translation>
     </message>
     <message>
         <source>Blue %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu %1</translation>
     </message>
     <message>
         <source>Red hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge hexadécimal %1</translation>
     </message>
     <message>
         <source>Green hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert hexadécimal %1</translation>
     </message>
     <message>
         <source>Blue hex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu hexadécimal %1</translation>
     </message>
     <message>
         <source>Red in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge dans le code couleur %1</translation>
     </message>
     <message>
         <source>Green in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert dans le code couleur %1</translation>
     </message>
     <message>
         <source>Blue in the colour text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu dans le code couleur %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à rechercher</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>First page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page de résultats</translation>
     </message>
     <message>
         <source>Previous page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de résultats précédente</translation>
     </message>
     <message>
         <source>Next page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de résultats suivante</translation>
     </message>
     <message>
         <source>Last page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page de résultats</translation>
     </message>
     <message>
         <source>Colour plane: hue and saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de couleur&#xa0;: teinte et saturation</translation>
     </message>
     <message>
         <source>Hue from left to right, saturation from bottom to top; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de gauche à droite, saturation de bas en haut&#xa0;; déplacement avec les touches fléchées</translation>
     </message>
     <message>
         <source>Value strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de valeur</translation>
     </message>
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de la teinte et de la saturation choisies&#xa0;; déplacement avec les touches fléchées</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1063,11 +1063,11 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Contrast bands shown on the sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de contraste affichées sur les curseurs</translation>
     </message>
     <message>
         <source>Contrast bands hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de contraste masquées</translation>
     </message>
 </context>
 <context>
