@@ -183,7 +183,7 @@ lock_holder() {
 # keeps all of it in the log and shows one progress line, plus one notice
 # when another package manager holds the lock.
 progress() {
-    local line pending= read_status kind= percent shown=-1 step last_kind= said_lock= waiting=
+    local line pending='' read_status kind='' percent shown=-1 step last_kind='' said_lock='' waiting=''
     local started=$SECONDS last=$SECONDS
     while true; do
         read_line_or_tick && read_status=0 || read_status=$?
@@ -244,7 +244,7 @@ progress() {
 # waited for, up to five minutes, and the run retried. On failure the end
 # of the log is shown.
 run_apt() {
-    local status deadline=$((SECONDS + 300)) said_lock= last_said=$SECONDS
+    local status deadline=$((SECONDS + 300)) said_lock='' last_said=$SECONDS
     while true; do
         local mark
         mark=$(wc -l <"$log")

@@ -85,7 +85,7 @@ read_line_or_tick() {
 # every quarter and whenever PROGRESS_EVERY seconds passed without one), and
 # every compiler warning and error.
 build_progress() {
-    local log=$1 line pending= done=0 total=0 shown=-1 step status started=$SECONDS last=$SECONDS
+    local log=$1 line pending='' done=0 total=0 shown=-1 step status started=$SECONDS last=$SECONDS
     while true; do
         read_line_or_tick && status=0 || status=$?
         [ "$status" -eq 1 ] && break
@@ -125,7 +125,7 @@ build_progress() {
 # test_progress: passes ctest's output through, and while one test runs
 # longer than PROGRESS_EVERY seconds says which one and for how long.
 test_progress() {
-    local line pending= status running= since=$SECONDS last=$SECONDS
+    local line pending='' status running='' since=$SECONDS last=$SECONDS
     while true; do
         read_line_or_tick && status=0 || status=$?
         [ "$status" -eq 1 ] && break
@@ -163,7 +163,7 @@ quiet_configure() {
 # log_with_ticks LOG WHAT: its input into LOG, and "WHAT, N s" whenever
 # PROGRESS_EVERY seconds pass without input.
 log_with_ticks() {
-    local log=$1 what=$2 line pending= status started=$SECONDS last=$SECONDS
+    local log=$1 what=$2 line pending='' status started=$SECONDS last=$SECONDS
     while true; do
         read_line_or_tick && status=0 || status=$?
         [ "$status" -eq 1 ] && break

@@ -64,7 +64,7 @@ region() {
 # without a time stamp, so that a picture that shows the same is the same
 # file.
 shot() {
-    local name=$1 area before= after
+    local name=$1 area before='' after
     shift
     for _ in $(seq 100); do
         area=$(region "$@")

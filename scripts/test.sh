@@ -49,9 +49,11 @@ timed_phase "Running the tests..."
 if [ $# -eq 0 ]; then
     # The clang-tidy check is much of the CPU time of the run, and the tests
     # on the display mostly wait for windows and the clipboard: it runs
-    # beside them, behind them in the queue for the processor, and says how
-    # far it is as it goes. The same check stays a test of its own for ctest.
-    nice -n 5 bash tests/style/tidy.sh "$root" "$root/build" >build/tidy.log 2>&1 &
+    # beside them at the lowest priority, so that it takes only the time the
+    # tests leave (the tests under Wayland wait on a compositor that draws
+    # in software, and must not wait on clang-tidy too), and says how far it
+    # is as it goes. The same check stays a test of its own for ctest.
+    nice -n 19 bash tests/style/tidy.sh "$root" "$root/build" >build/tidy.log 2>&1 &
     tidy=$!
     tail -n +1 -f --pid="$tidy" build/tidy.log &
     shown=$!
