@@ -13,6 +13,7 @@
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -44,6 +45,7 @@
 #include <vector>
 
 using colour::Attribute;
+using colour::IndexOf;
 
 namespace {
 
@@ -394,10 +396,6 @@ constexpr auto kMenuBar = std::to_array<MenuBarRow>({
     {"mnu_help", QT_TRANSLATE_NOOP("MainWindow", "&Help"), help::kHelpMenuTopic, kHelpMenu},
 });
 
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
-
 // Choices the program remembers from one run to the next, in the user's
 // configuration folder (htmlpallux/htmlpallux.conf).
 constexpr QLatin1StringView kSettingsFile("htmlpallux.conf");
@@ -443,9 +441,9 @@ MainWindow::MainWindow(QWidget* parent)
     client->setMinimumSize(TwipSizeToPixels(placement::kMainWindowSize));
     setCentralWidget(client);
 
-    picker_ = new ColourPicker(client);
-    connect(picker_, &ColourPicker::bodyTagChanged, this, &MainWindow::RefreshContrast);
-    connect(picker_, &ColourPicker::attributeSelected, this, &MainWindow::ShowAttributeChecked);
+    colours_ = new ColourModel(this);
+    picker_ = new ColourPicker(client, colours_);
+    connect(colours_, &ColourModel::changed, this, &MainWindow::ShowColourChanges);
 
     BuildButtons(client);
     BuildMenus();
@@ -568,7 +566,7 @@ void MainWindow::BuildMenus() {
     auto* recentMenu = ChildNamed<QMenu>(this, "mnu_attrib_recent");
     recentSets_ =
         new RecentColourSets(recentMenu, ChildNamed<QAction>(this, "mnu_attrib_recent_clear"));
-    connect(recentSets_, &RecentColourSets::chosen, picker_, &ColourPicker::SetAllColours);
+    connect(recentSets_, &RecentColourSets::chosen, colours_, &ColourModel::SetAll);
 
     // The pick is greyed, with the reason, where the screen cannot be read
     // and no desktop picker answers; looked at only when the menu opens.
@@ -644,15 +642,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Picker and menu in step -------------------------------------------------------
 
-void MainWindow::ShowAttributeChecked(Attribute attribute) {
-    attributeActions_[IndexOf(attribute)]->setChecked(true);
-}
-
-void MainWindow::RefreshContrast() {
+void MainWindow::ShowColourChanges() {
+    attributeActions_[IndexOf(colours_->Selected())]->setChecked(true);
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
-        contrastWindow_->ShowContrast(picker_->StoredColours());
-        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
+        contrastWindow_->ShowContrast(colours_->Colours().All());
+        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     }
 }
 
@@ -677,13 +672,13 @@ void MainWindow::ShowContrastBands(bool shown) {
 
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
     picker_->SetPreviewVision(vision);
-    RefreshContrast();
+    ShowColourChanges();
 }
 
 // ---- Commands ----------------------------------------------------------------------
 
 QString MainWindow::BodyTag() const {
-    return picker_->BodyTag();
+    return QString::fromStdString(colours_->Colours().BodyTag());
 }
 
 QString MainWindow::BodyTagToCopy() {
@@ -693,16 +688,7 @@ QString MainWindow::BodyTagToCopy() {
 }
 
 void MainWindow::RememberColours() {
-    colour::ColourSet colours{};
-    const colour::StoredColourTexts& texts = picker_->StoredColours();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<colour::Rgb> rgb = colour::ParseColourText(texts[i]);
-        if (!rgb) {
-            return; // the program writes every colour text itself; never expected
-        }
-        colours[i] = *rgb;
-    }
-    recentSets_->Record(colours);
+    recentSets_->Record(colours_->Colours().All());
 }
 
 void MainWindow::ClearRecentColourSets() {
@@ -803,15 +789,15 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 }
 
 void MainWindow::ShowContrastWindow() {
-    EnsureContrastWindow()->ShowContrast(picker_->StoredColours());
-    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
+    EnsureContrastWindow()->ShowContrast(colours_->Colours().All());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     contrastWindow_->ShowWindow();
 }
 
 void MainWindow::NudgeSelectedToPass() {
     ContrastWindow* window = EnsureContrastWindow();
     const ContrastWindow::Nudge nudge =
-        ContrastWindow::PlanNudge(picker_->SelectedAttribute(), picker_->StoredColours());
+        ContrastWindow::PlanNudge(colours_->Selected(), colours_->Colours().All());
     if (nudge.moveTo) {
         // Through the sliders, so the ordinary colour update gives the selected
         // attribute its new colour and everything shown follows.
@@ -824,11 +810,11 @@ void MainWindow::NudgeSelectedToPass() {
 
 QString MainWindow::ColoursAsCssToCopy() {
     RememberColours();
-    return QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours()));
+    return QString::fromStdString(snippets::ColoursAsCss(colours_->Colours().AllStored()));
 }
 
 QString MainWindow::Html5PageToCopy() {
-    const std::string css = snippets::ColoursAsCss(picker_->StoredColours());
+    const std::string css = snippets::ColoursAsCss(colours_->Colours().AllStored());
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
@@ -837,13 +823,11 @@ QString MainWindow::Html5PageToCopy() {
 }
 
 QString MainWindow::ColourTextToCopy() {
-    return QString::fromStdString(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+    return QString::fromStdString(colour::ColourText(colours_->SelectedColour()));
 }
 
 QString MainWindow::ColourAsOklchToCopy() {
-    const std::optional<colour::Rgb> selected =
-        colour::ParseColourText(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
-    return QString::fromStdString(colour::OklchText(selected.value_or(colour::Rgb{})));
+    return QString::fromStdString(colour::OklchText(colours_->SelectedColour()));
 }
 
 ScreenColourPick* MainWindow::EnsureScreenPick() {
@@ -909,9 +893,7 @@ ColourEntry* MainWindow::EnsureColourEntry() {
 }
 
 void MainWindow::EnterColour() {
-    const colour::StoredColourTexts& stored = picker_->StoredColours();
-    const auto current = colour::ParseColourText(stored[IndexOf(picker_->SelectedAttribute())]);
-    EnsureColourEntry()->Open(current.value_or(colour::Rgb{}));
+    EnsureColourEntry()->Open(colours_->SelectedColour());
 }
 
 void MainWindow::PasteColours() {
