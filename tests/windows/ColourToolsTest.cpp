@@ -90,7 +90,9 @@ private slots:
                                                      "Show contrast ba&nds",
                                                      "Preview as seen &with",
                                                      "-",
-                                                     "Copy colour as O&KLCH"}));
+                                                     "Copy colour as O&KLCH",
+                                                     "-",
+                                                     "Sliders in &OKLCH"}));
     }
 
     void contrastGridFollowsASliderDrag() {

@@ -170,6 +170,8 @@ struct MenuRow {
     CopyTold told = CopyTold::Name;
     // A shortcut that is no standard key.
     QKeyCombination keys = {};
+    // Toggle rows: checked when the window opens.
+    bool onAtStart = true;
 };
 
 // The only ways to write a row: every entry says what it does.
@@ -220,11 +222,13 @@ constexpr MenuRow Submenu(const char* name, const char* caption, std::span<const
             QKeySequence::UnknownKey, entries};
 }
 
-// A checkable entry, on at start, whose handler is told when the user turns it
-// on or off.
-constexpr MenuRow Toggle(const char* name, const char* caption, void (MainWindow::*toggle)(bool)) {
+// A checkable entry, on at start unless told otherwise, whose handler is
+// told when the user turns it on or off.
+constexpr MenuRow Toggle(const char* name, const char* caption, void (MainWindow::*toggle)(bool),
+                         bool onAtStart = true) {
     MenuRow row{MenuRow::Kind::Toggle, name, caption};
     row.toggle = toggle;
+    row.onAtStart = onAtStart;
     return row;
 }
 // A checkable entry that sets how the preview is seen; the entries share one
@@ -276,6 +280,7 @@ constexpr std::array kVisionMenu = {
 };
 
 constexpr const char* kPickFromScreenAction = "mnu_attrib_pick";
+constexpr const char* kSlidersInOklchAction = "mnu_attrib_oklch";
 constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
 constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
 
@@ -316,6 +321,10 @@ constexpr std::array kAttributesMenu = {
     Copy("mnu_attrib_copyoklch", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as O&KLCH"),
          &MainWindow::ColourAsOklchToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
          CopyTold::NameAndText, QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C)),
+    Separator(),
+    // Off at start, so that the window opens with its red, green and blue.
+    Toggle(kSlidersInOklchAction, QT_TRANSLATE_NOOP("MainWindow", "Sliders in &OKLCH"),
+           &MainWindow::ShowSlidersInOklch, false),
 };
 
 constexpr std::array kPictureMenu = {
@@ -400,6 +409,7 @@ constexpr auto kMenuBar = std::to_array<MenuBarRow>({
 // configuration folder (htmlpallux/htmlpallux.conf).
 constexpr QLatin1StringView kSettingsFile("htmlpallux.conf");
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
+constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
 constexpr const char* kContrastBandsAction = "mnu_attrib_bands";
 
 // The local moment in the system's general format: its short date, a space,
@@ -535,7 +545,7 @@ void MainWindow::BuildMenus() {
                 break;
             case MenuRow::Kind::Toggle:
                 action->setCheckable(true);
-                action->setChecked(true);
+                action->setChecked(row.onAtStart);
                 // Only the user's own choice: setChecked alone runs no handler.
                 connect(action, &QAction::triggered, this, row.toggle);
                 break;
@@ -597,7 +607,7 @@ void MainWindow::StartUp() {
     RecordHelpOwner(this);
     SetApplicationHelpFile(QString::fromUtf8(help::kProgramHelpFile));
     picker_->SelectAttribute(Attribute::Background);
-    ShowRememberedContrastBands();
+    ShowRememberedSwitches();
     CenterWindow(this, placement::kMainWindowDivisor);
     show();
     // Paint the window once before the first update.
@@ -653,13 +663,20 @@ void MainWindow::ShowColourChanges() {
 
 // ---- Contrast bands and the simulated preview ---------------------------------------
 
-void MainWindow::ShowRememberedContrastBands() {
+void MainWindow::ShowRememberedSwitches() {
     // Read once, before the first paint: a missing file or key means the
-    // default, bands shown, and the menu entry is built checked.
+    // default (bands shown, sliders in RGB), as the menu entries are built.
     const std::unique_ptr<const QSettings> settings = settings_.ForReading();
-    if (settings != nullptr && !settings->value(kContrastBandsKey, true).toBool()) {
+    if (settings == nullptr) {
+        return;
+    }
+    if (!settings->value(kContrastBandsKey, true).toBool()) {
         ChildNamed<QAction>(this, kContrastBandsAction)->setChecked(false);
         picker_->SetContrastBandsShown(false);
+    }
+    if (settings->value(kSlidersInOklchKey, false).toBool()) {
+        ChildNamed<QAction>(this, kSlidersInOklchAction)->setChecked(true);
+        picker_->SetSlidersInOklch(true);
     }
 }
 
@@ -667,6 +684,13 @@ void MainWindow::ShowContrastBands(bool shown) {
     picker_->SetContrastBandsShown(shown);
     if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
         settings->setValue(kContrastBandsKey, shown);
+    }
+}
+
+void MainWindow::ShowSlidersInOklch(bool oklch) {
+    picker_->SetSlidersInOklch(oklch);
+    if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
+        settings->setValue(kSlidersInOklchKey, oklch);
     }
 }
 

@@ -88,6 +88,9 @@ public:
     // Attributes > "Show contrast ba&nds": bands on the sliders or none,
     // remembered for the next start.
     void ShowContrastBands(bool shown);
+    // Attributes > "Sliders in &OKLCH": the sliders as OKLCH lightness,
+    // chroma and hue, or red, green and blue; the colour stays. Remembered.
+    void ShowSlidersInOklch(bool oklch);
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
@@ -117,7 +120,7 @@ private:
     void ShowColourChanges();
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
-    void ShowRememberedContrastBands();
+    void ShowRememberedSwitches();
     // Puts `text` on the clipboard and shows the note naming it (`what`)
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
@@ -132,7 +135,8 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
-    // The switches remembered between runs (the contrast bands).
+    // The switches remembered between runs (the contrast bands, the sliders
+    // in OKLCH).
     GuardedSettings settings_;
     ScreenColourPick* screenPick_ = nullptr;
 };
