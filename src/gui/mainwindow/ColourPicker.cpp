@@ -342,7 +342,7 @@ void ColourPicker::ShowChanges(ColourModel::Changes what) {
     } else if (what.testFlag(ColourModel::Change::SelectedColour)) {
         ShowPreviewColour(model_->Selected());
     }
-    if (what & (ColourModel::Change::SelectedColour | ColourModel::Change::AllColours)) {
+    if (what.testAnyFlags(ColourModel::Change::SelectedColour | ColourModel::Change::AllColours)) {
         ShowBodyTag();
     }
     if (what.testFlag(ColourModel::Change::Selection)) {
