@@ -6,6 +6,7 @@
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -79,7 +80,7 @@ BENCHMARK(BM_ColourUpdateAndSliderPaint)
 static void BM_SliderDragStep(benchmark::State& state) {
     MainWindow window;
     SetUp(window, state.range(0) != 0);
-    auto* red = window.findChild<QScrollBar*>("hsbRed");
+    auto* red = window.findChild<QScrollBar*>(names::kRedSlider);
     QStyleOptionSlider option;
     option.initFrom(red);
     option.orientation = Qt::Horizontal;

@@ -6,6 +6,7 @@
 #include "core/colour/OklchSliders.h"
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -19,7 +20,7 @@ Q_DECLARE_METATYPE(colour::Rgb)
 
 namespace {
 
-constexpr std::array kSliders = {"hsbRed", "hsbGreen", "hsbBlue"};
+constexpr std::array kSliders = {names::kRedSlider, names::kGreenSlider, names::kBlueSlider};
 
 // How many pixels of the trough's middle row, left or right of the thumb,
 // show the shade for colours outside sRGB.
@@ -55,10 +56,11 @@ private:
 
     QString label(const char* name) { return child<QLabel>(name)->text(); }
     QString colourText() {
-        return label("lblBkgrdRed") + label("lblBkgrdGreen") + label("lblBkgrdBlue");
+        return label(names::kRedChannelText) + label(names::kGreenChannelText) +
+               label(names::kBlueChannelText);
     }
     void switchTo(bool oklch) {
-        QAction* entry = action("mnu_attrib_oklch");
+        QAction* entry = action(names::kAttributesOklchEntry);
         if (entry->isChecked() != oklch) {
             entry->trigger();
         }
@@ -116,32 +118,34 @@ private slots:
         QCOMPARE(colourText(), text);
         // A colour update (the Copy button) and a step there and back on each
         // slider keep it too.
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
         for (const char* name : kSliders) {
             stepAndBack(slider(name));
             QCOMPARE(window->BodyTag(), tag);
         }
         switchTo(false);
         QCOMPARE(window->BodyTag(), tag);
-        QCOMPARE(slider("hsbRed")->value(), colour.red);
-        QCOMPARE(slider("hsbGreen")->value(), colour.green);
-        QCOMPARE(slider("hsbBlue")->value(), colour.blue);
+        QCOMPARE(slider(names::kRedSlider)->value(), colour.red);
+        QCOMPARE(slider(names::kGreenSlider)->value(), colour.green);
+        QCOMPARE(slider(names::kBlueSlider)->value(), colour.blue);
         QCOMPARE(colourText(), text);
     }
 
     void captionsReadoutsKeysAndStepsFollow() {
         window->Picker()->SetSelectedColour({255, 0, 0});
-        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString("RGB Values"));
+        QCOMPARE(child<QGroupBox>(names::kRgbFrame)->title(), QString("RGB Values"));
         switchTo(true);
-        QCOMPARE(label("Label2") + label("Label3") + label("Label4"),
+        QCOMPARE(label(names::kRedCaption) + label(names::kGreenCaption) +
+                     label(names::kBlueCaption),
                  QString("&LightnessChr&omaH&ue"));
-        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString("OKLCH Values"));
+        QCOMPARE(child<QGroupBox>(names::kRgbFrame)->title(), QString("OKLCH Values"));
         // Red as published: oklch(62.8% 0.2577 29.23); the colour text stays.
-        QCOMPARE(QStringList({label("lblRedHex"), label("lblRed"), label("lblGreenHex"),
-                              label("lblGreen"), label("lblBlueHex"), label("lblBlue")}),
+        QCOMPARE(QStringList({label(names::kRedHexReadout), label(names::kRedReadout),
+                              label(names::kGreenHexReadout), label(names::kGreenReadout),
+                              label(names::kBlueHexReadout), label(names::kBlueReadout)}),
                  QStringList({"L", "62.8 %", "C", "0.258", "H", "29.2°"}));
         QCOMPARE(colourText(), QString("#FF0000"));
-        QCOMPARE(slider("hsbGreen")->accessibleName(), QString("Chroma"));
+        QCOMPARE(slider(names::kGreenSlider)->accessibleName(), QString("Chroma"));
         for (std::size_t i = 0; i < kSliders.size(); ++i) {
             const colour::SliderScale& scale = colour::kOklchScales.at(i);
             QScrollBar* bar = slider(kSliders.at(i));
@@ -154,45 +158,48 @@ private slots:
             QCOMPARE(bar->value(), scale.smallStep + scale.largeStep);
         }
         // Lightness 0 is black, whatever chroma and hue say.
-        slider("hsbRed")->setValue(0);
+        slider(names::kRedSlider)->setValue(0);
         QCOMPARE(colourText(), QString("#000000"));
 
-        const std::pair<Qt::Key, const char*> oklchKeys[] = {
-            {Qt::Key_L, "hsbRed"}, {Qt::Key_O, "hsbGreen"}, {Qt::Key_U, "hsbBlue"}};
+        const std::pair<Qt::Key, const char*> oklchKeys[] = {{Qt::Key_L, names::kRedSlider},
+                                                             {Qt::Key_O, names::kGreenSlider},
+                                                             {Qt::Key_U, names::kBlueSlider}};
         for (const auto& [key, focused] : oklchKeys) {
-            child("Command4")->setFocus();
+            child(names::kMetaConButton)->setFocus();
             QTest::keyClick(window.get(), key, Qt::AltModifier);
             QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(focused));
         }
 
         switchTo(false);
-        QCOMPARE(label("Label2") + label("Label3") + label("Label4"), QString("&Red&Green&Blue"));
-        QCOMPARE(slider("hsbBlue")->maximum(), 255);
-        QCOMPARE(slider("hsbBlue")->singleStep(), 5);
-        QCOMPARE(slider("hsbGreen")->accessibleName(), QString("Green"));
-        QCOMPARE(label("lblRed"), QString("0"));
-        QCOMPARE(label("lblRedHex"), QString("0"));
-        child("Command4")->setFocus();
+        QCOMPARE(label(names::kRedCaption) + label(names::kGreenCaption) +
+                     label(names::kBlueCaption),
+                 QString("&Red&Green&Blue"));
+        QCOMPARE(slider(names::kBlueSlider)->maximum(), 255);
+        QCOMPARE(slider(names::kBlueSlider)->singleStep(), 5);
+        QCOMPARE(slider(names::kGreenSlider)->accessibleName(), QString("Green"));
+        QCOMPARE(label(names::kRedReadout), QString("0"));
+        QCOMPARE(label(names::kRedHexReadout), QString("0"));
+        child(names::kMetaConButton)->setFocus();
         QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("hsbGreen"));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(names::kGreenSlider));
     }
 
     void choiceIsRememberedAcrossARestart() {
-        QVERIFY(!action("mnu_attrib_oklch")->isChecked());
+        QVERIFY(!action(names::kAttributesOklchEntry)->isChecked());
         QVERIFY(!window->Picker()->SlidersInOklch());
         switchTo(true);
 
         QVERIFY(StartMainWindow());
-        QVERIFY(action("mnu_attrib_oklch")->isChecked());
+        QVERIFY(action(names::kAttributesOklchEntry)->isChecked());
         QVERIFY(window->Picker()->SlidersInOklch());
-        QCOMPARE(label("Label2"), QString("&Lightness"));
+        QCOMPARE(label(names::kRedCaption), QString("&Lightness"));
         // The first colour update of the run reads the same in either mode.
         QCOMPARE(window->BodyTag().left(25), QString(R"(<BODY BGCOLOR= "#000000" )"));
 
         switchTo(false);
         QVERIFY(StartMainWindow());
-        QVERIFY(!action("mnu_attrib_oklch")->isChecked());
-        QCOMPARE(label("Label2"), QString("&Red"));
+        QVERIFY(!action(names::kAttributesOklchEntry)->isChecked());
+        QCOMPARE(label(names::kRedCaption), QString("&Red"));
     }
 
     // A strong green: more chroma, or much more or less lightness, leaves
@@ -208,17 +215,17 @@ private slots:
         for (const bool bands : {true, false}) {
             window->Picker()->SetContrastBandsShown(bands);
             // The chroma slider stands at the edge: outside is to its right.
-            const OutsidePixels chroma = CountOutside(slider("hsbGreen"));
+            const OutsidePixels chroma = CountOutside(slider(names::kGreenSlider));
             QCOMPARE(chroma.left, 0);
             QVERIFY(chroma.right > 0);
             // Lightness: both ends of the trough, none under the thumb.
-            const OutsidePixels lightness = CountOutside(slider("hsbRed"));
+            const OutsidePixels lightness = CountOutside(slider(names::kRedSlider));
             QVERIFY(lightness.left > 0);
             QVERIFY(lightness.right > 0);
         }
         // A grey has every hue and every lightness inside sRGB.
         window->Picker()->SetSelectedColour({128, 128, 128});
-        for (const char* name : {"hsbRed", "hsbBlue"}) {
+        for (const char* name : {names::kRedSlider, names::kBlueSlider}) {
             const OutsidePixels grey = CountOutside(slider(name));
             QCOMPARE(grey.left + grey.right, 0);
         }

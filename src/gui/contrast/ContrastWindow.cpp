@@ -4,6 +4,7 @@
 #include "core/colour/Nudge.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QGridLayout>
@@ -236,10 +237,10 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
-    nudge->setObjectName(QLatin1StringView("cmdNudge"));
+    nudge->setObjectName(QLatin1StringView(names::kNudgeButton));
     nudge->setAccessibleDescription(Translated(kNudgeDescription));
     auto* close = new QPushButton(Translated(kCloseCaption), this);
-    close->setObjectName(QLatin1StringView("cmdClose"));
+    close->setObjectName(QLatin1StringView(names::kContrastCloseButton));
     buttons->addWidget(nudge);
     buttons->addStretch();
     buttons->addWidget(close);

@@ -4,6 +4,7 @@
 #include "core/help/HelpTopics.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
@@ -49,20 +50,23 @@ struct ChannelRow {
 
 // In colour::Channel order: red, green, blue.
 constexpr std::array<ChannelRow, 3> kChannels = {{
-    {"hsbRed", QT_TRANSLATE_NOOP("ColourPicker", "&Red"), "Label2", "lblRed", "lblRedHex",
-     "lblBkgrdRed", 600, 360, 2280, 2520, QT_TRANSLATE_NOOP("ColourPicker", "Red"),
+    {names::kRedSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Red"), names::kRedCaption,
+     names::kRedReadout, names::kRedHexReadout, names::kRedChannelText, 600, 360, 2280, 2520,
+     QT_TRANSLATE_NOOP("ColourPicker", "Red"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel in hexadecimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red part of the colour text")},
-    {"hsbGreen", QT_TRANSLATE_NOOP("ColourPicker", "&Green"), "Label3", "lblGreen", "lblGreenHex",
-     "lblBkgrdGreen", 840, 840, 2760, 3000, QT_TRANSLATE_NOOP("ColourPicker", "Green"),
+    {names::kGreenSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Green"), names::kGreenCaption,
+     names::kGreenReadout, names::kGreenHexReadout, names::kGreenChannelText, 840, 840, 2760, 3000,
+     QT_TRANSLATE_NOOP("ColourPicker", "Green"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel in hexadecimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green part of the colour text")},
-    {"hsbBlue", QT_TRANSLATE_NOOP("ColourPicker", "&Blue"), "Label4", "lblBlue", "lblBlueHex",
-     "lblBkgrdBlue", 1080, 1320, 3240, 3480, QT_TRANSLATE_NOOP("ColourPicker", "Blue"),
+    {names::kBlueSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Blue"), names::kBlueCaption,
+     names::kBlueReadout, names::kBlueHexReadout, names::kBlueChannelText, 1080, 1320, 3240, 3480,
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in hexadecimal"),
@@ -126,14 +130,16 @@ struct AttributeRow {
 };
 
 constexpr std::array<AttributeRow, colour::kAttributeCount> kAttributes = {{
-    {Attribute::Background, "optback", QT_TRANSLATE_NOOP("ColourPicker", "Background "), 360,
-     "Picture1"},
-    {Attribute::Text, "opttext", QT_TRANSLATE_NOOP("ColourPicker", "Text Color"), 720, "lbltext"},
-    {Attribute::Link, "optlink", QT_TRANSLATE_NOOP("ColourPicker", "Link"), 1080, "lbllink"},
-    {Attribute::VisitedLink, "optvlink", QT_TRANSLATE_NOOP("ColourPicker", "Visited Link"), 1440,
-     "lblvlink"},
-    {Attribute::ActiveLink, "optalink", QT_TRANSLATE_NOOP("ColourPicker", "Active Link"), 1800,
-     "lblalink"},
+    {Attribute::Background, names::kBackgroundOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Background "), 360, names::kPreviewPane},
+    {Attribute::Text, names::kTextOption, QT_TRANSLATE_NOOP("ColourPicker", "Text Color"), 720,
+     names::kTextSample},
+    {Attribute::Link, names::kLinkOption, QT_TRANSLATE_NOOP("ColourPicker", "Link"), 1080,
+     names::kLinkSample},
+    {Attribute::VisitedLink, names::kVisitedLinkOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Visited Link"), 1440, names::kVisitedLinkSample},
+    {Attribute::ActiveLink, names::kActiveLinkOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Active Link"), 1800, names::kActiveLinkSample},
 }};
 
 // The arrow keys walk the option group in this order, not the on-screen one.
@@ -153,13 +159,17 @@ struct PreviewLabel {
 };
 
 constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
-    {"lbllink", QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
-    {"lbltext",
+    {names::kLinkSample, QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
+    {names::kTextSample,
      QT_TRANSLATE_NOOP("ColourPicker",
                        "This will be the color of the text throughout your web page document."),
      {180, 1080, 2055, 615}},
-    {"lblvlink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Visited Links"), {255, 2160}},
-    {"lblalink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Active Links"), {255, 2760}},
+    {names::kVisitedLinkSample,
+     QT_TRANSLATE_NOOP("ColourPicker", "Color of Visited Links"),
+     {255, 2160}},
+    {names::kActiveLinkSample,
+     QT_TRANSLATE_NOOP("ColourPicker", "Color of Active Links"),
+     {255, 2760}},
 }};
 
 constexpr TwipPlace kBodyTagBox{240, 3840, 6855, 615};
@@ -190,13 +200,13 @@ ColourPicker::ColourPicker(QWidget* parent, ColourModel* model) : QWidget(parent
 
     auto* rgbFrame = new QGroupBox(Translated(kRgbFrameCaption), this);
     rgbFrame_ = rgbFrame;
-    rgbFrame->setObjectName(QLatin1StringView("Frame1"));
+    rgbFrame->setObjectName(QLatin1StringView(names::kRgbFrame));
     rgbFrame->setAccessibleName(Translated(kRgbFrameCaption));
     rgbFrame->setAccessibleDescription(Translated(kRgbFrameDescription));
     AttachHelpTopic(rgbFrame, help::kRgbValuesFrameTopic);
     PlaceInTwips(rgbFrame, kRgbFrame);
-    MakePlainLabel(rgbFrame, "Label5", Translated(kHexHeadingText), kHexHeading);
-    MakePlainLabel(rgbFrame, "Label6", Translated(kDecHeadingText), kDecHeading);
+    MakePlainLabel(rgbFrame, names::kHexHeading, Translated(kHexHeadingText), kHexHeading);
+    MakePlainLabel(rgbFrame, names::kDecHeading, Translated(kDecHeadingText), kDecHeading);
 
     BuildChannels(rgbFrame);
     BuildOptions();
@@ -241,7 +251,7 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
 
 void ColourPicker::BuildOptions() {
     auto* frame = new QGroupBox(Translated(kAttributeFrameCaption), this);
-    frame->setObjectName(QLatin1StringView("Frame2"));
+    frame->setObjectName(QLatin1StringView(names::kAttributeFrame));
     frame->setAccessibleName(Translated(kAttributeFrameCaption));
     frame->setAccessibleDescription(Translated(kAttributeFrameDescription));
     AttachHelpTopic(frame, help::kAttributesFrameTopic);
@@ -265,7 +275,7 @@ void ColourPicker::BuildOptions() {
 
 void ColourPicker::BuildPreview() {
     auto* pane = new QFrame(this);
-    pane->setObjectName(QLatin1StringView("Picture1"));
+    pane->setObjectName(QLatin1StringView(names::kPreviewPane));
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAutoFillBackground(true);
     pane->setAccessibleName(Translated(kPreviewName));
@@ -285,7 +295,7 @@ void ColourPicker::BuildPreview() {
 }
 
 void ColourPicker::BuildTagBox() {
-    tagBox_ = MakePlainLabel(this, "lbldone", QString(), kBodyTagBox);
+    tagBox_ = MakePlainLabel(this, names::kBodyTagBox, QString(), kBodyTagBox);
     tagBox_->setWordWrap(true);
     tagBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -424,7 +434,7 @@ void ColourPicker::ShowSliderCaptions() {
     }
     // The column headings name hexadecimal and decimal values, which the
     // OKLCH rows are not: each row's letter names it instead.
-    for (const char* heading : {"Label5", "Label6"}) {
+    for (const char* heading : {names::kHexHeading, names::kDecHeading}) {
         ChildNamed(rgbFrame_, heading)->setVisible(!oklch);
     }
     auto* frame = static_cast<QGroupBox*>(rgbFrame_);
