@@ -1,42 +1,66 @@
 // One colour update as a slider event runs it: channel texts, the selected
-// attribute's colour, the BODY tag, label texts and the preview colour.
+// attribute's colour, the BODY tag, label texts and the preview colour; with
+// the sliders in RGB (oklch:0) and in OKLCH (oklch:1). In OKLCH the chroma
+// slider sweeps its range from a mid green, so about half of the steps lie
+// past the edge of sRGB, where the colour is searched for.
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+
+namespace {
+
+// The window as a user would have it for the run: bands on, the sliders in
+// RGB or OKLCH, a strong green chosen for the text.
+void SetUp(MainWindow& window, bool oklch) {
+    window.StartUp();
+    window.Picker()->SetContrastBandsShown(true); // the default look, whatever was remembered
+    window.Picker()->SetSlidersInOklch(oklch);
+    window.Picker()->SelectAttribute(colour::Attribute::Text);
+    window.Picker()->SetSelectedColour({0, 160, 0});
+}
+
+// The next value of a slider sweeping its whole range.
+int NextValue(const QScrollBar* slider, int value) {
+    const int step = std::max(1, slider->maximum() / 255);
+    return (value + step) % (slider->maximum() + 1);
+}
+
+} // namespace
 
 static void BM_ColourUpdate(benchmark::State& state) {
     MainWindow window;
-    window.StartUp();
-    window.Picker()->SetContrastBandsShown(true); // the default look, whatever was remembered
-    auto* red = window.findChild<QScrollBar*>("hsbRed");
+    SetUp(window, state.range(0) != 0);
+    QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
     int value = 0;
     for (auto _ : state) {
-        value = (value + 1) % 256;
-        red->setValue(value); // runs the update through the slider's own signal
+        value = NextValue(moving, value);
+        moving->setValue(value); // runs the update through the slider's own signal
     }
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
-BENCHMARK(BM_ColourUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourUpdate)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One colour update and the repaint of the three sliders it changes, with the
-// contrast bands off (0) and on (1): the difference is what computing the
-// 3 x 256 bands and painting them adds to one update.
+// contrast bands off and on, in RGB and in OKLCH: the difference is what
+// working out the bands (3 x 256 values, or one a pixel in OKLCH, with the
+// edge of sRGB) and painting them adds to one update.
 static void BM_ColourUpdateAndSliderPaint(benchmark::State& state) {
     MainWindow window;
-    window.StartUp();
+    SetUp(window, state.range(1) != 0);
     window.Picker()->SetContrastBandsShown(state.range(0) != 0);
-    window.Picker()->SelectAttribute(colour::Attribute::Text);
     const auto sliders = window.Picker()->Sliders();
     int value = 0;
     for (auto _ : state) {
-        value = (value + 1) % 256;
+        value = NextValue(sliders[1], value);
         sliders[1]->setValue(value);
         for (QScrollBar* slider : sliders) {
             slider->repaint();
@@ -44,21 +68,25 @@ static void BM_ColourUpdateAndSliderPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColourUpdateAndSliderPaint)
-    ->ArgName("bands")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"bands", "oklch"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // One step of a thumb drag as the window system delivers it: the mouse move,
 // the colour update it runs, and the repaint of everything that changed.
 static void BM_SliderDragStep(benchmark::State& state) {
     MainWindow window;
-    window.StartUp();
-    auto* red = window.findChild<QScrollBar*>("hsbRed");
+    SetUp(window, state.range(0) != 0);
+    auto* red = window.findChild<QScrollBar*>(names::kRedSlider);
     QStyleOptionSlider option;
     option.initFrom(red);
     option.orientation = Qt::Horizontal;
     option.maximum = red->maximum();
+    option.sliderPosition = red->sliderPosition();
+    option.sliderValue = red->value();
     option.pageStep = red->pageStep();
     option.state |= QStyle::State_Horizontal;
     const QPoint thumb =
@@ -74,10 +102,13 @@ static void BM_SliderDragStep(benchmark::State& state) {
     for (auto _ : state) {
         step = (step + 1) % 120; // back and forth over the track
         const int dx = step < 60 ? step : 120 - step;
-        send(QEvent::MouseMove, thumb + QPoint(dx * 3, 0), Qt::LeftButton);
+        // In RGB the thumb starts at 0; in OKLCH near the middle, with more
+        // room to its left.
+        send(QEvent::MouseMove, thumb + QPoint(state.range(0) != 0 ? -2 * dx : 3 * dx, 0),
+             Qt::LeftButton);
         window.repaint();
     }
     send(QEvent::MouseButtonRelease, thumb, Qt::NoButton);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
-BENCHMARK(BM_SliderDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderDragStep)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ static void BM_KeywordsTagRebuildMegabyte(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         keywords->BuildKeywordsTag();
-        keywords->findChild<QWidget*>("lbldone")->repaint();
+        keywords->findChild<QWidget*>(names::kBodyTagBox)->repaint();
     }
     state.counters["tag_chars"] = static_cast<double>(keywords->Tag().size());
 }
@@ -39,7 +40,7 @@ BENCHMARK(BM_KeywordsTagRebuildMegabyte)->Unit(benchmark::kMillisecond);
 static void BM_DescriptionTagRebuildMegabyte(benchmark::State& state) {
     MainWindow window;
     DescriptionWindow* description = window.EnsureDescriptionWindow();
-    description->findChild<QLineEdit*>("Text1")->setText(Megabyte());
+    description->findChild<QLineEdit*>(names::kDescriptionBox)->setText(Megabyte());
     description->ShowWindow();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/BoundedLineEdit.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,12 +95,14 @@ static void BM_KeyInFullKeywordsBox(benchmark::State& state) {
 BENCHMARK(BM_KeyInFullKeywordsBox)->Unit(benchmark::kMillisecond);
 
 static void BM_KeyInFullDescriptionBox(benchmark::State& state) {
-    KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow, "Text1");
+    KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow,
+                                    names::kDescriptionBox);
 }
 BENCHMARK(BM_KeyInFullDescriptionBox)->Unit(benchmark::kMillisecond);
 
 static void BM_KeyInDescriptionBoxHoldingAMegabyte(benchmark::State& state) {
-    KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow, "Text1", 1 << 20);
+    KeyInFullBox<DescriptionWindow>(state, &MainWindow::EnsureDescriptionWindow,
+                                    names::kDescriptionBox, 1 << 20);
 }
 BENCHMARK(BM_KeyInDescriptionBoxHoldingAMegabyte)->Unit(benchmark::kMillisecond);
 
@@ -111,7 +114,7 @@ BENCHMARK(BM_KeyInDescriptionBoxHoldingAMegabyte)->Unit(benchmark::kMillisecond)
 static void BM_Paste100MegabytesUntilTheWindowAnswers(benchmark::State& state) {
     MainWindow window;
     DescriptionWindow* description = window.EnsureDescriptionWindow();
-    auto* box = description->findChild<BoundedLineEdit*>("Text1");
+    auto* box = description->findChild<BoundedLineEdit*>(names::kDescriptionBox);
     description->ShowWindow();
     box->setFocus();
     double peak = 0;

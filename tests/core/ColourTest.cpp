@@ -73,14 +73,15 @@ TEST(BodyTag, AtStartAndWithAllFiveSet) {
     EXPECT_EQ(colours.BodyTag(), "<BODY BGCOLOR= \"#C0C0C0\" TEXT=\"#404040\" LINK=\"#404040\" "
                                  "VLINK=\"#404040\" ALINK=\"#404040\" >");
 
-    const std::pair<Attribute, const char*> picks[] = {
-        {Attribute::Background, "#000000"}, {Attribute::Text, "#FFFFFF"},
-        {Attribute::Link, "#0000FF"},       {Attribute::VisitedLink, "#800080"},
-        {Attribute::ActiveLink, "#FF0000"},
+    const std::pair<Attribute, colour::Rgb> picks[] = {
+        {Attribute::Background, {0, 0, 0}},   {Attribute::Text, {255, 255, 255}},
+        {Attribute::Link, {0, 0, 255}},       {Attribute::VisitedLink, {128, 0, 128}},
+        {Attribute::ActiveLink, {255, 0, 0}},
     };
-    for (const auto& [attribute, text] : picks) {
+    for (const auto& [attribute, rgb] : picks) {
         colours.Select(attribute);
-        colours.ApplyToSelected(text);
+        colours.Choose(rgb);
+        colours.ApplyChosen();
     }
     EXPECT_EQ(colours.BodyTag(), "<BODY BGCOLOR= \"#000000\" TEXT=\"#FFFFFF\" LINK=\"#0000FF\" "
                                  "VLINK=\"#800080\" ALINK=\"#FF0000\" >");
@@ -89,13 +90,33 @@ TEST(BodyTag, AtStartAndWithAllFiveSet) {
 TEST(BodyTag, SelectingChangesNothingUntilTheNextColour) {
     colour::PageColours colours;
     colours.Select(Attribute::Link);
-    colours.ApplyToSelected("#FF0000");
+    colours.Choose({255, 0, 0});
+    colours.ApplyChosen();
     const std::string before = colours.BodyTag();
     colours.Select(Attribute::Text);
     EXPECT_EQ(colours.BodyTag(), before);
-    colours.ApplyToSelected("#00FF00");
+    // The next colour update gives the text the colour still chosen.
+    colours.ApplyChosen();
+    EXPECT_EQ(colours.Stored(Attribute::Text), "#FF0000");
+    colours.Choose({0, 255, 0});
+    colours.ApplyChosen();
     EXPECT_EQ(colours.Stored(Attribute::Link), "#FF0000");
     EXPECT_EQ(colours.Stored(Attribute::Text), "#00FF00");
+}
+
+TEST(BodyTag, ASetReplacesAllFiveAndTheChosenColour) {
+    colour::PageColours colours;
+    colours.Select(Attribute::VisitedLink);
+    colours.Choose({1, 2, 3});
+    const colour::ColourSet set = {
+        {{0, 0, 0}, {255, 255, 255}, {0, 0, 255}, {128, 0, 128}, {255, 0, 0}}};
+    colours.SetAll(set);
+    EXPECT_EQ(colours.All(), set);
+    // A colour update after the paste keeps the pasted visited-link colour.
+    EXPECT_EQ(colours.Chosen(), (colour::Rgb{128, 0, 128}));
+    colours.ApplyChosen();
+    EXPECT_EQ(colours.BodyTag(), "<BODY BGCOLOR= \"#000000\" TEXT=\"#FFFFFF\" LINK=\"#0000FF\" "
+                                 "VLINK=\"#800080\" ALINK=\"#FF0000\" >");
 }
 
 } // namespace

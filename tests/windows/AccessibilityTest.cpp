@@ -8,6 +8,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAccessible>
 #include <QColorDialog>
@@ -118,7 +119,7 @@ private slots:
     void theSlidersSayTheirChannelAndValue() {
         MainWindow window;
         window.StartUp();
-        auto* green = window.findChild<QWidget*>("hsbGreen");
+        auto* green = window.findChild<QWidget*>(names::kGreenSlider);
         QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(green);
         QCOMPARE(slider->text(QAccessible::Name), QString("Green"));
         QVERIFY(slider->text(QAccessible::Description).contains("Green channel"));
@@ -130,12 +131,9 @@ private slots:
     void readoutsAndTagBoxesSayWhatTheyShow_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("description");
-        QTest::newRow("decimal") << "lblRed"
-                                 << "Red channel in decimal";
-        QTest::newRow("hexadecimal") << "lblBlueHex"
-                                     << "Blue channel in hexadecimal";
-        QTest::newRow("BODY tag") << "lbldone"
-                                  << "The BODY tag, ready to copy";
+        QTest::newRow("decimal") << names::kRedReadout << "Red channel in decimal";
+        QTest::newRow("hexadecimal") << names::kBlueHexReadout << "Blue channel in hexadecimal";
+        QTest::newRow("BODY tag") << names::kBodyTagBox << "The BODY tag, ready to copy";
     }
     void readoutsAndTagBoxesSayWhatTheyShow() {
         QFETCH(QString, control);

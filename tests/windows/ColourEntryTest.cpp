@@ -10,6 +10,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CopyNotice.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -164,7 +165,7 @@ private:
         QTest::mouseClick(window->findChild<QRadioButton*>(option), Qt::LeftButton);
     }
     QColorDialog* openColourEntry() {
-        action("mnu_attrib_enter")->trigger();
+        action(names::kAttributesEnterEntry)->trigger();
         QColorDialog* dialog = window->findChild<QColorDialog*>();
         if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
             return nullptr;
@@ -173,11 +174,12 @@ private:
         return dialog;
     }
     QString sliderColour() {
-        return QString::asprintf("#%02X%02X%02X", slider("hsbRed")->value(),
-                                 slider("hsbGreen")->value(), slider("hsbBlue")->value());
+        return QString::asprintf("#%02X%02X%02X", slider(names::kRedSlider)->value(),
+                                 slider(names::kGreenSlider)->value(),
+                                 slider(names::kBlueSlider)->value());
     }
     QString copiedBodyTag() {
-        QTest::mouseClick(child<QPushButton>("cmdPaste"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(names::kCopyButton), Qt::LeftButton);
         return QApplication::clipboard()->text();
     }
 
@@ -198,11 +200,13 @@ private slots:
     void cleanup() { window.reset(); }
 
     void entriesAndShortcuts() {
-        QCOMPARE(action("mnu_attrib_enter")->shortcut(), QKeySequence("Ctrl+E"));
-        QCOMPARE(action("mnu_attrib_copyhex")->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(action(names::kAttributesEnterEntry)->shortcut(), QKeySequence("Ctrl+E"));
+        QCOMPARE(action(names::kAttributesCopyhexEntry)->shortcut(),
+                 QKeySequence(QKeySequence::Copy));
         // No other entry of any menu, and no button, shares either key.
         for (QAction* other : window->findChildren<QAction*>()) {
-            if (other != action("mnu_attrib_enter") && other != action("mnu_attrib_copyhex")) {
+            if (other != action(names::kAttributesEnterEntry) &&
+                other != action(names::kAttributesCopyhexEntry)) {
                 QVERIFY2(other->shortcut() != QKeySequence("Ctrl+E") &&
                              other->shortcut() != QKeySequence("Ctrl+C"),
                          qPrintable(other->objectName()));
@@ -217,14 +221,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<int>("attribute");
-        QTest::newRow("background, bare digits") << "optback"
-                                                 << "336699"
+        QTest::newRow("background, bare digits") << names::kBackgroundOption << "336699"
                                                  << "#336699" << 0;
-        QTest::newRow("text, with #") << "opttext"
-                                      << "#336699"
+        QTest::newRow("text, with #") << names::kTextOption << "#336699"
                                       << "#336699" << 1;
-        QTest::newRow("visited link, lower case") << "optvlink"
-                                                  << "#0a80ff"
+        QTest::newRow("visited link, lower case") << names::kVisitedLinkOption << "#0a80ff"
                                                   << "#0A80FF" << 3;
     }
     void typedHexMovesTheSliders() {
@@ -247,15 +248,16 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
         // As if the sliders had been dragged there: read-outs, tag and Copy follow.
         QCOMPARE(sliderColour(), colour);
-        QCOMPARE(child<QLabel>("lblRed")->text(), QString::number(slider("hsbRed")->value()));
-        QCOMPARE(child<QLabel>("lblBkgrdBlue")->text(), colour.right(2));
+        QCOMPARE(child<QLabel>(names::kRedReadout)->text(),
+                 QString::number(slider(names::kRedSlider)->value()));
+        QCOMPARE(child<QLabel>(names::kBlueChannelText)->text(), colour.right(2));
         const QString tag = copiedBodyTag();
         const QStringList values = tag.split('"');
         QCOMPARE(values.value(1 + 2 * attribute), colour);
     }
 
     void opensAtTheSelectedColourAndCancelChangesNothing() {
-        select("optlink");
+        select(names::kLinkOption);
         window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
         const QString before = copiedBodyTag();
         QColorDialog* dialog = openColourEntry();
@@ -268,7 +270,7 @@ private slots:
         QCOMPARE(sliderColour(), QString("#123456"));
         QCOMPARE(copiedBodyTag(), before);
         // A second opening reuses the dialog, at the colour now selected.
-        select("optback");
+        select(names::kBackgroundOption);
         dialog = openColourEntry();
         QCOMPARE(window->findChildren<QColorDialog*>().size(), 1);
         QCOMPARE(dialog->currentColor(), QColor(0, 0, 0));
@@ -282,16 +284,16 @@ private slots:
     }
     void copyColourAsHex() {
         QFETCH(bool, byShortcut);
-        select("optalink");
+        select(names::kActiveLinkOption);
         window->Picker()->SetSelectedColour({0x33, 0x66, 0x99});
-        select("optback");
+        select(names::kBackgroundOption);
         window->Picker()->SetSelectedColour({0xFA, 0xFB, 0xFC});
-        select("optalink");
+        select(names::kActiveLinkOption);
         QApplication::clipboard()->setText("something else");
         if (byShortcut) {
             QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
         } else {
-            action("mnu_attrib_copyhex")->trigger();
+            action(names::kAttributesCopyhexEntry)->trigger();
         }
         QCOMPARE(QApplication::clipboard()->text(), QString("#336699"));
         QCOMPARE(CopyNotice::Of(window.get())->text(), QString("Colour #336699 copied"));
@@ -301,26 +303,20 @@ private slots:
     void everyCopyIsConfirmed_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("message"); // %1: the copied text's length
-        QTest::newRow("Copy button") << "cmdPaste"
-                                     << "BODY tag copied (%1 characters)";
-        QTest::newRow("minimal page") << "mnu_file_addmin"
-                                      << "Minimal HTML page copied (%1 characters)";
-        QTest::newRow("CSS") << "mnu_file_css"
-                             << "CSS colour rules copied (%1 characters)";
-        QTest::newRow("HTML5 page") << "mnu_file_html5"
-                                    << "HTML5 page copied (%1 characters)";
-        QTest::newRow("colour") << "mnu_attrib_copyhex"
-                                << "Colour #000000 copied";
-        QTest::newRow("picture, submenu") << "mnu_insert_picture_center"
-                                          << "Centred picture copied";
-        QTest::newRow("mail link") << "mnu_insert_mail_link"
-                                   << "Mail link copied";
-        QTest::newRow("comment") << "mnu_insert_comments"
-                                 << "Comment copied";
-        QTest::newRow("Alta Vista") << "mnu_search_altavista"
-                                    << "Alta Vista search box copied";
-        QTest::newRow("Yahoo") << "mnu_search_yahoo"
-                               << "Yahoo search box copied";
+        QTest::newRow("Copy button") << names::kCopyButton << "BODY tag copied (%1 characters)";
+        QTest::newRow("minimal page")
+            << names::kFileAddminEntry << "Minimal HTML page copied (%1 characters)";
+        QTest::newRow("CSS") << names::kFileCssEntry << "CSS colour rules copied (%1 characters)";
+        QTest::newRow("HTML5 page")
+            << names::kFileHtml5Entry << "HTML5 page copied (%1 characters)";
+        QTest::newRow("colour") << names::kAttributesCopyhexEntry << "Colour #000000 copied";
+        QTest::newRow("picture, submenu")
+            << names::kInsertPictureCenterEntry << "Centred picture copied";
+        QTest::newRow("mail link") << names::kInsertMailLinkEntry << "Mail link copied";
+        QTest::newRow("comment") << names::kInsertCommentsEntry << "Comment copied";
+        QTest::newRow("Alta Vista")
+            << names::kSearchAltavistaEntry << "Alta Vista search box copied";
+        QTest::newRow("Yahoo") << names::kSearchYahooEntry << "Yahoo search box copied";
     }
     void everyCopyIsConfirmed() {
         QFETCH(QString, command);
@@ -346,7 +342,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focus);
         QCOMPARE(QApplication::activeWindow(), window.get());
         QCOMPARE(Places(window.get()), places);
-        QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child("lbldone"))));
+        QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child(names::kBodyTagBox))));
         // And it goes by itself, within about two seconds.
         QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 2000);
     }
@@ -364,7 +360,8 @@ private slots:
         QCOMPARE(notice->text(),
                  QString("Meta Keywords tag copied (%1 characters)").arg(tag.size()));
         QCOMPARE(QApplication::focusWidget(), focus);
-        QVERIFY(!notice->frameGeometry().intersects(GlobalRect(child(keywords, "lbldone"))));
+        QVERIFY(
+            !notice->frameGeometry().intersects(GlobalRect(child(keywords, names::kBodyTagBox))));
 
         // Characters as a reader counts them: an emoji is one.
         DescriptionWindow* description = window->EnsureDescriptionWindow();
@@ -515,25 +512,25 @@ private slots:
     // Attributes > Pick from screen: the selected attribute takes the colour,
     // the note says which; the entry again while it waits cancels.
     void pickFromScreenEntry() {
-        QCOMPARE(action("mnu_attrib_pick")->shortcut(), QKeySequence("Ctrl+Shift+P"));
+        QCOMPARE(action(names::kAttributesPickEntry)->shortcut(), QKeySequence("Ctrl+Shift+P"));
         for (QAction* other : window->findChildren<QAction*>()) {
-            QVERIFY2(other == action("mnu_attrib_pick") ||
+            QVERIFY2(other == action(names::kAttributesPickEntry) ||
                          other->shortcut() != QKeySequence("Ctrl+Shift+P"),
                      qPrintable(other->objectName()));
         }
         PortalOnBus bus(busAddress);
         bus.portal.colour = QColor(0x3A, 0x7B, 0x5C);
         window->EnsureScreenPick()->UsePortalOn(bus.client);
-        select("opttext");
-        action("mnu_attrib_pick")->trigger();
+        select(names::kTextOption);
+        action(names::kAttributesPickEntry)->trigger();
         QTRY_COMPARE(sliderColour(), QString("#3A7B5C"));
         QCOMPARE(CopyNotice::Of(window.get())->text(), QString("Colour #3A7B5C picked"));
         QCOMPARE(copiedBodyTag().split('"').value(3), QString("#3A7B5C"));
 
         bus.portal.shape = "silent";
-        action("mnu_attrib_pick")->trigger();
+        action(names::kAttributesPickEntry)->trigger();
         QTRY_COMPARE(bus.portal.calls, 2);
-        action("mnu_attrib_pick")->trigger();
+        action(names::kAttributesPickEntry)->trigger();
         QCOMPARE(CopyNotice::Of(window.get())->text(),
                  QString("Pick cancelled: nothing was changed."));
         QTest::qWait(50);
@@ -546,11 +543,13 @@ private slots:
         const QDBusConnection client = QDBusConnection::connectToBus(busAddress, "lonely");
         window->EnsureScreenPick()->UsePortalOn(client);
         window->Picker()->SetSelectedColour({0x12, 0x34, 0x56});
-        action("mnu_attrib_pick")->trigger();
+        action(names::kAttributesPickEntry)->trigger();
         QCOMPARE(messageShownBy(window.get()).left(41),
                  QString("Screen picking is not available here: thi"));
-        QVERIFY(!action("mnu_attrib_pick")->isEnabled());
-        QVERIFY(action("mnu_attrib_pick")->toolTip().startsWith("Screen picking is not available"));
+        QVERIFY(!action(names::kAttributesPickEntry)->isEnabled());
+        QVERIFY(action(names::kAttributesPickEntry)
+                    ->toolTip()
+                    .startsWith("Screen picking is not available"));
         QCOMPARE(sliderColour(), QString("#123456"));
         QDBusConnection::disconnectFromBus("lonely");
     }

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/widgets/CopyNotice.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ private:
     }
     void paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        action("mnu_attrib_paste")->trigger();
+        action(names::kAttributesPasteEntry)->trigger();
     }
     QString expectedRatio(const std::string& a, const std::string& b) {
         return QString::fromStdString(colour::FormatRatio(
@@ -68,42 +69,44 @@ private slots:
             }
             return list;
         };
-        QCOMPARE(captions("mnu_file"),
+        QCOMPARE(captions(names::kFileMenu),
                  (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
                               "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
-        QCOMPARE(captions("mnu_atrib"), (QStringList{"&Background",
-                                                     "-",
-                                                     "&Text",
-                                                     "-",
-                                                     "&Link",
-                                                     "&VLink",
-                                                     "&ALink",
-                                                     "-",
-                                                     "&Contrast check...",
-                                                     "&Paste colours",
-                                                     "-",
-                                                     "&Enter colour...",
-                                                     "Pick from &screen",
-                                                     "Copy colour as &hex",
-                                                     "&Recent colour sets",
-                                                     "-",
-                                                     "Show contrast ba&nds",
-                                                     "Preview as seen &with",
-                                                     "-",
-                                                     "Copy colour as O&KLCH"}));
+        QCOMPARE(captions(names::kAttributesMenu), (QStringList{"&Background",
+                                                                "-",
+                                                                "&Text",
+                                                                "-",
+                                                                "&Link",
+                                                                "&VLink",
+                                                                "&ALink",
+                                                                "-",
+                                                                "&Contrast check...",
+                                                                "&Paste colours",
+                                                                "-",
+                                                                "&Enter colour...",
+                                                                "Pick from &screen",
+                                                                "Copy colour as &hex",
+                                                                "&Recent colour sets",
+                                                                "-",
+                                                                "Show contrast ba&nds",
+                                                                "Preview as seen &with",
+                                                                "-",
+                                                                "Copy colour as O&KLCH",
+                                                                "-",
+                                                                "Sliders in &OKLCH"}));
     }
 
     void contrastGridFollowsASliderDrag() {
         paste(kKnownTag);
-        select("opttext");
-        action("mnu_attrib_contrast")->trigger();
+        select(names::kTextOption);
+        action(names::kAttributesContrastEntry)->trigger();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         QVERIFY(contrast->isVisible());
         // Each verdict as a mark and a word, the ratio with two decimals.
         QCOMPARE(contrast->RowText(0), "4.48:1 ✗ Fail ✓ Pass ✗ Fail");
         QCOMPARE(contrast->RowText(0).section(' ', 0, 0), expectedRatio("#777777", "#FFFFFF"));
 
-        QScrollBar* red = slider("hsbRed");
+        QScrollBar* red = slider(names::kRedSlider);
         const QPoint thumb = ScrollBarPartCentre(red, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(red, Qt::LeftButton, {}, thumb);
         QStringList seen;
@@ -124,30 +127,30 @@ private slots:
 
     void nudgeMovesTheChosenColourToTheNearestPass() {
         paste(kKnownTag); // text #777777 on white: 4.48:1, just short of AA
-        select("opttext");
+        select(names::kTextOption);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
-        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QTest::mouseClick(contrast->findChild<QWidget*>(names::kNudgeButton), Qt::LeftButton);
         const std::string text = stored(1).toStdString();
         const double ratio =
             colour::ContrastRatio(*colour::ParseColourText(text), colour::Rgb{255, 255, 255});
         QVERIFY2(ratio >= 4.5 && ratio < 4.6, text.c_str());
         QCOMPARE(stored(1), QString("#767676")); // one step darker, same grey
-        QCOMPARE(window->findChild<QLabel*>("lblRed")->text(), QString("118"));
+        QCOMPARE(window->findChild<QLabel*>(names::kRedReadout)->text(), QString("118"));
         QVERIFY(contrast->Message().startsWith("Moved to #767676"));
         QVERIFY(contrast->RowText(0).contains("✓ Pass ✓ Pass"));
 
-        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QTest::mouseClick(contrast->findChild<QWidget*>(names::kNudgeButton), Qt::LeftButton);
         QVERIFY(contrast->Message().contains("already passes"));
-        select("optback");
-        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        select(names::kBackgroundOption);
+        QTest::mouseClick(contrast->findChild<QWidget*>(names::kNudgeButton), Qt::LeftButton);
         QVERIFY(contrast->Message().contains("background"));
         QCOMPARE(stored(0), QString("#FFFFFF"));
 
         // The message is about the colours it was given for: a change clears it.
-        select("opttext");
+        select(names::kTextOption);
         QVERIFY(!contrast->Message().isEmpty());
-        slider("hsbRed")->setValue(0x20);
+        slider(names::kRedSlider)->setValue(0x20);
         QVERIFY(contrast->Message().isEmpty());
     }
 
@@ -176,10 +179,10 @@ private slots:
         QFETCH(QString, linkAfter);
         QFETCH(QString, says);
         paste(tag);
-        select("optlink");
+        select(names::kLinkOption);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
-        QTest::mouseClick(contrast->findChild<QWidget*>("cmdNudge"), Qt::LeftButton);
+        QTest::mouseClick(contrast->findChild<QWidget*>(names::kNudgeButton), Qt::LeftButton);
         QCOMPARE(stored(2), linkAfter);
         QCOMPARE(contrast->Message(), says);
 
@@ -191,7 +194,7 @@ private slots:
                                 .arg(message->height())
                                 .arg(message->heightForWidth(message->width()))));
         QVERIFY(message->geometry().bottom() <
-                contrast->findChild<QWidget*>("cmdNudge")->geometry().top());
+                contrast->findChild<QWidget*>(names::kNudgeButton)->geometry().top());
         QVERIFY(contrast->rect().contains(
             QRect(message->mapTo(contrast, QPoint(0, 0)), message->size())));
     }
@@ -241,15 +244,17 @@ private slots:
 
     void coloursAsCssAndAModernPage() {
         paste(kKnownTag);
-        action("mnu_file_css")->trigger();
+        action(names::kFileCssEntry)->trigger();
         const QString css = "body { background-color: #ffffff; color: #777777; }\n"
                             "a:link { color: #0000ff; }\n"
                             "a:visited { color: #800080; }\n"
                             "a:active { color: #ff0000; }";
         QCOMPARE(QApplication::clipboard()->text(), css);
 
-        window->EnsureDescriptionWindow()->findChild<QLineEdit*>("Text1")->setText("Hand-made");
-        action("mnu_file_html5")->trigger();
+        window->EnsureDescriptionWindow()
+            ->findChild<QLineEdit*>(names::kDescriptionBox)
+            ->setText("Hand-made");
+        action(names::kFileHtml5Entry)->trigger();
         const QString page = QApplication::clipboard()->text();
         QVERIFY(page.startsWith("<!DOCTYPE html>\n"));
         QVERIFY(!page.contains('\r'));
@@ -345,7 +350,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QStringList, storedAfter);
         QFETCH(QString, says);
-        select("optlink");
+        select(names::kLinkOption);
         const QString before = window->BodyTag();
         QString message;
         QTimer::singleShot(0, this, [&message] {
@@ -361,7 +366,7 @@ private slots:
             QVERIFY2(message.contains(says), qPrintable(message));
             QVERIFY(message.endsWith("Nothing was changed."));
             QCOMPARE(window->BodyTag(), before);
-            QCOMPARE(slider("hsbRed")->value(), 0);
+            QCOMPARE(slider(names::kRedSlider)->value(), 0);
             return;
         }
         QVERIFY2(says.isEmpty() ? message.isEmpty() : message.contains(says), qPrintable(message));
@@ -369,12 +374,14 @@ private slots:
             QCOMPARE(stored(i), storedAfter[i]);
         }
         // The sliders hold the chosen attribute's colour, so Copy keeps it.
-        QTest::mouseClick(window->findChild<QWidget*>("cmdPaste"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QWidget*>(names::kCopyButton), Qt::LeftButton);
         QCOMPARE(stored(2), storedAfter[2]);
-        QCOMPARE(window->findChild<QLabel*>("lbllink")->palette().color(QPalette::WindowText),
-                 QColor(storedAfter[2]));
-        QCOMPARE(window->findChild<QWidget*>("Picture1")->palette().color(QPalette::Window),
-                 QColor(storedAfter[0]));
+        QCOMPARE(
+            window->findChild<QLabel*>(names::kLinkSample)->palette().color(QPalette::WindowText),
+            QColor(storedAfter[2]));
+        QCOMPARE(
+            window->findChild<QWidget*>(names::kPreviewPane)->palette().color(QPalette::Window),
+            QColor(storedAfter[0]));
     }
 
     void copyColourAsOklch() {
@@ -388,12 +395,13 @@ private slots:
         const CopyNotice* note = CopyNotice::Of(window.get());
         QVERIFY(note != nullptr);
         QCOMPARE(note->text(), QString("Colour %1 copied").arg(copied));
-        QCOMPARE(action("mnu_attrib_copyoklch")->shortcut(), QKeySequence("Ctrl+Shift+C"));
+        QCOMPARE(action(names::kAttributesCopyoklchEntry)->shortcut(),
+                 QKeySequence("Ctrl+Shift+C"));
     }
 
     void descriptionCountsItsCharacters() {
         DescriptionWindow* description = window->EnsureDescriptionWindow();
-        auto* box = description->findChild<QLineEdit*>("Text1");
+        auto* box = description->findChild<QLineEdit*>(names::kDescriptionBox);
         QCOMPARE(description->CountText(), QString("0 characters"));
         box->setText("x");
         QCOMPARE(description->CountText(), QString("1 character"));

@@ -7,6 +7,7 @@
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +56,7 @@ private:
     ChannelSlider* channel(const char* name) { return child<ChannelSlider>(name); }
     void paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        action("mnu_attrib_paste")->trigger();
+        action(names::kAttributesPasteEntry)->trigger();
     }
     QColor previewColour(const char* name, QPalette::ColorRole role) {
         return child(name)->palette().color(role);
@@ -96,25 +97,27 @@ private slots:
         paste(kKnownTag);
         picker()->SelectAttribute(static_cast<Attribute>(selected));
         picker()->SetSelectedColour(sliders);
-        for (const char* name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
+        for (const char* name : {names::kRedSlider, names::kGreenSlider, names::kBlueSlider}) {
             QCOMPARE(channel(name)->ContrastBands(), std::optional(Source{sliders, against}));
         }
         // A drag step moves the judged colour at once; what it is judged
         // against holds.
-        slider("hsbGreen")->setValue(sliders.green + 7);
+        slider(names::kGreenSlider)->setValue(sliders.green + 7);
         const Rgb moved{sliders.red, sliders.green + 7, sliders.blue};
-        QCOMPARE(channel("hsbRed")->ContrastBands(), std::optional(Source{moved, against}));
+        QCOMPARE(channel(names::kRedSlider)->ContrastBands(),
+                 std::optional(Source{moved, against}));
     }
 
     void bandsFollowASwitchOfAttribute() {
         paste(kKnownTag);
         picker()->SelectAttribute(Attribute::Text);
         picker()->SetSelectedColour({0, 0, 0});
-        QCOMPARE(channel("hsbBlue")->ContrastBands()->against, (Rgb{255, 255, 255}));
+        QCOMPARE(channel(names::kBlueSlider)->ContrastBands()->against, (Rgb{255, 255, 255}));
         // No slider moves: the bands now show where the background would let
         // the black text pass.
         picker()->SelectAttribute(Attribute::Background);
-        QCOMPARE(channel("hsbBlue")->ContrastBands(), std::optional(Source{{0, 0, 0}, {0, 0, 0}}));
+        QCOMPARE(channel(names::kBlueSlider)->ContrastBands(),
+                 std::optional(Source{{0, 0, 0}, {0, 0, 0}}));
     }
 
     // The red slider with Text selected on black, green and blue at 0: from
@@ -124,7 +127,7 @@ private slots:
         picker()->SetSelectedColour({0, 0, 0}); // the background, black
         picker()->SelectAttribute(Attribute::Text);
         picker()->SetSelectedColour({128, 0, 0});
-        ChannelSlider* red = channel("hsbRed");
+        ChannelSlider* red = channel(names::kRedSlider);
         const QImage image = red->grab().toImage();
         const int y = image.height() / 2;
         QList<int> order;
@@ -157,57 +160,57 @@ private slots:
     }
 
     void switchedOffLeavesThePlainTroughAndIsRemembered() {
-        QAction* bands = action("mnu_attrib_bands");
+        QAction* bands = action(names::kAttributesBandsEntry);
         QVERIFY(bands->isCheckable());
         QVERIFY(bands->isChecked());
         bands->trigger();
         QVERIFY(!bands->isChecked());
         QVERIFY(!picker()->ContrastBandsShown());
-        for (const char* name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
+        for (const char* name : {names::kRedSlider, names::kGreenSlider, names::kBlueSlider}) {
             QCOMPARE(channel(name)->ContrastBands(), std::nullopt);
         }
-        const QImage plain = channel("hsbRed")->grab().toImage();
+        const QImage plain = channel(names::kRedSlider)->grab().toImage();
         for (int x = 0; x < plain.width(); ++x) {
             QCOMPARE(ShadeAt(plain, x, plain.height() / 2), -1);
         }
         // Updates while off keep them off.
-        slider("hsbRed")->setValue(200);
-        QCOMPARE(channel("hsbRed")->ContrastBands(), std::nullopt);
+        slider(names::kRedSlider)->setValue(200);
+        QCOMPARE(channel(names::kRedSlider)->ContrastBands(), std::nullopt);
 
         // The next start shows them off; turning them on is remembered too.
         QVERIFY(StartMainWindow());
-        QVERIFY(!action("mnu_attrib_bands")->isChecked());
-        QCOMPARE(channel("hsbGreen")->ContrastBands(), std::nullopt);
-        action("mnu_attrib_bands")->trigger();
-        QVERIFY(channel("hsbGreen")->ContrastBands().has_value());
+        QVERIFY(!action(names::kAttributesBandsEntry)->isChecked());
+        QCOMPARE(channel(names::kGreenSlider)->ContrastBands(), std::nullopt);
+        action(names::kAttributesBandsEntry)->trigger();
+        QVERIFY(channel(names::kGreenSlider)->ContrastBands().has_value());
         QVERIFY(StartMainWindow());
-        QVERIFY(action("mnu_attrib_bands")->isChecked());
-        QVERIFY(channel("hsbGreen")->ContrastBands().has_value());
+        QVERIFY(action(names::kAttributesBandsEntry)->isChecked());
+        QVERIFY(channel(names::kGreenSlider)->ContrastBands().has_value());
     }
 
     void visionEntriesShareOneCheckMark() {
-        const char* names[] = {"mnu_vision_normal", "mnu_vision_protanopia",
-                               "mnu_vision_deuteranopia", "mnu_vision_tritanopia",
-                               "mnu_vision_achromatopsia"};
+        const char* names[] = {names::kVisionNormalEntry, names::kVisionProtanopiaEntry,
+                               names::kVisionDeuteranopiaEntry, names::kVisionTritanopiaEntry,
+                               names::kVisionAchromatopsiaEntry};
         QStringList checked;
         for (const char* name : names) {
             if (action(name)->isChecked()) {
                 checked << name;
             }
         }
-        QCOMPARE(checked, QStringList{"mnu_vision_normal"});
-        action("mnu_vision_tritanopia")->trigger();
-        QVERIFY(!action("mnu_vision_normal")->isChecked());
-        QVERIFY(action("mnu_vision_tritanopia")->isChecked());
+        QCOMPARE(checked, QStringList{names::kVisionNormalEntry});
+        action(names::kVisionTritanopiaEntry)->trigger();
+        QVERIFY(!action(names::kVisionNormalEntry)->isChecked());
+        QVERIFY(action(names::kVisionTritanopiaEntry)->isChecked());
     }
 
     void previewAloneIsSeenWithTheDeficiency_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<Vision>("vision");
-        QTest::newRow("protanopia") << "mnu_vision_protanopia" << Vision::Protanopia;
-        QTest::newRow("deuteranopia") << "mnu_vision_deuteranopia" << Vision::Deuteranopia;
-        QTest::newRow("tritanopia") << "mnu_vision_tritanopia" << Vision::Tritanopia;
-        QTest::newRow("achromatopsia") << "mnu_vision_achromatopsia" << Vision::Achromatopsia;
+        QTest::newRow("protanopia") << names::kVisionProtanopiaEntry << Vision::Protanopia;
+        QTest::newRow("deuteranopia") << names::kVisionDeuteranopiaEntry << Vision::Deuteranopia;
+        QTest::newRow("tritanopia") << names::kVisionTritanopiaEntry << Vision::Tritanopia;
+        QTest::newRow("achromatopsia") << names::kVisionAchromatopsiaEntry << Vision::Achromatopsia;
     }
     void previewAloneIsSeenWithTheDeficiency() {
         QFETCH(QString, entry);
@@ -215,30 +218,31 @@ private slots:
         paste(kKnownTag);
         picker()->SelectAttribute(Attribute::Link);
         const QString tag = window->BodyTag();
-        const QString readout = child<QLabel>("lblRed")->text();
+        const QString readout = child<QLabel>(names::kRedReadout)->text();
         child<QAction>(window.get(), entry)->trigger();
 
         const auto seen = [vision](Rgb rgb) {
             return ToQColor(colour::SimulateVision(rgb, vision));
         };
-        QCOMPARE(previewColour("Picture1", QPalette::Window), seen({255, 255, 255}));
-        QCOMPARE(previewColour("lbltext", QPalette::WindowText), seen({0x77, 0x77, 0x77}));
-        QCOMPARE(previewColour("lbllink", QPalette::WindowText), seen({255, 0, 0}));
-        QCOMPARE(previewColour("lblvlink", QPalette::WindowText), seen({0x80, 0, 0x80}));
-        QCOMPARE(previewColour("lblalink", QPalette::WindowText), seen({0, 0, 255}));
+        QCOMPARE(previewColour(names::kPreviewPane, QPalette::Window), seen({255, 255, 255}));
+        QCOMPARE(previewColour(names::kTextSample, QPalette::WindowText), seen({0x77, 0x77, 0x77}));
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText), seen({255, 0, 0}));
+        QCOMPARE(previewColour(names::kVisitedLinkSample, QPalette::WindowText),
+                 seen({0x80, 0, 0x80}));
+        QCOMPARE(previewColour(names::kActiveLinkSample, QPalette::WindowText), seen({0, 0, 255}));
         QCOMPARE(window->BodyTag(), tag);
-        QCOMPARE(child<QLabel>("lblRed")->text(), readout);
+        QCOMPARE(child<QLabel>(names::kRedReadout)->text(), readout);
 
         // Colour updates keep the simulation; the tag and the copy keep the
         // real colour.
         picker()->SetSelectedColour({0, 200, 0});
-        QCOMPARE(previewColour("lbllink", QPalette::WindowText), seen({0, 200, 0}));
-        child<QAbstractButton>("cmdPaste")->click();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText), seen({0, 200, 0}));
+        child<QAbstractButton>(names::kCopyButton)->click();
         QVERIFY(QApplication::clipboard()->text().contains(R"(LINK="#00C800")"));
 
-        action("mnu_vision_normal")->trigger();
-        QCOMPARE(previewColour("lbllink", QPalette::WindowText), QColor(0, 200, 0));
-        QCOMPARE(previewColour("Picture1", QPalette::Window), QColor(255, 255, 255));
+        action(names::kVisionNormalEntry)->trigger();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText), QColor(0, 200, 0));
+        QCOMPARE(previewColour(names::kPreviewPane, QPalette::Window), QColor(255, 255, 255));
     }
 
     void contrastWindowGainsTheSimulatedLine() {
@@ -246,7 +250,7 @@ private slots:
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         QCOMPARE(contrast->SimulatedContrastText(), QString());
-        action("mnu_vision_deuteranopia")->trigger();
+        action(names::kVisionDeuteranopiaEntry)->trigger();
         const colour::SimulatedContrast seen =
             colour::CheckSimulatedContrast({Rgb{255, 255, 255}, Rgb{0x77, 0x77, 0x77},
                                             Rgb{255, 0, 0}, Rgb{0x80, 0, 0x80}, Rgb{0, 0, 255}},
@@ -261,7 +265,7 @@ private slots:
         picker()->SelectAttribute(Attribute::Text);
         picker()->SetSelectedColour({255, 255, 250});
         QVERIFY(contrast->SimulatedContrastText().contains("lowest on background 1"));
-        action("mnu_vision_normal")->trigger();
+        action(names::kVisionNormalEntry)->trigger();
         QCOMPARE(contrast->SimulatedContrastText(), QString());
         QVERIFY(!contrast->findChild<QLabel*>("simulatedLine")->isVisible());
     }

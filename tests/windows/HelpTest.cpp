@@ -8,6 +8,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,31 +73,25 @@ private slots:
         QTest::newRow("Help button") << "Command2"
                                      << "tagpal.hlp"
                                      << "index.html";
-        QTest::newRow("Help > Contents") << "mnu_help_contents"
-                                         << "tagpal.hlp"
+        QTest::newRow("Help > Contents") << names::kHelpContentsEntry << "tagpal.hlp"
                                          << "index.html";
-        QTest::newRow("Help > Search for help on") << "mnu_help_search"
-                                                   << "tagpal.hlp"
+        QTest::newRow("Help > Search for help on") << names::kHelpSearchEntry << "tagpal.hlp"
                                                    << "index.html";
-        QTest::newRow("Help > Technical Support") << "mnu_tech_support"
-                                                  << "tagpal.hlp"
+        QTest::newRow("Help > Technical Support") << names::kTechSupportEntry << "tagpal.hlp"
                                                   << "support.html";
-        QTest::newRow("Help > HTML Style Guide") << "mnu_help_styleguide"
-                                                 << "fendrel.hlp"
+        QTest::newRow("Help > HTML Style Guide") << names::kHelpStyleguideEntry << "fendrel.hlp"
                                                  << "index.html";
-        QTest::newRow("keywords window Help") << "Form2"
-                                              << "tagpal.hlp"
+        QTest::newRow("keywords window Help") << names::kKeywordsWindow << "tagpal.hlp"
                                               << "metakeywords.html";
-        QTest::newRow("description window Help") << "Form3"
-                                                 << "tagpal.hlp"
+        QTest::newRow("description window Help") << names::kDescriptionWindow << "tagpal.hlp"
                                                  << "metadescription.html";
     }
     void commandsOpenTheirDocumentAndTopic() {
         QFETCH(QString, command);
         QFETCH(QString, document);
         QFETCH(QString, topic);
-        if (command == "Form2" || command == "Form3") {
-            MetaWindow* meta = command == "Form2"
+        if (command == names::kKeywordsWindow || command == names::kDescriptionWindow) {
+            MetaWindow* meta = command == names::kKeywordsWindow
                                    ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                    : window->EnsureDescriptionWindow();
             meta->ShowWindow();
@@ -116,10 +111,8 @@ private slots:
     void f1ShowsTheTopicOfTheFocus_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("red slider") << "hsbRed"
-                                    << "mainwindow.html";
-        QTest::newRow("blue slider") << "hsbBlue"
-                                     << "mainwindow.html";
+        QTest::newRow("red slider") << names::kRedSlider << "mainwindow.html";
+        QTest::newRow("blue slider") << names::kBlueSlider << "mainwindow.html";
         QTest::newRow("Exit") << "Command1"
                               << "mainwindow.html";
         QTest::newRow("Help") << "Command2"
@@ -128,14 +121,10 @@ private slots:
                                << "mainwindow.html";
         QTest::newRow("Meta Con") << "Command4"
                                   << "button-metacon.html";
-        QTest::newRow("Meta Key") << "cmdmeta"
-                                  << "button-metakey.html";
-        QTest::newRow("Copy") << "cmdPaste"
-                              << "button-copy.html";
-        QTest::newRow("an option") << "optback"
-                                   << "attributes.html";
-        QTest::newRow("another option") << "optalink"
-                                        << "attributes.html";
+        QTest::newRow("Meta Key") << names::kMetaKeyButton << "button-metakey.html";
+        QTest::newRow("Copy") << names::kCopyButton << "button-copy.html";
+        QTest::newRow("an option") << names::kBackgroundOption << "attributes.html";
+        QTest::newRow("another option") << names::kActiveLinkOption << "attributes.html";
     }
     void f1ShowsTheTopicOfTheFocus() {
         QFETCH(QString, focus);
@@ -163,7 +152,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
         if (intoSubmenu) {
-            auto* picture = window->findChild<QMenu*>("mnu_insert_picture");
+            auto* picture = window->findChild<QMenu*>(names::kInsertPictureMenu);
             picture->popup(QPoint(10, 10));
             QTRY_COMPARE(QApplication::activePopupWidget(), picture);
         }

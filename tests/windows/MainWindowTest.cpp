@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "core/colour/ChannelText.h"
 #include "core/colour/Rgb.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/Twips.h"
 
 #include <QAction>
@@ -35,11 +36,12 @@ private:
     QColor textColour(const char* label) {
         return child<QLabel>(label)->palette().color(QPalette::WindowText);
     }
-    QColor paneColour() { return child("Picture1")->palette().color(QPalette::Window); }
+    QColor paneColour() { return child(names::kPreviewPane)->palette().color(QPalette::Window); }
     QStringList checkedAttributeEntries() {
         QStringList checked;
-        for (const char* name : {"mnu_attrib_background", "mnu_attrib_text", "mnu_attrib_link",
-                                 "mnu_attrib_vlink", "mnu_attrib_alink"}) {
+        for (const char* name : {names::kAttributesBackgroundEntry, names::kAttributesTextEntry,
+                                 names::kAttributesLinkEntry, names::kAttributesVlinkEntry,
+                                 names::kAttributesAlinkEntry}) {
             if (child<QAction>(name)->isChecked()) {
                 checked << name;
             }
@@ -48,7 +50,8 @@ private:
     }
     QStringList checkedOptions() {
         QStringList checked;
-        for (const char* name : {"optback", "opttext", "optlink", "optvlink", "optalink"}) {
+        for (const char* name : {names::kBackgroundOption, names::kTextOption, names::kLinkOption,
+                                 names::kVisitedLinkOption, names::kActiveLinkOption}) {
             if (child<QRadioButton>(name)->isChecked()) {
                 checked << name;
             }
@@ -56,9 +59,9 @@ private:
         return checked;
     }
     void setSliders(int red, int green, int blue) {
-        slider("hsbRed")->setValue(red);
-        slider("hsbGreen")->setValue(green);
-        slider("hsbBlue")->setValue(blue);
+        slider(names::kRedSlider)->setValue(red);
+        slider(names::kGreenSlider)->setValue(green);
+        slider(names::kBlueSlider)->setValue(blue);
     }
 
 private slots:
@@ -67,39 +70,44 @@ private slots:
 
     void startsInItsFirstConsistentState() {
         QCOMPARE(window->windowTitle(), QString("HTML Pallux"));
-        QCOMPARE(checkedOptions(), QStringList{"optback"});
-        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_background"});
-        for (const char* name : {"hsbRed", "hsbGreen", "hsbBlue"}) {
+        QCOMPARE(checkedOptions(), QStringList{names::kBackgroundOption});
+        QCOMPARE(checkedAttributeEntries(), QStringList{names::kAttributesBackgroundEntry});
+        for (const char* name : {names::kRedSlider, names::kGreenSlider, names::kBlueSlider}) {
             QCOMPARE(slider(name)->value(), 0);
         }
         for (const char* name :
-             {"lblRed", "lblGreen", "lblBlue", "lblRedHex", "lblGreenHex", "lblBlueHex"}) {
+             {names::kRedReadout, names::kGreenReadout, names::kBlueReadout, names::kRedHexReadout,
+              names::kGreenHexReadout, names::kBlueHexReadout}) {
             QCOMPARE(text(name), QString("0"));
         }
-        QCOMPARE(text("lblBkgrdRed") + text("lblBkgrdGreen") + text("lblBkgrdBlue"),
+        QCOMPARE(text(names::kRedChannelText) + text(names::kGreenChannelText) +
+                     text(names::kBlueChannelText),
                  QString("#000000"));
         QCOMPARE(paneColour(), QColor(Qt::black));
-        QCOMPARE(textColour("lbllink"), QColor(64, 64, 64));
+        QCOMPARE(textColour(names::kLinkSample), QColor(64, 64, 64));
         QCOMPARE(window->BodyTag(), kStartTag);
         // The tag is shown as text: a label that took it for markup would show nothing.
-        QCOMPARE(child<QLabel>("lbldone")->textFormat(), Qt::PlainText);
-        QCOMPARE(window->focusWidget(), child("hsbRed"));
+        QCOMPARE(child<QLabel>(names::kBodyTagBox)->textFormat(), Qt::PlainText);
+        QCOMPARE(window->focusWidget(), child(names::kRedSlider));
     }
 
     void controlsStandAtTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Frame1") << "Frame1" << QRect(240, 240, 1575, 1575);
-        QTest::newRow("lblGreenHex") << "lblGreenHex" << QRect(240, 840, 375, 255);
-        QTest::newRow("lblBlue") << "lblBlue" << QRect(600, 1080, 735, 255);
-        QTest::newRow("lblBkgrdBlue") << "lblBkgrdBlue" << QRect(1320, 1920, 375, 375);
-        QTest::newRow("Frame2") << "Frame2" << QRect(2160, 240, 2055, 2175);
-        QTest::newRow("hsbGreen") << "hsbGreen" << QRect(240, 3000, 3975, 255);
-        QTest::newRow("Picture1") << "Picture1" << QRect(4680, 360, 2415, 3375);
-        QTest::newRow("lbltext") << "lbltext" << QRect(180, 1080, 2055, 615);
-        QTest::newRow("lbldone") << "lbldone" << QRect(240, 3840, 6855, 615);
-        QTest::newRow("cmdPaste") << "cmdPaste" << QRect(240, 4560, 975, 375);
-        QTest::newRow("Command1") << "Command1" << QRect(6120, 4560, 975, 375);
+        QTest::newRow(names::kRgbFrame) << names::kRgbFrame << QRect(240, 240, 1575, 1575);
+        QTest::newRow(names::kGreenHexReadout)
+            << names::kGreenHexReadout << QRect(240, 840, 375, 255);
+        QTest::newRow(names::kBlueReadout) << names::kBlueReadout << QRect(600, 1080, 735, 255);
+        QTest::newRow(names::kBlueChannelText)
+            << names::kBlueChannelText << QRect(1320, 1920, 375, 375);
+        QTest::newRow(names::kAttributeFrame)
+            << names::kAttributeFrame << QRect(2160, 240, 2055, 2175);
+        QTest::newRow(names::kGreenSlider) << names::kGreenSlider << QRect(240, 3000, 3975, 255);
+        QTest::newRow(names::kPreviewPane) << names::kPreviewPane << QRect(4680, 360, 2415, 3375);
+        QTest::newRow(names::kTextSample) << names::kTextSample << QRect(180, 1080, 2055, 615);
+        QTest::newRow(names::kBodyTagBox) << names::kBodyTagBox << QRect(240, 3840, 6855, 615);
+        QTest::newRow(names::kCopyButton) << names::kCopyButton << QRect(240, 4560, 975, 375);
+        QTest::newRow(names::kExitButton) << names::kExitButton << QRect(6120, 4560, 975, 375);
     }
     void controlsStandAtTheirPlaces() {
         QFETCH(QString, name);
@@ -130,7 +138,7 @@ private slots:
     void sliderEventsUpdateEverything() {
         QFETCH(QString, how);
         QFETCH(int, expected);
-        QScrollBar* green = slider("hsbGreen");
+        QScrollBar* green = slider(names::kGreenSlider);
         if (how == "arrow") {
             QTest::mouseClick(green, Qt::LeftButton, {},
                               ScrollBarPartCentre(green, QStyle::SC_ScrollBarAddLine));
@@ -162,9 +170,9 @@ private slots:
         }
         QCOMPARE(green->value(), expected);
         const auto channel = colour::ReadChannel(colour::Channel::Green, expected);
-        QCOMPARE(text("lblGreen"), QString::fromStdString(channel.decimal));
-        QCOMPARE(text("lblGreenHex"), QString::fromStdString(channel.hex));
-        QCOMPARE(text("lblBkgrdGreen"), QString::fromStdString(channel.channel));
+        QCOMPARE(text(names::kGreenReadout), QString::fromStdString(channel.decimal));
+        QCOMPARE(text(names::kGreenHexReadout), QString::fromStdString(channel.hex));
+        QCOMPARE(text(names::kGreenChannelText), QString::fromStdString(channel.channel));
         QCOMPARE(paneColour(), QColor(0, expected, 0));
         const QString colourText = QString::fromStdString(colour::ColourText(0, expected, 0));
         QVERIFY2(window->BodyTag().startsWith("<BODY BGCOLOR= \"" + colourText + "\" TEXT="),
@@ -172,7 +180,7 @@ private slots:
     }
 
     void arrowClicksStepByFiveAndStopAtTheTop() {
-        QScrollBar* red = slider("hsbRed");
+        QScrollBar* red = slider(names::kRedSlider);
         const QPoint arrow = ScrollBarPartCentre(red, QStyle::SC_ScrollBarAddLine);
         QList<int> seen;
         for (int i = 0; i < 52; ++i) {
@@ -181,62 +189,65 @@ private slots:
         }
         QCOMPARE(seen.mid(48), (QList<int>{245, 250, 255, 255}));
         QCOMPARE(seen.first(), 5);
-        QCOMPARE(text("lblRedHex"), QString("FF"));
+        QCOMPARE(text(names::kRedHexReadout), QString("FF"));
     }
 
     void menuSelectionKeepsOptionsInStepAndChangesNothingElse() {
         setSliders(10, 128, 255);
         const QString tag = window->BodyTag();
         const QColor pane = paneColour();
-        child<QAction>("mnu_attrib_vlink")->trigger();
-        QCOMPARE(checkedOptions(), QStringList{"optvlink"});
-        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_vlink"});
+        child<QAction>(names::kAttributesVlinkEntry)->trigger();
+        QCOMPARE(checkedOptions(), QStringList{names::kVisitedLinkOption});
+        QCOMPARE(checkedAttributeEntries(), QStringList{names::kAttributesVlinkEntry});
         QCOMPARE(window->BodyTag(), tag);
         QCOMPARE(paneColour(), pane);
-        QCOMPARE(slider("hsbBlue")->value(), 255);
+        QCOMPARE(slider(names::kBlueSlider)->value(), 255);
 
-        QTest::mouseClick(child("opttext"), Qt::LeftButton);
-        QCOMPARE(checkedOptions(), QStringList{"opttext"});
-        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_text"});
+        QTest::mouseClick(child(names::kTextOption), Qt::LeftButton);
+        QCOMPARE(checkedOptions(), QStringList{names::kTextOption});
+        QCOMPARE(checkedAttributeEntries(), QStringList{names::kAttributesTextEntry});
         QCOMPARE(window->BodyTag(), tag);
     }
 
     void eachAttributeKeepsItsOwnColour() {
-        QTest::mouseClick(child("optlink"), Qt::LeftButton);
+        QTest::mouseClick(child(names::kLinkOption), Qt::LeftButton);
         setSliders(255, 0, 0);
-        QCOMPARE(textColour("lbllink"), QColor(255, 0, 0));
+        QCOMPARE(textColour(names::kLinkSample), QColor(255, 0, 0));
         QVERIFY(window->BodyTag().contains(R"(LINK="#FF0000" )"));
         QCOMPARE(paneColour(), QColor(Qt::black));
 
-        QTest::mouseClick(child("opttext"), Qt::LeftButton);
-        QCOMPARE(slider("hsbRed")->value(), 255); // sliders are never moved to a stored colour
-        QCOMPARE(textColour("lbltext"), QColor(64, 64, 64));
-        slider("hsbGreen")->setValue(5);
-        QCOMPARE(textColour("lbltext"), QColor(255, 5, 0));
+        QTest::mouseClick(child(names::kTextOption), Qt::LeftButton);
+        QCOMPARE(slider(names::kRedSlider)->value(),
+                 255); // sliders are never moved to a stored colour
+        QCOMPARE(textColour(names::kTextSample), QColor(64, 64, 64));
+        slider(names::kGreenSlider)->setValue(5);
+        QCOMPARE(textColour(names::kTextSample), QColor(255, 5, 0));
         QCOMPARE(window->BodyTag(), QString(R"(<BODY BGCOLOR= "#000000" TEXT="#FF0500" )"
                                             R"(LINK="#FF0000" VLINK="#404040" ALINK="#404040" >)"));
     }
 
     void copyReappliesTheSliderColourToTheSelectedAttribute() {
         setSliders(255, 0, 0);
-        QTest::mouseClick(child("opttext"), Qt::LeftButton);
+        QTest::mouseClick(child(names::kTextOption), Qt::LeftButton);
         QVERIFY(window->BodyTag().contains(R"(TEXT="#404040")"));
         QApplication::clipboard()->setText("something else");
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
         const QString expected = R"(<BODY BGCOLOR= "#FF0000" TEXT="#FF0000" LINK="#404040" )"
                                  R"(VLINK="#404040" ALINK="#404040" >)";
         QCOMPARE(window->BodyTag(), expected);
         QCOMPARE(QApplication::clipboard()->text(), expected);
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
     void tabWalksTheFocusOrder() {
-        QTest::mouseClick(child("optlink"),
+        QTest::mouseClick(child(names::kLinkOption),
                           Qt::LeftButton); // the group's stop is the checked option
-        slider("hsbRed")->setFocus();
-        const QStringList expected = {"hsbGreen", "hsbBlue",  "Command1", "cmdPaste", "optlink",
-                                      "Command2", "Command3", "cmdmeta",  "Command4", "hsbRed"};
+        slider(names::kRedSlider)->setFocus();
+        const QStringList expected = {
+            names::kGreenSlider,   names::kBlueSlider, names::kExitButton,  names::kCopyButton,
+            names::kLinkOption,    names::kHelpButton, names::kAboutButton, names::kMetaKeyButton,
+            names::kMetaConButton, names::kRedSlider};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -244,33 +255,35 @@ private slots:
         }
         QCOMPARE(seen, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command4"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(names::kMetaConButton));
     }
 
     void arrowKeysWalkTheOptionGroupInItsOwnOrder() {
-        child("optback")->setFocus();
+        child(names::kBackgroundOption)->setFocus();
         QStringList seen;
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             seen << QApplication::focusWidget()->objectName();
             QCOMPARE(checkedOptions(), QStringList{seen.last()});
         }
-        QCOMPARE(seen, (QStringList{"optlink", "optvlink", "optalink", "opttext", "optback"}));
+        QCOMPARE(seen, (QStringList{names::kLinkOption, names::kVisitedLinkOption,
+                                    names::kActiveLinkOption, names::kTextOption,
+                                    names::kBackgroundOption}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QCOMPARE(checkedAttributeEntries(), QStringList{"mnu_attrib_text"});
+        QCOMPARE(checkedAttributeEntries(), QStringList{names::kAttributesTextEntry});
     }
 
     void accessKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("Alt+R") << int(Qt::Key_R) << "hsbRed";
-        QTest::newRow("Alt+G") << int(Qt::Key_G) << "hsbGreen";
-        QTest::newRow("Alt+B") << int(Qt::Key_B) << "hsbBlue";
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << names::kRedSlider;
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << names::kGreenSlider;
+        QTest::newRow("Alt+B") << int(Qt::Key_B) << names::kBlueSlider;
     }
     void accessKeys() {
         QFETCH(int, key);
         QFETCH(QString, focused);
-        child("Command4")->setFocus();
+        child(names::kMetaConButton)->setFocus();
         QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
     }
@@ -286,11 +299,11 @@ private slots:
     void menuTitlesWinSharedAccessKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnu_file";
-        QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnu_atrib";
-        QTest::newRow("Alt+I") << int(Qt::Key_I) << "mnu_insert";
-        QTest::newRow("Alt+S") << int(Qt::Key_S) << "mnu_search_engines";
-        QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnu_help";
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << names::kFileMenu;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << names::kAttributesMenu;
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << names::kInsertMenu;
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << names::kSearchEnginesMenu;
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << names::kHelpMenu;
     }
     void menuTitlesWinSharedAccessKeys() {
         QFETCH(int, key);
@@ -306,8 +319,8 @@ private slots:
 
     void aboutFromButtonAndMenu_data() {
         QTest::addColumn<QString>("route");
-        QTest::newRow("button") << "Command3";
-        QTest::newRow("menu") << "mnu_help_about";
+        QTest::newRow("button") << names::kAboutButton;
+        QTest::newRow("menu") << names::kHelpAboutEntry;
     }
     void aboutFromButtonAndMenu() {
         QFETCH(QString, route);
@@ -322,7 +335,7 @@ private slots:
             }
         });
         const QString before = window->BodyTag();
-        if (route == "Command3") {
+        if (route == names::kAboutButton) {
             QTest::mouseClick(child(route.toUtf8().constData()), Qt::LeftButton);
         } else {
             child<QAction>(route.toUtf8().constData())->trigger();
@@ -334,17 +347,17 @@ private slots:
 
     void exitRoutesCloseTheWindow_data() {
         QTest::addColumn<QString>("route");
-        QTest::newRow("button") << "Command1";
-        QTest::newRow("menu") << "mnu_file_exit";
+        QTest::newRow("button") << names::kExitButton;
+        QTest::newRow("menu") << names::kFileExitEntry;
         QTest::newRow("Alt+X") << "Alt+X";
         QTest::newRow("close box") << "close";
     }
     void exitRoutesCloseTheWindow() {
         QFETCH(QString, route);
-        if (route == "Command1") {
+        if (route == names::kExitButton) {
             QTest::mouseClick(child(route.toUtf8().constData()), Qt::LeftButton);
-        } else if (route == "mnu_file_exit") {
-            child<QAction>("mnu_file_exit")->trigger();
+        } else if (route == names::kFileExitEntry) {
+            child<QAction>(names::kFileExitEntry)->trigger();
         } else if (route == "Alt+X") {
             QTest::keyClick(window.get(), Qt::Key_X, Qt::AltModifier);
         } else {

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -33,7 +34,7 @@ private slots:
         // unless the set does, and Liberation Sans is always there.
         QVERIFY(QFontDatabase::families().contains("Liberation Sans"));
         isProportionalSans(window->menuBar());
-        isProportionalSans(window->findChild<QMenu*>("mnu_attrib_recent"));
+        isProportionalSans(window->findChild<QMenu*>(names::kAttributesRecentMenu));
         HelpWindow help(nullptr, QDir(HelpFolder()).filePath("tagpal.qhc"), "HTML Pallux Help");
         QVERIFY2(help.Open(), qPrintable(help.ErrorText()));
         isProportionalSans(help.findChild<QTextBrowser*>("topicPane"));

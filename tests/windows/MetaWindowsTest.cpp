@@ -7,6 +7,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ private slots:
     void minimalPageCreatesTheMetaWindowsHidden() {
         QCOMPARE(window->findChild<KeywordsWindow*>(), nullptr);
         QCOMPARE(window->findChild<DescriptionWindow*>(), nullptr);
-        action("mnu_file_addmin")->trigger();
+        action(names::kFileAddminEntry)->trigger();
         auto* keywords = window->findChild<KeywordsWindow*>();
         auto* description = window->findChild<DescriptionWindow*>();
         QVERIFY(keywords != nullptr && description != nullptr);
@@ -82,12 +83,13 @@ private slots:
         window->ShowKeywordsWindow();
         window->ShowDescriptionWindow();
         QTest::keyClicks(child(window->EnsureKeywordsWindow(), KeywordsBox(0)), "html");
-        QTest::keyClicks(child(window->EnsureDescriptionWindow(), "Text1"), "Hand-made pages");
-        window->findChild<QWidget*>("hsbBlue")->setFocus();
+        QTest::keyClicks(child(window->EnsureDescriptionWindow(), names::kDescriptionBox),
+                         "Hand-made pages");
+        window->findChild<QWidget*>(names::kBlueSlider)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         window->EnsureDescriptionWindow()->Done();
 
-        action("mnu_file_addmin")->trigger();
+        action(names::kFileAddminEntry)->trigger();
         const QStringList lines = clipboard().split(kLfCr);
         QCOMPARE(lines[1], QString(R"(<BODY BGCOLOR= "#0000FF" TEXT="#404040" LINK="#404040" )"
                                    R"(VLINK="#404040" ALINK="#404040" >)"));
@@ -99,24 +101,16 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Meta Key button") << "cmdmeta"
-                                         << "Form2"
-                                         << "Meta Keywords";
-        QTest::newRow("File menu keywords") << "mnu_file_metakeys"
-                                            << "Form2"
-                                            << "Meta Keywords";
-        QTest::newRow("Alt+M") << "Alt+M"
-                               << "Form2"
-                               << "Meta Keywords";
-        QTest::newRow("Meta Con button") << "Command4"
-                                         << "Form3"
-                                         << "Meta description";
-        QTest::newRow("File menu contents") << "mnu_file_metacontents"
-                                            << "Form3"
-                                            << "Meta description";
-        QTest::newRow("Alt+E") << "Alt+E"
-                               << "Form3"
-                               << "Meta description";
+        QTest::newRow("Meta Key button")
+            << names::kMetaKeyButton << names::kKeywordsWindow << "Meta Keywords";
+        QTest::newRow("File menu keywords")
+            << names::kFileMetakeysEntry << names::kKeywordsWindow << "Meta Keywords";
+        QTest::newRow("Alt+M") << "Alt+M" << names::kKeywordsWindow << "Meta Keywords";
+        QTest::newRow("Meta Con button")
+            << "Command4" << names::kDescriptionWindow << "Meta description";
+        QTest::newRow("File menu contents")
+            << names::kFileMetacontentsEntry << names::kDescriptionWindow << "Meta description";
+        QTest::newRow("Alt+E") << "Alt+E" << names::kDescriptionWindow << "Meta description";
     }
     void openingByButtonMenuAndAccessKey() {
         QFETCH(QString, route);
@@ -143,7 +137,8 @@ private slots:
         QVERIFY(qAbs(meta->frameGeometry().center().x() - screen.center().x()) <= frame);
         QVERIFY(qAbs(meta->frameGeometry().center().y() - screen.center().y()) <= frame);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(),
-                     windowName == "Form2" ? KeywordsBox(0) : QString("Text1"));
+                     windowName == names::kKeywordsWindow ? KeywordsBox(0)
+                                                          : QString(names::kDescriptionBox));
         // The main window stays usable beside it.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -182,7 +177,7 @@ private slots:
     void descriptionTagFollowsTypingAndClear() {
         DescriptionWindow* description = window->EnsureDescriptionWindow();
         description->ShowWindow();
-        auto* box = child<QLineEdit>(description, "Text1");
+        auto* box = child<QLineEdit>(description, names::kDescriptionBox);
         QTest::keyClicks(box, "Hand-made pages");
         QCOMPARE(description->Tag(),
                  QString(R"(<meta name="description" content="Hand-made pages">)"));
@@ -209,31 +204,31 @@ private slots:
         QTest::addColumn<QString>("count");
         const QString nul = QString::fromUtf8("a\0b", 3);
         QTest::newRow("typed entity")
-            << "Form3" << false << "&lt;b&gt; & co"
+            << names::kDescriptionWindow << false << "&lt;b&gt; & co"
             << R"(<meta name="description" content="&amp;lt;b&amp;gt; &amp; co">)"
             << "14 characters";
         QTest::newRow("pasted lines, tab and NUL")
-            << "Form3" << true << "one\r\ntwo\tthree " + nul
+            << names::kDescriptionWindow << true << "one\r\ntwo\tthree " + nul
             << R"(<meta name="description" content="one two three a b">)"
             << "17 characters";
         QTest::newRow("typed override")
-            << "Form3" << false << QString::fromUtf8("\u202Eevil")
+            << names::kDescriptionWindow << false << QString::fromUtf8("\u202Eevil")
             << QString::fromUtf8("<meta name=\"description\" content=\"\u202Eevil\u202C\">")
             << "6 characters";
         QTest::newRow("pasted line break at the length search engines show")
-            << "Form3" << true << QString(158, 'x') + "\r\nx"
+            << names::kDescriptionWindow << true << QString(158, 'x') + "\r\nx"
             << QString("<meta name=\"description\" content=\"%1 x\">").arg(QString(158, 'x'))
             << "160 characters";
         QTest::newRow("pasted emoji and combining mark unchanged")
-            << "Form3" << true << QString::fromUtf8("\U0001F600 e\u0301")
+            << names::kDescriptionWindow << true << QString::fromUtf8("\U0001F600 e\u0301")
             << QString::fromUtf8("<meta name=\"description\" content=\"\U0001F600 e\u0301\">")
             << "4 characters";
         QTest::newRow("keyword pasted with a line break and an open isolate")
-            << "Form2" << true << QString::fromUtf8("a\nb\u2067c")
+            << names::kKeywordsWindow << true << QString::fromUtf8("a\nb\u2067c")
             << QString::fromUtf8("<meta name=\"keywords\" content=\"a b\u2067c\u2069, , , , , \">")
             << QString();
         QTest::newRow("keyword typed with an ampersand")
-            << "Form2" << false << "R&D"
+            << names::kKeywordsWindow << false << "R&D"
             << R"(<meta name="keywords" content="R&amp;D, , , , , ">)" << QString();
     }
     void copiedTagIsSafeMarkup() {
@@ -242,12 +237,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, tag);
         QFETCH(QString, count);
-        MetaWindow* meta = windowName == "Form2"
+        MetaWindow* meta = windowName == names::kKeywordsWindow
                                ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                : window->EnsureDescriptionWindow();
         meta->ShowWindow();
         QVERIFY(Activate(meta));
-        auto* box = child<QLineEdit>(meta, windowName == "Form2" ? KeywordsBox(0) : "Text1");
+        auto* box = child<QLineEdit>(
+            meta, windowName == names::kKeywordsWindow ? KeywordsBox(0) : names::kDescriptionBox);
         if (paste) {
             QApplication::clipboard()->setText(text);
             QTest::keySequence(box, QKeySequence::Paste);
@@ -266,18 +262,16 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("keywords") << "Form2"
-                                  << "Text1(0)"
+        QTest::newRow("keywords") << names::kKeywordsWindow << "Text1(0)"
                                   << R"(<meta name="keywords" content="a<b, , , , , ">)";
-        QTest::newRow("description") << "Form3"
-                                     << "Text1"
+        QTest::newRow("description") << names::kDescriptionWindow << names::kDescriptionBox
                                      << R"(<meta name="description" content="a<b">)";
     }
     void copyAndDoneKeepTheText() {
         QFETCH(QString, windowName);
         QFETCH(QString, box);
         QFETCH(QString, tag);
-        MetaWindow* meta = windowName == "Form2"
+        MetaWindow* meta = windowName == names::kKeywordsWindow
                                ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                : window->EnsureDescriptionWindow();
         meta->ShowWindow();
@@ -288,7 +282,8 @@ private slots:
 
         QTest::keyClick(meta, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(!meta->isVisible());
-        windowName == "Form2" ? window->ShowKeywordsWindow() : window->ShowDescriptionWindow();
+        windowName == names::kKeywordsWindow ? window->ShowKeywordsWindow()
+                                             : window->ShowDescriptionWindow();
         QVERIFY(meta->isVisible());
         QCOMPARE(meta->Tag(), tag);
 
@@ -303,17 +298,19 @@ private slots:
     void focusOrderOfTheMetaWindows_data() {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("keywords") << "Form2"
+        QTest::newRow("keywords") << names::kKeywordsWindow
                                   << QStringList{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)",
                                                  "Text1(4)", "Text1(5)", "Command1", "Command2",
                                                  "Command3", "Command4", "Text1(0)"};
-        QTest::newRow("description") << "Form3" << QStringList{"Text1",    "Command1", "Command2",
-                                                               "Command3", "Command4", "Text1"};
+        QTest::newRow("description")
+            << names::kDescriptionWindow
+            << QStringList{names::kDescriptionBox, "Command1", "Command2", "Command3", "Command4",
+                           names::kDescriptionBox};
     }
     void focusOrderOfTheMetaWindows() {
         QFETCH(QString, windowName);
         QFETCH(QStringList, order);
-        MetaWindow* meta = windowName == "Form2"
+        MetaWindow* meta = windowName == names::kKeywordsWindow
                                ? static_cast<MetaWindow*>(window->EnsureKeywordsWindow())
                                : window->EnsureDescriptionWindow();
         meta->ShowWindow();
@@ -332,19 +329,19 @@ private slots:
         const auto row = [](const char* entry, std::string text) {
             QTest::newRow(entry) << entry << QString::fromStdString(text);
         };
-        row("mnu_insert_picture_left", snippets::PictureLeft());
-        row("mnu_insert_picture_right", snippets::PictureRight());
-        row("mnu_insert_picture_center", snippets::PictureCenter());
-        row("mnu_insert_picture_link_page", snippets::PictureLinkPage());
-        row("mnu_insert_picture_link_file", snippets::PictureLinkFile());
-        row("mnu_insert_text_link", snippets::TextLinkPage());
-        row("mnu_insert_text_file", snippets::TextLinkFile());
-        row("mnu_insert_mail_link", snippets::MailLink());
-        row("mnu_insert_update_notify", snippets::UpdateNotifier());
-        row("mnu_insert_comments", snippets::Comments());
-        row("mnu_search_altavista", snippets::SearchAltaVista());
-        row("mnu_search_lycos", snippets::SearchLycos());
-        row("mnu_search_yahoo", snippets::SearchYahoo());
+        row(names::kInsertPictureLeftEntry, snippets::PictureLeft());
+        row(names::kInsertPictureRightEntry, snippets::PictureRight());
+        row(names::kInsertPictureCenterEntry, snippets::PictureCenter());
+        row(names::kInsertPictureLinkPageEntry, snippets::PictureLinkPage());
+        row(names::kInsertPictureLinkFileEntry, snippets::PictureLinkFile());
+        row(names::kInsertTextLinkEntry, snippets::TextLinkPage());
+        row(names::kInsertTextFileEntry, snippets::TextLinkFile());
+        row(names::kInsertMailLinkEntry, snippets::MailLink());
+        row(names::kInsertUpdateNotifyEntry, snippets::UpdateNotifier());
+        row(names::kInsertCommentsEntry, snippets::Comments());
+        row(names::kSearchAltavistaEntry, snippets::SearchAltaVista());
+        row(names::kSearchLycosEntry, snippets::SearchLycos());
+        row(names::kSearchYahooEntry, snippets::SearchYahoo());
     }
     void snippetCommandsCopyTheirSnippet() {
         QFETCH(QString, entry);

@@ -10,6 +10,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(contrast->RowText(0).contains(QStringLiteral("Pass")));
         QVERIFY(contrast->RowText(0).contains(QStringLiteral("Fail")));
 
-        QStringList unreadable = UnreadableTexts(window.get(), child("Picture1"));
+        QStringList unreadable = UnreadableTexts(window.get(), child(names::kPreviewPane));
         for (QWidget* other : std::initializer_list<QWidget*>{
                  window->EnsureKeywordsWindow(), window->EnsureDescriptionWindow(), contrast}) {
             unreadable << UnreadableTexts(other);
@@ -168,8 +169,8 @@ private slots:
         // The tag boxes, named, so that a box that stopped painting its own
         // white would not slip out of the check above.
         const std::pair<QWidget*, const char*> tagBoxes[] = {
-            {window.get(), "lbldone"},
-            {window->EnsureKeywordsWindow(), "lbldone"},
+            {window.get(), names::kBodyTagBox},
+            {window->EnsureKeywordsWindow(), names::kBodyTagBox},
             {window->EnsureDescriptionWindow(), "Label2"},
         };
         for (const auto& [owner, name] : tagBoxes) {

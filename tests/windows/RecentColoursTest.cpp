@@ -6,6 +6,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/widgets/GuardedSettings.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,13 +99,13 @@ private:
     }
     void paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        action("mnu_attrib_paste")->trigger();
+        action(names::kAttributesPasteEntry)->trigger();
     }
     // Moves the red slider (the background is selected at start), then
     // copies the BODY tag: a set with that background.
     void copyWithRed(int red) {
-        slider("hsbRed")->setValue(red);
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        slider(names::kRedSlider)->setValue(red);
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
     }
     static QString setWithRed(int red) {
         return QStringLiteral("#%1").arg(red, 2, 16, QLatin1Char('0')).toUpper() +
@@ -112,7 +113,7 @@ private:
     }
     // The submenu's entries as a user sees them when it opens.
     QStringList openRecentMenu() {
-        auto* menu = child<QMenu>("mnu_attrib_recent");
+        auto* menu = child<QMenu>(names::kAttributesRecentMenu);
         menu->popup(window->mapToGlobal(QPoint(10, 10)));
         QStringList captions;
         for (QAction* entry : menu->actions()) {
@@ -153,19 +154,19 @@ private slots:
         QVERIFY(StartMainWindow());
         QCOMPARE(openRecentMenu(),
                  (QStringList{QStringLiteral("-"), QStringLiteral("&Clear list")}));
-        QVERIFY(!action("mnu_attrib_recent_clear")->isEnabled());
+        QVERIFY(!action(names::kAttributesRecentClearEntry)->isEnabled());
 
         paste(kKnownTag);
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton); // the BODY tag
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton); // the BODY tag
         QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
-        slider("hsbGreen")->setValue(0x12); // the background, now #FF12FF
-        action("mnu_file_css")->trigger();
-        action("mnu_file_html5")->trigger(); // the same five again: stays one entry
+        slider(names::kGreenSlider)->setValue(0x12); // the background, now #FF12FF
+        action(names::kFileCssEntry)->trigger();
+        action(names::kFileHtml5Entry)->trigger(); // the same five again: stays one entry
         QCOMPARE(openRecentMenu(),
                  (QStringList{QStringLiteral("&1  #FF12FF #777777 #0000FF #800080 #FF0000"),
                               QStringLiteral("&2  #FFFFFF #777777 #0000FF #800080 #FF0000"),
                               QStringLiteral("-"), QStringLiteral("&Clear list")}));
-        QVERIFY(action("mnu_attrib_recent_clear")->isEnabled());
+        QVERIFY(action(names::kAttributesRecentClearEntry)->isEnabled());
         QVERIFY(!recentEntry(1)->icon().isNull());
         QCOMPARE(recentEntry(2)->toolTip(),
                  QStringLiteral("Background #FFFFFF, text #777777, link #0000FF, visited link "
@@ -178,12 +179,12 @@ private slots:
 
         // Choosing the older set: all five, as a pasted BODY tag, and the
         // sliders take the selected attribute's colour so Copy keeps it.
-        action("mnu_attrib_text")->trigger();
+        action(names::kAttributesTextEntry)->trigger();
         recentEntry(2)->trigger();
         QCOMPARE(window->BodyTag(), kKnownTag);
-        QCOMPARE(slider("hsbRed")->value(), 0x77);
-        QCOMPARE(child("Picture1")->palette().color(QPalette::Window), QColor(Qt::white));
-        QTest::mouseClick(child("cmdPaste"), Qt::LeftButton);
+        QCOMPARE(slider(names::kRedSlider)->value(), 0x77);
+        QCOMPARE(child(names::kPreviewPane)->palette().color(QPalette::Window), QColor(Qt::white));
+        QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
         QCOMPARE(openRecentMenu().first(),
                  QStringLiteral("&1  #FFFFFF #777777 #0000FF #800080 #FF0000"));
@@ -206,9 +207,9 @@ private slots:
             QCOMPARE(captions[i], keys[i] + QStringLiteral("  ") + setWithRed(12 - i));
         }
         // Start-up showed the design's colours, not a kept set.
-        QCOMPARE(slider("hsbRed")->value(), 0);
+        QCOMPARE(slider(names::kRedSlider)->value(), 0);
 
-        action("mnu_attrib_recent_clear")->trigger();
+        action(names::kAttributesRecentClearEntry)->trigger();
         QCOMPARE(openRecentMenu().size(), 2);
         window.reset();
         QVERIFY(StartMainWindow());

@@ -6,6 +6,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/BoundedLineEdit.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +104,7 @@ private slots:
         description->ShowWindow();
 
         auto* keywordBox = keywords->findChild<QLineEdit*>("Text1(2)");
-        auto* descriptionBox = description->findChild<QLineEdit*>("Text1");
+        auto* descriptionBox = description->findChild<QLineEdit*>(names::kDescriptionBox);
         pasteInto(keywordBox, text);
         pasteInto(descriptionBox, text);
         // A paste that fits is kept whole; a longer one up to the box's bound
@@ -131,10 +132,10 @@ private slots:
     }
 
     void sliderStorm() {
-        QScrollBar* sliders[] = {window->findChild<QScrollBar*>("hsbRed"),
-                                 window->findChild<QScrollBar*>("hsbGreen"),
-                                 window->findChild<QScrollBar*>("hsbBlue")};
-        QRadioButton* link = window->findChild<QRadioButton*>("optlink");
+        QScrollBar* sliders[] = {window->findChild<QScrollBar*>(names::kRedSlider),
+                                 window->findChild<QScrollBar*>(names::kGreenSlider),
+                                 window->findChild<QScrollBar*>(names::kBlueSlider)};
+        QRadioButton* link = window->findChild<QRadioButton*>(names::kLinkOption);
         link->setChecked(true);
         std::mt19937 random(7);
         std::uniform_int_distribution<int> value(0, 255);
@@ -159,18 +160,19 @@ private slots:
         QApplication::processEvents();
         ExpectNoGrowth(before, ResidentBytes());
 
-        QCOMPARE(window->findChild<QLabel*>("lblGreen")->text(), QString("200"));
-        QCOMPARE(window->findChild<QLabel*>("lblBlueHex")->text(), QString("7"));
+        QCOMPARE(window->findChild<QLabel*>(names::kGreenReadout)->text(), QString("200"));
+        QCOMPARE(window->findChild<QLabel*>(names::kBlueHexReadout)->text(), QString("7"));
         QVERIFY2(window->BodyTag().contains(R"(LINK="#0CC807" )"), qPrintable(window->BodyTag()));
-        QCOMPARE(window->findChild<QLabel*>("lbllink")->palette().color(QPalette::WindowText),
-                 QColor(12, 200, 7));
+        QCOMPARE(
+            window->findChild<QLabel*>(names::kLinkSample)->palette().color(QPalette::WindowText),
+            QColor(12, 200, 7));
     }
 
     void copyStorm() {
-        QWidget* copy = window->findChild<QWidget*>("cmdPaste");
+        QWidget* copy = window->findChild<QWidget*>(names::kCopyButton);
         const auto storm = [&](int copies) {
             for (int i = 0; i < copies; ++i) {
-                window->findChild<QScrollBar*>("hsbBlue")->setValue(i % 256);
+                window->findChild<QScrollBar*>(names::kBlueSlider)->setValue(i % 256);
                 QTest::mouseClick(copy, Qt::LeftButton);
             }
         };

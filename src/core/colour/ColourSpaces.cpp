@@ -553,18 +553,23 @@ Rgb AtMostChromaInSrgb(const Triple& oklch) {
     double outside = oklch[1];
     for (int i = 0; i < kBisections; ++i) {
         const double middle = (inside + outside) / 2.0;
-        (at(middle).mapped ? outside : inside) = middle;
+        // Only whether it fits: mapping each try into sRGB would cost far more.
+        (InsideSrgb(ToLinearSrgb(Space::Oklch, {lightness, middle, oklch[2]})) ? inside : outside) =
+            middle;
     }
     return at(inside).colour;
 }
 
-Fitted FitIntoSrgb(const Triple& linear) {
+bool InsideSrgb(const Triple& linear) {
     // Within half a step of a channel, any mapping gives what rounding gives.
     static const double kLowest = SrgbDecode(-0.5 / 255.0);
     static const double kHighest = SrgbDecode(1.0 + 0.5 / 255.0);
-    const bool inside = std::all_of(linear.begin(), linear.end(),
-                                    [](double c) { return c >= kLowest && c <= kHighest; });
-    if (inside) {
+    return std::all_of(linear.begin(), linear.end(),
+                       [](double c) { return c >= kLowest && c <= kHighest; });
+}
+
+Fitted FitIntoSrgb(const Triple& linear) {
+    if (InsideSrgb(linear)) {
         return {
             {LinearToChannel(linear[0]), LinearToChannel(linear[1]), LinearToChannel(linear[2])},
             false};

@@ -73,6 +73,10 @@ struct Fitted {
 };
 Fitted FitIntoSrgb(const Triple& linearSrgb);
 
+// Whether FitIntoSrgb takes the colour as it is (every channel within half a
+// step of 0..255), without the cost of mapping one that is not.
+bool InsideSrgb(const Triple& linearSrgb);
+
 // The sRGB colour of an OKLCH lightness and hue with as much of the given
 // chroma as sRGB holds there: no clipping, so the hue stays where it was (up
 // to the rounding to 8 bits). A chroma too small to show gives an exact grey.

@@ -18,10 +18,6 @@ double Linearise(int channel) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
-
 } // namespace
 
 double LinearChannel(int value) {

@@ -19,6 +19,9 @@ enum class ContrastBand : std::uint8_t {
     Fails,   // under 3:1
     AaLarge, // 3:1 or more: AA for large text
     Aa,      // 4.5:1 or more: AA for all text
+    // Not a contrast band: where an OKLCH slider leaves sRGB. The colour
+    // there is the edge of sRGB, so its band is that of the edge.
+    OutsideSrgb,
 };
 
 inline constexpr std::size_t kChannelValues = kChannelMax - kChannelMin + 1;

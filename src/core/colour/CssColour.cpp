@@ -605,7 +605,7 @@ private:
         const std::string_view name = token_.name;
         if (Same(name, "color")) {
             Advance();
-            return ReadColorFunction();
+            return ReadColourFunction();
         }
         if (Same(name, "color-mix")) {
             Advance();
@@ -958,7 +958,7 @@ private:
 
     // ---- color() and color-mix() ---------------------------------------------------
 
-    std::optional<CssColour> ReadColorFunction() {
+    std::optional<CssColour> ReadColourFunction() {
         // "from <colour>" comes before the space's name.
         std::optional<CssColour> originColour;
         if (TakeIdent("from")) {

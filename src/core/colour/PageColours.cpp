@@ -2,17 +2,7 @@
 
 #include "core/markup/Markup.h"
 
-#include <utility>
-
 namespace colour {
-
-namespace {
-
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
-
-} // namespace
 
 std::string BuildBodyTag(const StoredColourTexts& texts) {
     using markup::kFragments;
@@ -24,16 +14,21 @@ std::string BuildBodyTag(const StoredColourTexts& texts) {
                           kFragments[5], texts[4], quote, kFragments[6]);
 }
 
-PageColours::PageColours()
-    : stored_{kInitialBackgroundText, kInitialForegroundText, kInitialForegroundText,
-              kInitialForegroundText, kInitialForegroundText} {}
-
-void PageColours::ApplyToSelected(std::string colourText) {
-    stored_[IndexOf(selected_)] = std::move(colourText);
+void PageColours::SetAll(const ColourSet& colours) {
+    colours_ = colours;
+    chosen_ = colours_[IndexOf(selected_)];
 }
 
-const std::string& PageColours::Stored(Attribute attribute) const {
-    return stored_[IndexOf(attribute)];
+std::string PageColours::Stored(Attribute attribute) const {
+    return ColourText(Colour(attribute));
+}
+
+StoredColourTexts PageColours::AllStored() const {
+    StoredColourTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = ColourText(colours_[i]);
+    }
+    return texts;
 }
 
 } // namespace colour

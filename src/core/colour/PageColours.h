@@ -1,25 +1,20 @@
-// The five colours of a page's BODY tag: which one the sliders set now, the
-// colour text each one last received, and the tag built from them.
+// The five colours of a page's BODY tag as values: which one the sliders set
+// now, the colour being chosen on them, and the colour texts and the tag made
+// from the five when asked.
 #pragma once
+
+#include "core/colour/Attribute.h"
+#include "core/colour/Rgb.h"
 
 #include <array>
 #include <string>
-#include <utility>
 
 namespace colour {
 
-// In the order the BODY tag lists them.
-enum class Attribute { Background, Text, Link, VisitedLink, ActiveLink };
-inline constexpr std::size_t kAttributeCount = 5;
-
-inline constexpr std::array<Attribute, kAttributeCount> kAllAttributes = {
-    Attribute::Background, Attribute::Text, Attribute::Link, Attribute::VisitedLink,
-    Attribute::ActiveLink};
-
-// Before the first colour reaches them, the colour texts agree with what the
+// Before the first colour reaches them, the colours agree with what the
 // preview shows: a light grey pane and dark grey labels.
-inline constexpr const char* kInitialBackgroundText = "#C0C0C0";
-inline constexpr const char* kInitialForegroundText = "#404040";
+inline constexpr Rgb kInitialBackground{192, 192, 192};
+inline constexpr Rgb kInitialForeground{64, 64, 64};
 
 using StoredColourTexts = std::array<std::string, kAttributeCount>;
 
@@ -29,24 +24,35 @@ std::string BuildBodyTag(const StoredColourTexts& texts);
 
 class PageColours {
 public:
-    PageColours();
-
     void Select(Attribute attribute) { selected_ = attribute; }
     [[nodiscard]] Attribute Selected() const { return selected_; }
 
-    // Gives the selected attribute a colour text; the others keep theirs.
-    void ApplyToSelected(std::string colourText);
+    // The colour being chosen: what the sliders stand at. Selecting another
+    // attribute keeps it; the next colour update gives it to that attribute.
+    void Choose(Rgb colour) { chosen_ = colour; }
+    [[nodiscard]] Rgb Chosen() const { return chosen_; }
 
-    // Replaces all five colour texts at once (a pasted colour set).
-    void SetAllStored(StoredColourTexts texts) { stored_ = std::move(texts); }
+    // The colour update: the selected attribute takes the chosen colour; the
+    // others keep theirs.
+    void ApplyChosen() { colours_[IndexOf(selected_)] = chosen_; }
 
-    [[nodiscard]] const std::string& Stored(Attribute attribute) const;
-    [[nodiscard]] const StoredColourTexts& AllStored() const { return stored_; }
-    [[nodiscard]] std::string BodyTag() const { return BuildBodyTag(stored_); }
+    // Replaces all five colours at once (a pasted or recent colour set); the
+    // chosen colour becomes the selected attribute's new one.
+    void SetAll(const ColourSet& colours);
+
+    [[nodiscard]] Rgb Colour(Attribute attribute) const { return colours_[IndexOf(attribute)]; }
+    [[nodiscard]] const ColourSet& All() const { return colours_; }
+
+    // The colour texts ("#0A80FF") and the BODY tag, made from the colours.
+    [[nodiscard]] std::string Stored(Attribute attribute) const;
+    [[nodiscard]] StoredColourTexts AllStored() const;
+    [[nodiscard]] std::string BodyTag() const { return BuildBodyTag(AllStored()); }
 
 private:
     Attribute selected_ = Attribute::Background;
-    StoredColourTexts stored_;
+    Rgb chosen_;
+    ColourSet colours_ = {kInitialBackground, kInitialForeground, kInitialForeground,
+                          kInitialForeground, kInitialForeground};
 };
 
 } // namespace colour

@@ -1,7 +1,7 @@
 // A colour as three channel values, and the colour text the program stores for it.
 #pragma once
 
-#include "core/colour/PageColours.h"
+#include "core/colour/Attribute.h"
 
 #include <array>
 #include <optional>

@@ -55,10 +55,6 @@ int Encode(double linear) {
     return static_cast<int>(std::lround(encoded * 255.0));
 }
 
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
-
 } // namespace
 
 Rgb SimulateVision(Rgb colour, Vision vision) {

@@ -5,6 +5,7 @@
 #include "core/colour/VisionSimulation.h"
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WidgetHelpers.h"
 
@@ -249,10 +250,10 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
-    nudge->setObjectName(QLatin1StringView("cmdNudge"));
+    nudge->setObjectName(QLatin1StringView(names::kNudgeButton));
     nudge->setAccessibleDescription(Translated(kNudgeDescription));
     auto* close = new QPushButton(Translated(kCloseCaption), this);
-    close->setObjectName(QLatin1StringView("cmdClose"));
+    close->setObjectName(QLatin1StringView(names::kContrastCloseButton));
     buttons->addWidget(nudge);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -271,18 +272,13 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     ApplyAccessibleTexts(this);
 }
 
-void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
-    if (shown_ && *shown_ != texts) {
+void ContrastWindow::ShowContrast(const colour::ColourSet& colours) {
+    if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
     }
-    shown_ = texts;
-    colour::ColourSet colours{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        colours[i] = colour::ParseColourText(texts[i]).value_or(colour::Rgb{});
-    }
-    const QColor background =
-        ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Background)]);
+    shown_ = colours;
+    const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
     const colour::ContrastGrid grid = colour::CheckContrast(colours);
     const std::array<const colour::ContrastVerdict*, 4> onBackground = {
         &grid.text, &grid.link, &grid.visited, &grid.active};
@@ -301,16 +297,16 @@ void ContrastWindow::ShowContrast(const colour::StoredColourTexts& texts) {
     Row& links = rows_[kLinkAgainstTextRow];
     SetPaletteColour(links.sample, QPalette::Window, background);
     SetPaletteColour(links.sample, QPalette::WindowText,
-                     ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Text)]));
+                     ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]));
     SetPaletteColour(links.sample, QPalette::Link,
-                     ToQColor(colours[static_cast<std::size_t>(colour::Attribute::Link)]));
+                     ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]));
     links.ratio->setText(RatioText(grid.linkFromText));
     ShowVerdict(links.apart, grid.linkDistinguishable);
     FitPage();
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
-                                           const colour::StoredColourTexts& texts) {
+                                           const colour::ColourSet& colours) {
     if (simulated_ == nullptr) {
         // Made on first use, under the grid, so the window is built as before.
         simulated_ = Cell(this, QStringLiteral("simulatedLine"), Translated(kSimulatedDescription));
@@ -322,10 +318,6 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
     if (line == nullptr) {
         simulated_->clear();
         return;
-    }
-    colour::ColourSet colours{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        colours[i] = colour::ParseColourText(texts[i]).value_or(colour::Rgb{});
     }
     const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
     simulated_->setText(
@@ -345,42 +337,36 @@ void ContrastWindow::ShowWindow() {
 }
 
 ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
-                                                const colour::StoredColourTexts& colours) {
+                                                const colour::ColourSet& colours) {
     if (selected == colour::Attribute::Background) {
         return {std::nullopt, Translated(kNudgeBackgroundText)};
     }
-    const auto colourOf = [&colours](colour::Attribute attribute) {
-        return colour::ParseColourText(colours[static_cast<std::size_t>(attribute)]);
-    };
-    const auto foreground = colourOf(selected);
-    const auto background = colourOf(colour::Attribute::Background);
-    const auto text = colourOf(colour::Attribute::Text);
-    if (!foreground || !background || !text) {
-        return {};
-    }
+    const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
+    const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];
+    const colour::Rgb& text = colours[colour::IndexOf(colour::Attribute::Text)];
     const QString apartThreshold = ThresholdText(colour::kLinkFromText);
     // A link colour also has to stay apart from the text: the nearest colour
     // that does both, when there is one.
     if (selected == colour::Attribute::Link) {
-        if (const auto both = colour::NudgeLinkToPass(*foreground, *background, *text);
-            both && *both != *foreground) {
+        if (const auto both = colour::NudgeLinkToPass(foreground, background, text);
+            both && *both != foreground) {
             return {both, Translated(kNudgeLinkMovedText)
                               .arg(QString::fromStdString(colour::ColourText(*both)),
-                                   RatioText(colour::ContrastRatio(*both, *background)),
-                                   RatioText(colour::ContrastRatio(*both, *text)))};
+                                   RatioText(colour::ContrastRatio(*both, background)),
+                                   RatioText(colour::ContrastRatio(*both, text)))};
         }
     }
-    const std::optional<colour::Rgb> nudged = colour::NudgeToPass(*foreground, *background);
+    const std::optional<colour::Rgb> nudged = colour::NudgeToPass(foreground, background);
     if (!nudged) {
         return {std::nullopt, Translated(kNudgeImpossibleText)};
     }
     const QString shown = QString::fromStdString(colour::ColourText(*nudged));
-    const QString ratio = RatioText(colour::ContrastRatio(*nudged, *background));
-    Nudge plan = *nudged == *foreground
+    const QString ratio = RatioText(colour::ContrastRatio(*nudged, background));
+    Nudge plan = *nudged == foreground
                      ? Nudge{std::nullopt, Translated(kNudgeAlreadyPassesText).arg(shown, ratio)}
                      : Nudge{nudged, Translated(kNudgeMovedText).arg(shown, ratio)};
     if (selected == colour::Attribute::Link) {
-        const double apart = colour::ContrastRatio(*nudged, *text);
+        const double apart = colour::ContrastRatio(*nudged, text);
         if (!colour::IsLinkDistinguishable(apart)) {
             plan.message +=
                 QLatin1Char(' ') +

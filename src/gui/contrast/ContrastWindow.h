@@ -25,13 +25,13 @@ class ContrastWindow : public QWidget {
 public:
     explicit ContrastWindow(QWidget* owner);
 
-    // Refreshes the grid from the five stored colour texts; a message about
-    // other colours than these goes.
-    void ShowContrast(const colour::StoredColourTexts& texts);
+    // Refreshes the grid from the five page colours; a message about other
+    // colours than these goes.
+    void ShowContrast(const colour::ColourSet& colours);
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
-    void ShowSimulatedContrast(colour::Vision vision, const colour::StoredColourTexts& texts);
+    void ShowSimulatedContrast(colour::Vision vision, const colour::ColourSet& colours);
     [[nodiscard]] QString SimulatedContrastText() const;
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
@@ -43,7 +43,7 @@ public:
         QString message;
     };
     [[nodiscard]] static Nudge PlanNudge(colour::Attribute selected,
-                                         const colour::StoredColourTexts& colours);
+                                         const colour::ColourSet& colours);
 
     // What the grid says for one row, as shown, empty cells left out:
     // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
@@ -80,6 +80,6 @@ private:
     QVBoxLayout* lines_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* message_ = nullptr;
-    std::optional<colour::StoredColourTexts> shown_;
+    std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
 };

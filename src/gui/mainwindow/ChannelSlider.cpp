@@ -6,18 +6,25 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <numeric>
 
 namespace {
 
-constexpr int kSmallChange = 5, kLargeChange = 20;
+// Every value of an RGB slider, for its bands.
+const std::array<int, colour::kChannelValues>& AllChannelValues() {
+    static const std::array<int, colour::kChannelValues> kValues = [] {
+        std::array<int, colour::kChannelValues> values{};
+        std::iota(values.begin(), values.end(), colour::kChannelMin);
+        return values;
+    }();
+    return kValues;
+}
 
 } // namespace
 
 ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
     : QScrollBar(Qt::Horizontal, parent), channel_(channel) {
-    setRange(colour::kChannelMin, colour::kChannelMax);
-    setSingleStep(kSmallChange);
-    setPageStep(kLargeChange);
+    SetMode(colour::SliderMode::Rgb);
     // Scroll bars take no focus by default; these are Tab stops and the
     // targets of the "&Red", "&Green", "&Blue" access keys.
     setFocusPolicy(Qt::StrongFocus);
@@ -27,10 +34,28 @@ ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
     setTracking(true);
 }
 
-const std::array<QColor, 3>& ChannelSlider::BandShades() {
-    static const std::array<QColor, 3> kShades = {
-        QColor(0x5A, 0x5A, 0x5A), QColor(0xA3, 0xA3, 0xA3), QColor(0xE9, 0xE9, 0xE9)};
+void ChannelSlider::SetMode(colour::SliderMode mode) {
+    mode_ = mode;
+    const colour::SliderScale& scale = colour::ScaleOf(mode, static_cast<std::size_t>(channel_));
+    setRange(0, scale.maximum);
+    setSingleStep(scale.smallStep);
+    setPageStep(scale.largeStep);
+    update();
+}
+
+const std::array<QColor, 4>& ChannelSlider::BandShades() {
+    static const std::array<QColor, 4> kShades = {
+        QColor(0x5A, 0x5A, 0x5A), QColor(0xA3, 0xA3, 0xA3), QColor(0xE9, 0xE9, 0xE9),
+        QColor(0x24, 0x24, 0x24)};
     return kShades;
+}
+
+void ChannelSlider::SetOklchShades(const std::optional<OklchSource>& source) {
+    if (source == oklchSource_) {
+        return;
+    }
+    oklchSource_ = source;
+    update();
 }
 
 void ChannelSlider::SetContrastBands(const std::optional<BandSource>& source) {
@@ -58,17 +83,35 @@ void ChannelSlider::keyPressEvent(QKeyEvent* event) {
 
 void ChannelSlider::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (bandSource_) {
-        PaintContrastBands();
+    const std::optional<Trough> trough = TroughGeometry();
+    if (!trough) {
+        return;
+    }
+    if (mode_ == colour::SliderMode::Rgb && bandSource_) {
+        const colour::ChannelBands bands =
+            colour::ContrastBandsAlong(channel_, bandSource_->colour, bandSource_->against);
+        const std::vector<std::optional<colour::ContrastBand>> shades(bands.begin(), bands.end());
+        PaintTroughShades(*trough, AllChannelValues(), shades);
+    } else if (mode_ == colour::SliderMode::Oklch && oklchSource_) {
+        // An OKLCH slider has thousands of values: one for each pixel the
+        // thumb's middle can stand on is all a trough can show.
+        std::vector<int> values;
+        values.reserve(static_cast<std::size_t>(trough->travel) + 1);
+        for (int x = 0; x <= trough->travel; ++x) {
+            const int value =
+                QStyle::sliderValueFromPosition(minimum(), maximum(), x, trough->travel);
+            if (values.empty() || values.back() != value) {
+                values.push_back(value);
+            }
+        }
+        PaintTroughShades(*trough, values,
+                          colour::OklchTroughAlong(static_cast<std::size_t>(channel_),
+                                                   oklchSource_->place, oklchSource_->against,
+                                                   values));
     }
 }
 
-// The bands go over the trough the style has drawn, leaving out the thumb,
-// so the thumb and the arrows keep the style's look and every state it shows
-// (hover, pressed, focus). Each value's band is centred where the thumb's
-// middle sits at that value, so the thumb stands in the band of its own value;
-// the first and last bands reach out to the trough's ends.
-void ChannelSlider::PaintContrastBands() {
+std::optional<ChannelSlider::Trough> ChannelSlider::TroughGeometry() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect groove =
@@ -78,36 +121,59 @@ void ChannelSlider::PaintContrastBands() {
     // One pixel of the trough's edge stays visible above and below.
     const QRect area = groove.adjusted(0, 1, 0, -1);
     if (area.width() <= thumb.width() || area.height() <= 0) {
-        return;
+        return std::nullopt;
     }
+    return Trough{area, thumb, area.width() - thumb.width()};
+}
+
+// The shades go over the trough the style has drawn, leaving out the thumb,
+// so the thumb and the arrows keep the style's look and every state it shows
+// (hover, pressed, focus). Each value's shade is centred where the thumb's
+// middle sits at that value, so the thumb stands in the shade of its own
+// value; the first and last shades reach out to the trough's ends.
+void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int> values,
+                                      std::span<const std::optional<colour::ContrastBand>> shades) {
+    const QRect& area = trough.area;
+    const QRect& thumb = trough.thumb;
     // The trough either side of the thumb: plain rectangles paint faster than
     // a clip region around it.
     const std::array<QRect, 2> sides = {
         QRect(QPoint(area.left(), area.top()), QPoint(thumb.left() - 1, area.bottom())),
         QRect(QPoint(thumb.right() + 1, area.top()), QPoint(area.right(), area.bottom()))};
-
-    const int travel = area.width() - thumb.width();
-    const int span = maximum() - minimum();
     // The x where the thumb's middle sits at `value`, in half-pixels summed
     // from both neighbours: the edge between value-1 and value.
     const auto edgeBefore = [&](int value) {
-        const int left = QStyle::sliderPositionFromValue(minimum(), maximum(), value - 1, travel);
-        const int right = QStyle::sliderPositionFromValue(minimum(), maximum(), value, travel);
+        const int left =
+            QStyle::sliderPositionFromValue(minimum(), maximum(), value - 1, trough.travel);
+        const int right =
+            QStyle::sliderPositionFromValue(minimum(), maximum(), value, trough.travel);
         return area.left() + thumb.width() / 2 + (left + right + 1) / 2;
     };
     QPainter painter(this);
-    const colour::ChannelBands bands =
-        colour::ContrastBandsAlong(channel_, bandSource_->colour, bandSource_->against);
-    for (const colour::BandRun& run : colour::BandRuns(bands)) {
-        const int x0 = run.first <= minimum() ? area.left() : edgeBefore(run.first);
-        const int x1 =
-            run.last >= maximum() || span <= 0 ? area.right() + 1 : edgeBefore(run.last + 1);
-        const QRect band(x0, area.top(), x1 - x0, area.height());
-        for (const QRect& side : sides) {
-            const QRect shown = band & side;
-            if (!shown.isEmpty()) {
-                painter.fillRect(shown, BandShades()[static_cast<std::size_t>(run.band)]);
+    const auto& colours = BandShades();
+    const QBrush outsideStripes(colours[static_cast<std::size_t>(colour::ContrastBand::Aa)],
+                                Qt::BDiagPattern);
+    std::size_t first = 0;
+    while (first < values.size()) {
+        std::size_t next = first + 1;
+        while (next < values.size() && shades[next] == shades[first]) {
+            ++next;
+        }
+        if (shades[first]) {
+            const int x0 = values[first] <= minimum() ? area.left() : edgeBefore(values[first]);
+            const int x1 = next == values.size() ? area.right() + 1 : edgeBefore(values[next]);
+            const QRect band(x0, area.top(), x1 - x0, area.height());
+            const auto shade = static_cast<std::size_t>(*shades[first]);
+            for (const QRect& side : sides) {
+                const QRect shown = band & side;
+                if (!shown.isEmpty()) {
+                    painter.fillRect(shown, colours[shade]);
+                    if (*shades[first] == colour::ContrastBand::OutsideSrgb) {
+                        painter.fillRect(shown, outsideStripes);
+                    }
+                }
             }
         }
+        first = next;
     }
 }

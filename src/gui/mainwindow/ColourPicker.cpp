@@ -1,8 +1,10 @@
 #include "gui/mainwindow/ColourPicker.h"
 
+#include "core/colour/ChannelText.h"
 #include "core/help/HelpTopics.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
@@ -16,6 +18,7 @@
 #include <optional>
 
 using colour::Attribute;
+using colour::IndexOf;
 
 namespace {
 
@@ -24,8 +27,6 @@ namespace {
 // The picker takes the client area above the row of buttons.
 constexpr TwipPlace kPickerArea{0, 0, 7320, 4500};
 
-const QColor kPaneGrey(192, 192, 192);
-const QColor kPreviewLabelGrey(64, 64, 64);
 const QColor kReadoutBlue(0, 0, 255);
 constexpr double kReadoutFontPoints = 9.75;
 
@@ -49,25 +50,56 @@ struct ChannelRow {
 
 // In colour::Channel order: red, green, blue.
 constexpr std::array<ChannelRow, 3> kChannels = {{
-    {"hsbRed", QT_TRANSLATE_NOOP("ColourPicker", "&Red"), "Label2", "lblRed", "lblRedHex",
-     "lblBkgrdRed", 600, 360, 2280, 2520, QT_TRANSLATE_NOOP("ColourPicker", "Red"),
+    {names::kRedSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Red"), names::kRedCaption,
+     names::kRedReadout, names::kRedHexReadout, names::kRedChannelText, 600, 360, 2280, 2520,
+     QT_TRANSLATE_NOOP("ColourPicker", "Red"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red channel in hexadecimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Red part of the colour text")},
-    {"hsbGreen", QT_TRANSLATE_NOOP("ColourPicker", "&Green"), "Label3", "lblGreen", "lblGreenHex",
-     "lblBkgrdGreen", 840, 840, 2760, 3000, QT_TRANSLATE_NOOP("ColourPicker", "Green"),
+    {names::kGreenSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Green"), names::kGreenCaption,
+     names::kGreenReadout, names::kGreenHexReadout, names::kGreenChannelText, 840, 840, 2760, 3000,
+     QT_TRANSLATE_NOOP("ColourPicker", "Green"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green channel in hexadecimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Green part of the colour text")},
-    {"hsbBlue", QT_TRANSLATE_NOOP("ColourPicker", "&Blue"), "Label4", "lblBlue", "lblBlueHex",
-     "lblBkgrdBlue", 1080, 1320, 3240, 3480, QT_TRANSLATE_NOOP("ColourPicker", "Blue"),
+    {names::kBlueSlider, QT_TRANSLATE_NOOP("ColourPicker", "&Blue"), names::kBlueCaption,
+     names::kBlueReadout, names::kBlueHexReadout, names::kBlueChannelText, 1080, 1320, 3240, 3480,
+     QT_TRANSLATE_NOOP("ColourPicker", "Blue"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel of the colour, 0 to 255"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in decimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue channel in hexadecimal"),
      QT_TRANSLATE_NOOP("ColourPicker", "Blue part of the colour text")},
 }};
+
+// The same three sliders in OKLCH, in slider order: lightness, chroma, hue.
+// Their access keys clash with none of the window's.
+struct OklchRow {
+    const char* caption;
+    const char* letter; // in the hexadecimal column, naming the row
+    const char* accessibleName;
+    const char* sliderDescription;
+    const char* valueDescription;
+};
+
+constexpr std::array<OklchRow, 3> kOklchChannels = {{
+    {QT_TRANSLATE_NOOP("ColourPicker", "&Lightness"), QT_TRANSLATE_NOOP("ColourPicker", "L"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Lightness"),
+     QT_TRANSLATE_NOOP("ColourPicker", "OKLCH lightness of the colour, 0 to 100 %"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Lightness in percent")},
+    {QT_TRANSLATE_NOOP("ColourPicker", "Chr&oma"), QT_TRANSLATE_NOOP("ColourPicker", "C"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Chroma"),
+     QT_TRANSLATE_NOOP("ColourPicker", "OKLCH chroma of the colour, 0 to 0.37"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Chroma")},
+    {QT_TRANSLATE_NOOP("ColourPicker", "H&ue"), QT_TRANSLATE_NOOP("ColourPicker", "H"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Hue"),
+     QT_TRANSLATE_NOOP("ColourPicker", "OKLCH hue of the colour, 0 to 360 degrees"),
+     QT_TRANSLATE_NOOP("ColourPicker", "Hue in degrees")},
+}};
+constexpr const char* kOklchFrameCaption = QT_TRANSLATE_NOOP("ColourPicker", "OKLCH Values");
+constexpr const char* kOklchFrameDescription =
+    QT_TRANSLATE_NOOP("ColourPicker", "The colour's OKLCH lightness, chroma and hue");
 
 constexpr TwipPlace kRgbFrame{240, 240, 1575, 1575};
 constexpr const char* kRgbFrameCaption = QT_TRANSLATE_NOOP("ColourPicker", "RGB Values");
@@ -98,14 +130,16 @@ struct AttributeRow {
 };
 
 constexpr std::array<AttributeRow, colour::kAttributeCount> kAttributes = {{
-    {Attribute::Background, "optback", QT_TRANSLATE_NOOP("ColourPicker", "Background "), 360,
-     "Picture1"},
-    {Attribute::Text, "opttext", QT_TRANSLATE_NOOP("ColourPicker", "Text Color"), 720, "lbltext"},
-    {Attribute::Link, "optlink", QT_TRANSLATE_NOOP("ColourPicker", "Link"), 1080, "lbllink"},
-    {Attribute::VisitedLink, "optvlink", QT_TRANSLATE_NOOP("ColourPicker", "Visited Link"), 1440,
-     "lblvlink"},
-    {Attribute::ActiveLink, "optalink", QT_TRANSLATE_NOOP("ColourPicker", "Active Link"), 1800,
-     "lblalink"},
+    {Attribute::Background, names::kBackgroundOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Background "), 360, names::kPreviewPane},
+    {Attribute::Text, names::kTextOption, QT_TRANSLATE_NOOP("ColourPicker", "Text Color"), 720,
+     names::kTextSample},
+    {Attribute::Link, names::kLinkOption, QT_TRANSLATE_NOOP("ColourPicker", "Link"), 1080,
+     names::kLinkSample},
+    {Attribute::VisitedLink, names::kVisitedLinkOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Visited Link"), 1440, names::kVisitedLinkSample},
+    {Attribute::ActiveLink, names::kActiveLinkOption,
+     QT_TRANSLATE_NOOP("ColourPicker", "Active Link"), 1800, names::kActiveLinkSample},
 }};
 
 // The arrow keys walk the option group in this order, not the on-screen one.
@@ -125,22 +159,22 @@ struct PreviewLabel {
 };
 
 constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
-    {"lbllink", QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
-    {"lbltext",
+    {names::kLinkSample, QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
+    {names::kTextSample,
      QT_TRANSLATE_NOOP("ColourPicker",
                        "This will be the color of the text throughout your web page document."),
      {180, 1080, 2055, 615}},
-    {"lblvlink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Visited Links"), {255, 2160}},
-    {"lblalink", QT_TRANSLATE_NOOP("ColourPicker", "Color of Active Links"), {255, 2760}},
+    {names::kVisitedLinkSample,
+     QT_TRANSLATE_NOOP("ColourPicker", "Color of Visited Links"),
+     {255, 2160}},
+    {names::kActiveLinkSample,
+     QT_TRANSLATE_NOOP("ColourPicker", "Color of Active Links"),
+     {255, 2760}},
 }};
 
 constexpr TwipPlace kBodyTagBox{240, 3840, 6855, 615};
 constexpr const char* kBodyTagDescription =
     QT_TRANSLATE_NOOP("ColourPicker", "The BODY tag, ready to copy");
-
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
 
 QString Translated(const char* text) {
     return ColourPicker::tr(text);
@@ -160,23 +194,25 @@ QLabel* MakeReadout(QWidget* parent, const char* name, TwipPlace place, const QF
 
 // ---- Construction ------------------------------------------------------------
 
-ColourPicker::ColourPicker(QWidget* parent) : QWidget(parent) {
+ColourPicker::ColourPicker(QWidget* parent, ColourModel* model) : QWidget(parent), model_(model) {
     setObjectName(QLatin1StringView("colourPicker"));
     PlaceInTwips(this, kPickerArea);
 
     auto* rgbFrame = new QGroupBox(Translated(kRgbFrameCaption), this);
-    rgbFrame->setObjectName(QLatin1StringView("Frame1"));
+    rgbFrame_ = rgbFrame;
+    rgbFrame->setObjectName(QLatin1StringView(names::kRgbFrame));
     rgbFrame->setAccessibleName(Translated(kRgbFrameCaption));
     rgbFrame->setAccessibleDescription(Translated(kRgbFrameDescription));
     AttachHelpTopic(rgbFrame, help::kRgbValuesFrameTopic);
     PlaceInTwips(rgbFrame, kRgbFrame);
-    MakePlainLabel(rgbFrame, "Label5", Translated(kHexHeadingText), kHexHeading);
-    MakePlainLabel(rgbFrame, "Label6", Translated(kDecHeadingText), kDecHeading);
+    MakePlainLabel(rgbFrame, names::kHexHeading, Translated(kHexHeadingText), kHexHeading);
+    MakePlainLabel(rgbFrame, names::kDecHeading, Translated(kDecHeadingText), kDecHeading);
 
     BuildChannels(rgbFrame);
     BuildOptions();
     BuildPreview();
     BuildTagBox();
+    connect(model_, &ColourModel::changed, this, &ColourPicker::ShowChanges);
 }
 
 void ColourPicker::BuildChannels(QWidget* rgbFrame) {
@@ -200,7 +236,7 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
         slider->setAccessibleName(Translated(row.accessibleName));
         slider->setAccessibleDescription(Translated(row.sliderDescription));
         PlaceInTwips(slider, {kSliderLeft, row.sliderTop, kSliderWidth, kSliderHeight});
-        connect(slider, &QScrollBar::valueChanged, this, &ColourPicker::UpdateColour);
+        connect(slider, &QScrollBar::valueChanged, this, &ColourPicker::OnSliderMoved);
         sliders_[i] = slider;
 
         QLabel* caption = MakePlainLabel(this, row.captionLabel, Translated(row.caption),
@@ -209,12 +245,13 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
         caption->setFont(readoutFont);
         caption->adjustSize();
         caption->setBuddy(slider);
+        readouts.caption = caption;
     }
 }
 
 void ColourPicker::BuildOptions() {
     auto* frame = new QGroupBox(Translated(kAttributeFrameCaption), this);
-    frame->setObjectName(QLatin1StringView("Frame2"));
+    frame->setObjectName(QLatin1StringView(names::kAttributeFrame));
     frame->setAccessibleName(Translated(kAttributeFrameCaption));
     frame->setAccessibleDescription(Translated(kAttributeFrameDescription));
     AttachHelpTopic(frame, help::kAttributesFrameTopic);
@@ -231,23 +268,21 @@ void ColourPicker::BuildOptions() {
     }
     connect(optionGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
-            OnAttributeChosen(static_cast<Attribute>(id));
+            model_->Select(static_cast<Attribute>(id));
         }
     });
 }
 
 void ColourPicker::BuildPreview() {
     auto* pane = new QFrame(this);
-    pane->setObjectName(QLatin1StringView("Picture1"));
+    pane->setObjectName(QLatin1StringView(names::kPreviewPane));
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAutoFillBackground(true);
     pane->setAccessibleName(Translated(kPreviewName));
     pane->setAccessibleDescription(Translated(kPreviewDescription));
-    SetPaletteColour(pane, QPalette::Window, kPaneGrey);
     PlaceInTwips(pane, kPreviewPane);
     for (const PreviewLabel& row : kPreviewLabels) {
         QLabel* label = MakePlainLabel(pane, row.name, Translated(row.text), row.place);
-        SetPaletteColour(label, QPalette::WindowText, kPreviewLabelGrey);
         if (row.place.width > 0) {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -255,11 +290,12 @@ void ColourPicker::BuildPreview() {
     }
     for (const AttributeRow& row : kAttributes) {
         previewTargets_[IndexOf(row.attribute)] = ChildNamed(this, row.previewTarget);
+        ShowPreviewColour(row.attribute);
     }
 }
 
 void ColourPicker::BuildTagBox() {
-    tagBox_ = MakePlainLabel(this, "lbldone", QString(), kBodyTagBox);
+    tagBox_ = MakePlainLabel(this, names::kBodyTagBox, QString(), kBodyTagBox);
     tagBox_->setWordWrap(true);
     tagBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -269,60 +305,160 @@ void ColourPicker::BuildTagBox() {
     // would otherwise write white on it.
     SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
     SetPaletteColour(tagBox_, QPalette::WindowText, Qt::black);
-    tagBox_->setText(QString::fromStdString(colours_.BodyTag()));
+    tagBox_->setText(QString::fromStdString(model_->Colours().BodyTag()));
 }
 
 // ---- Colour update -----------------------------------------------------------------
 
-void ColourPicker::ShowChannelValues() {
-    for (std::size_t i = 0; i < sliders_.size(); ++i) {
-        const colour::ChannelTexts texts =
-            colour::ReadChannel(static_cast<colour::Channel>(i), sliders_[i]->value());
-        readouts_[i].decimal->setText(QString::fromStdString(texts.decimal));
-        readouts_[i].hex->setText(QString::fromStdString(texts.hex));
-        readouts_[i].text->setText(QString::fromStdString(texts.channel));
+void ColourPicker::OnSliderMoved() {
+    colour::Rgb colour{sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()};
+    if (mode_ == colour::SliderMode::Oklch) {
+        const colour::OklchPlace place = {sliders_[0]->value(), sliders_[1]->value(),
+                                          sliders_[2]->value()};
+        // Back where they were placed, the sliders give back that colour, so
+        // a step there and back changes nothing.
+        colour = place == placedAt_ ? placedColour_ : colour::ColourAtOklchPlace(place);
+        oklchPlace_ = place;
     }
-}
-
-void ColourPicker::ApplyAttributeColor() {
-    // The colour text is read back from the channel texts, so it is exactly
-    // what the last ShowChannelValues wrote.
-    const QString colourText =
-        readouts_[0].text->text() + readouts_[1].text->text() + readouts_[2].text->text();
-    ShowPreviewColour(colours_.Selected(),
-                      {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()});
-    colours_.ApplyToSelected(colourText.toStdString());
-    ShowBodyTag();
-    ShowContrastBands();
+    slidersLead_ = true;
+    model_->ChooseAndApply(colour);
+    slidersLead_ = false;
 }
 
 void ColourPicker::UpdateColour() {
     ShowChannelValues();
-    ApplyAttributeColor();
+    model_->ApplyChosen();
+}
+
+void ColourPicker::SetSelectedColour(const colour::Rgb& rgb) {
+    model_->ChooseAndApply(rgb);
+}
+
+void ColourPicker::SetAllColours(const colour::ColourSet& colours) {
+    model_->SetAll(colours);
+}
+
+void ColourPicker::ShowChanges(ColourModel::Changes what) {
+    if (what.testFlag(ColourModel::Change::Chosen)) {
+        if (!slidersLead_) {
+            PlaceSliders();
+        }
+        ShowChannelValues();
+    }
+    if (what.testFlag(ColourModel::Change::AllColours)) {
+        for (const Attribute attribute : colour::kAllAttributes) {
+            ShowPreviewColour(attribute);
+        }
+    } else if (what.testFlag(ColourModel::Change::SelectedColour)) {
+        ShowPreviewColour(model_->Selected());
+    }
+    if (what.testAnyFlags(ColourModel::Change::SelectedColour | ColourModel::Change::AllColours)) {
+        ShowBodyTag();
+    }
+    if (what.testFlag(ColourModel::Change::Selection)) {
+        ShowSelection();
+    }
+    ShowContrastBands();
+}
+
+void ColourPicker::PlaceSliders() {
+    const colour::Rgb chosen = model_->Chosen();
+    std::array<int, 3> values = {chosen.red, chosen.green, chosen.blue};
+    if (mode_ == colour::SliderMode::Oklch) {
+        oklchPlace_ = colour::OklchPlaceOf(chosen, oklchPlace_[2]);
+        placedAt_ = oklchPlace_;
+        placedColour_ = chosen;
+        values = oklchPlace_;
+    }
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        const QSignalBlocker quiet(sliders_[i]);
+        sliders_[i]->setValue(values[i]);
+    }
+}
+
+void ColourPicker::ShowChannelValues() {
+    const colour::Rgb chosen = model_->Chosen();
+    const std::array<int, 3> values = {chosen.red, chosen.green, chosen.blue};
+    const bool oklch = mode_ == colour::SliderMode::Oklch;
+    const std::array<std::string, 3> oklchReadouts =
+        oklch ? colour::OklchReadouts(chosen) : std::array<std::string, 3>{};
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        const colour::ChannelTexts texts =
+            colour::ReadChannel(static_cast<colour::Channel>(i), values[i]);
+        // The channel texts make the colour text in both modes.
+        readouts_[i].text->setText(QString::fromStdString(texts.channel));
+        if (oklch) {
+            readouts_[i].decimal->setText(QString::fromStdString(oklchReadouts[i]));
+        } else {
+            readouts_[i].decimal->setText(QString::fromStdString(texts.decimal));
+            readouts_[i].hex->setText(QString::fromStdString(texts.hex));
+        }
+    }
+}
+
+void ColourPicker::SetSlidersInOklch(bool oklch) {
+    const colour::SliderMode mode = oklch ? colour::SliderMode::Oklch : colour::SliderMode::Rgb;
+    if (mode == mode_) {
+        return;
+    }
+    mode_ = mode;
+    for (ChannelSlider* slider : sliders_) {
+        const QSignalBlocker quiet(slider);
+        slider->SetMode(mode);
+    }
+    // Only the sliders move: the colour stays as the model holds it.
+    PlaceSliders();
+    ShowSliderCaptions();
+    ShowChannelValues();
+    ShowContrastBands();
+}
+
+void ColourPicker::ShowSliderCaptions() {
+    const bool oklch = mode_ == colour::SliderMode::Oklch;
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        const ChannelRow& rgb = kChannels[i];
+        const OklchRow& row = kOklchChannels[i];
+        ChannelReadouts& readouts = readouts_[i];
+        readouts.caption->setText(Translated(oklch ? row.caption : rgb.caption));
+        readouts.caption->adjustSize();
+        sliders_[i]->setAccessibleName(Translated(oklch ? row.accessibleName : rgb.accessibleName));
+        sliders_[i]->setAccessibleDescription(
+            Translated(oklch ? row.sliderDescription : rgb.sliderDescription));
+        readouts.decimal->setAccessibleDescription(
+            Translated(oklch ? row.valueDescription : rgb.decimalDescription));
+        readouts.hex->setAccessibleDescription(
+            Translated(oklch ? row.accessibleName : rgb.hexDescription));
+        if (oklch) {
+            readouts.hex->setText(Translated(row.letter));
+        }
+    }
+    // The column headings name hexadecimal and decimal values, which the
+    // OKLCH rows are not: each row's letter names it instead.
+    for (const char* heading : {names::kHexHeading, names::kDecHeading}) {
+        ChildNamed(rgbFrame_, heading)->setVisible(!oklch);
+    }
+    auto* frame = static_cast<QGroupBox*>(rgbFrame_);
+    frame->setTitle(Translated(oklch ? kOklchFrameCaption : kRgbFrameCaption));
+    frame->setAccessibleName(frame->title());
+    frame->setAccessibleDescription(
+        Translated(oklch ? kOklchFrameDescription : kRgbFrameDescription));
 }
 
 void ColourPicker::ShowBodyTag() {
-    tagBox_->setText(QString::fromStdString(colours_.BodyTag()));
-    emit bodyTagChanged(tagBox_->text());
+    tagBox_->setText(QString::fromStdString(model_->Colours().BodyTag()));
 }
 
-QString ColourPicker::BodyTag() const {
-    return tagBox_->text();
-}
-
-void ColourPicker::ShowPreviewColour(Attribute attribute, const colour::Rgb& rgb) {
+void ColourPicker::ShowPreviewColour(Attribute attribute) {
     QWidget* target = previewTargets_[IndexOf(attribute)];
     const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
-    const colour::Rgb seen = colour::SimulateVision(rgb, vision_);
+    const colour::Rgb seen = colour::SimulateVision(model_->Colours().Colour(attribute), vision_);
     SetPaletteColour(target, role, QColor(seen.red, seen.green, seen.blue));
 }
 
 void ColourPicker::SetPreviewVision(colour::Vision vision) {
     vision_ = vision;
     for (const Attribute attribute : colour::kAllAttributes) {
-        if (const auto stored = colour::ParseColourText(colours_.Stored(attribute))) {
-            ShowPreviewColour(attribute, *stored);
-        }
+        ShowPreviewColour(attribute);
     }
 }
 
@@ -332,45 +468,25 @@ void ColourPicker::SetContrastBandsShown(bool shown) {
 }
 
 void ColourPicker::ShowContrastBands() {
-    std::optional<ChannelSlider::BandSource> source;
+    std::optional<colour::Rgb> against;
     if (bandsShown_) {
         // The slider colour moves; the colour it must stand out from holds.
         const Attribute judgedAgainst =
-            colours_.Selected() == Attribute::Background ? Attribute::Text : Attribute::Background;
-        source = ChannelSlider::BandSource{
-            {sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value()},
-            colour::ParseColourText(colours_.Stored(judgedAgainst)).value_or(colour::Rgb{})};
+            model_->Selected() == Attribute::Background ? Attribute::Text : Attribute::Background;
+        against = model_->Colours().Colour(judgedAgainst);
+    }
+    std::optional<ChannelSlider::BandSource> rgbSource;
+    std::optional<ChannelSlider::OklchSource> oklchSource;
+    if (mode_ == colour::SliderMode::Oklch) {
+        // Where sRGB ends shows whether or not the bands do.
+        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against};
+    } else if (against) {
+        rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against};
     }
     for (ChannelSlider* slider : sliders_) {
-        slider->SetContrastBands(source);
+        slider->SetContrastBands(rgbSource);
+        slider->SetOklchShades(oklchSource);
     }
-}
-
-void ColourPicker::SetSlidersQuietly(const colour::Rgb& rgb) {
-    const std::array<int, 3> values = {rgb.red, rgb.green, rgb.blue};
-    for (std::size_t i = 0; i < sliders_.size(); ++i) {
-        const QSignalBlocker quiet(sliders_[i]);
-        sliders_[i]->setValue(values[i]);
-    }
-}
-
-void ColourPicker::SetSelectedColour(const colour::Rgb& rgb) {
-    SetSlidersQuietly(rgb);
-    UpdateColour();
-}
-
-void ColourPicker::SetAllColours(const colour::ColourSet& colours) {
-    colour::StoredColourTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = colour::ColourText(colours[i]);
-        ShowPreviewColour(colour::kAllAttributes[i], colours[i]);
-    }
-    colours_.SetAllStored(texts);
-    // The sliders take the selected attribute's new colour, so Copy keeps it.
-    SetSlidersQuietly(colours[IndexOf(colours_.Selected())]);
-    ShowChannelValues();
-    ShowBodyTag();
-    ShowContrastBands();
 }
 
 // ---- Attribute selection -----------------------------------------------------------
@@ -378,18 +494,20 @@ void ColourPicker::SetAllColours(const colour::ColourSet& colours) {
 void ColourPicker::SelectAttribute(Attribute attribute) {
     QRadioButton* option = options_[IndexOf(attribute)];
     if (option->isChecked()) {
-        OnAttributeChosen(attribute);
+        model_->Select(attribute);
     } else {
         // Checking it counts as a click on the option: the rest follows from there.
         option->setChecked(true);
     }
 }
 
-void ColourPicker::OnAttributeChosen(Attribute attribute) {
-    colours_.Select(attribute);
+void ColourPicker::ShowSelection() {
+    QRadioButton* option = options_[IndexOf(model_->Selected())];
+    if (!option->isChecked()) {
+        const QSignalBlocker quiet(optionGroup_);
+        option->setChecked(true);
+    }
     KeepOptionGroupOneTabStop();
-    ShowContrastBands();
-    emit attributeSelected(attribute);
 }
 
 void ColourPicker::KeepOptionGroupOneTabStop() {
@@ -401,7 +519,7 @@ void ColourPicker::KeepOptionGroupOneTabStop() {
 
 void ColourPicker::MoveWithinOptionGroup(int step) {
     const auto* current =
-        std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(), colours_.Selected());
+        std::find(kOptionArrowOrder.begin(), kOptionArrowOrder.end(), model_->Selected());
     const auto count = static_cast<int>(kOptionArrowOrder.size());
     const int next = (static_cast<int>(current - kOptionArrowOrder.begin()) + step + count) % count;
     QRadioButton* option = options_[IndexOf(kOptionArrowOrder[static_cast<std::size_t>(next)])];

@@ -1,21 +1,20 @@
 // The colour picker: the three channel sliders with their read-outs and
 // channel texts, the attribute options, the preview pane and the BODY tag box.
-// It owns the page's five colours; the main window around it holds the menus,
-// the buttons and the other windows.
+// It shows the page's colours as the ColourModel holds them; the main window
+// around it holds the menus, the buttons and the other windows.
 //
-// A slider event runs one colour update: ShowChannelValues (read-outs and
-// channel texts from colour::ReadChannel), then ApplyAttributeColor (the
-// selected attribute takes the colour text in colour::PageColours, the
-// preview takes the colour, seen as the chosen vision shows it; the tag box
-// shows the rebuilt BODY tag), then bodyTagChanged, then the sliders learn what
-// their contrast bands judge (they work the bands out when they paint).
+// A slider event runs one colour update: the model chooses the sliders'
+// colour and gives it to the selected attribute, and its change notice
+// redraws what changed: read-outs and channel texts (colour::ReadChannel),
+// the preview, seen as the chosen vision shows it, the rebuilt BODY tag, and
+// the contrast bands the sliders work out when they paint.
 #pragma once
 
-#include "core/colour/ChannelText.h"
-#include "core/colour/ColourParse.h"
+#include "core/colour/OklchSliders.h"
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
 #include "core/colour/VisionSimulation.h"
+#include "gui/mainwindow/ColourModel.h"
 
 #include <QWidget>
 #include <array>
@@ -30,24 +29,15 @@ class ColourPicker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ColourPicker(QWidget* parent);
+    ColourPicker(QWidget* parent, ColourModel* model);
 
-    // Read-outs and channel texts from the current slider values.
-    void ShowChannelValues();
-    // The selected attribute takes the current colour; the BODY tag is rebuilt.
-    void ApplyAttributeColor();
-    // The two above, in that order: what every slider event runs.
+    // The colour update the Copy button and start-up run: the selected
+    // attribute takes the colour on the sliders.
     void UpdateColour();
 
     // Switches the attribute's option on, as a click on it would.
     void SelectAttribute(colour::Attribute attribute);
-    [[nodiscard]] colour::Attribute SelectedAttribute() const { return colours_.Selected(); }
-
-    // The BODY tag as the tag box shows it.
-    [[nodiscard]] QString BodyTag() const;
-    [[nodiscard]] const colour::StoredColourTexts& StoredColours() const {
-        return colours_.AllStored();
-    }
+    [[nodiscard]] colour::Attribute SelectedAttribute() const { return model_->Selected(); }
 
     // Moves the sliders to a colour and runs one colour update, exactly as if
     // they had been dragged there.
@@ -61,6 +51,12 @@ public:
     void SetContrastBandsShown(bool shown);
     [[nodiscard]] bool ContrastBandsShown() const { return bandsShown_; }
 
+    // The sliders as OKLCH lightness, chroma and hue, or as red, green and
+    // blue: captions, read-outs, access keys and steps follow, and the
+    // sliders move to the chosen colour, which stays as it is.
+    void SetSlidersInOklch(bool oklch);
+    [[nodiscard]] bool SlidersInOklch() const { return mode_ == colour::SliderMode::Oklch; }
+
     // The preview pane as seen with a colour-vision deficiency: its background
     // and sample texts only. The read-outs, the tag and what is copied keep
     // the real colours.
@@ -73,12 +69,6 @@ public:
         return options_;
     }
 
-signals:
-    // After every colour update and every change of all five colours.
-    void bodyTagChanged(const QString& tag);
-    // An attribute was selected, by its option or through SelectAttribute.
-    void attributeSelected(colour::Attribute attribute);
-
 protected:
     // The option group's arrow keys walk the attributes in their own order.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,21 +78,39 @@ private:
         QLabel* decimal = nullptr;
         QLabel* hex = nullptr;
         QLabel* text = nullptr;
+        QLabel* caption = nullptr;
     };
 
     void BuildChannels(QWidget* rgbFrame);
     void BuildPreview();
     void BuildOptions();
     void BuildTagBox();
-    void OnAttributeChosen(colour::Attribute attribute);
+    // The views, drawn from the model when its notice says what changed.
+    void ShowChanges(ColourModel::Changes what);
+    void ShowChannelValues();
+    void ShowPreviewColour(colour::Attribute attribute);
+    void ShowBodyTag();
+    void ShowSelection();
+    void ShowContrastBands();
+    void PlaceSliders();
+    void ShowSliderCaptions();
+
+    void OnSliderMoved();
     void KeepOptionGroupOneTabStop();
     void MoveWithinOptionGroup(int step);
-    void ShowPreviewColour(colour::Attribute attribute, const colour::Rgb& rgb);
-    void SetSlidersQuietly(const colour::Rgb& rgb);
-    void ShowBodyTag();
-    void ShowContrastBands();
 
-    colour::PageColours colours_;
+    ColourModel* model_;
+    // While a slider event hands its colour to the model, the sliders stay
+    // where the user put them.
+    bool slidersLead_ = false;
+    colour::SliderMode mode_ = colour::SliderMode::Rgb;
+    // In OKLCH: where the sliders stand (they hold more than the colour: a
+    // grey's hue, a place past the edge of sRGB), and the colour they were
+    // last placed at, which they give back when they return to that place.
+    colour::OklchPlace oklchPlace_{};
+    colour::OklchPlace placedAt_{};
+    colour::Rgb placedColour_;
+    QWidget* rgbFrame_ = nullptr;
     std::array<ChannelSlider*, 3> sliders_{};
     std::array<ChannelReadouts, 3> readouts_{};
     std::array<QRadioButton*, colour::kAttributeCount> options_{};

@@ -13,6 +13,7 @@
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -23,6 +24,7 @@
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -47,6 +49,7 @@
 #include <vector>
 
 using colour::Attribute;
+using colour::IndexOf;
 
 namespace {
 
@@ -129,21 +132,24 @@ struct ButtonRow {
 constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
 constexpr auto kButtons = std::to_array<ButtonRow>({
-    {"cmdPaste", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr, help::kCopyButtonTopic,
-     false, &MainWindow::BodyTagToCopy, QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
-    {"Command3", QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout, 0, true},
-    {"cmdmeta", QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560, &MainWindow::ShowKeywordsWindow,
-     help::kMetaKeywordsButtonTopic},
-    {"Command4", QT_TRANSLATE_NOOP("MainWindow", "M&eta Con"), 3720,
+    {names::kCopyButton, QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr,
+     help::kCopyButtonTopic, false, &MainWindow::BodyTagToCopy,
+     QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
+    {names::kAboutButton, QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout,
+     0, true},
+    {names::kMetaKeyButton, QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560,
+     &MainWindow::ShowKeywordsWindow, help::kMetaKeywordsButtonTopic},
+    {names::kMetaConButton, QT_TRANSLATE_NOOP("MainWindow", "M&eta Con"), 3720,
      &MainWindow::ShowDescriptionWindow, help::kMetaDescriptionButtonTopic},
-    {"Command2", QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920, &MainWindow::ShowProgramHelp, 0,
-     true},
-    {"Command1", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 6120, &MainWindow::Exit},
+    {names::kHelpButton, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920,
+     &MainWindow::ShowProgramHelp, 0, true},
+    {names::kExitButton, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 6120, &MainWindow::Exit},
 });
 
 // The Tab order after the three sliders; the option group comes after "&Copy".
-constexpr std::array kTabOrderBeforeOptions = {"Command1", "cmdPaste"};
-constexpr std::array kTabOrderAfterOptions = {"Command2", "Command3", "cmdmeta", "Command4"};
+constexpr std::array kTabOrderBeforeOptions = {names::kExitButton, names::kCopyButton};
+constexpr std::array kTabOrderAfterOptions = {names::kHelpButton, names::kAboutButton,
+                                              names::kMetaKeyButton, names::kMetaConButton};
 
 // ---- The menu bar: one row per entry, with what it does --------------------------
 
@@ -175,6 +181,8 @@ struct MenuRow {
     CopyTold told = CopyTold::Name;
     // A shortcut that is no standard key.
     QKeyCombination keys = {};
+    // Toggle rows: checked when the window opens.
+    bool onAtStart = true;
 };
 
 // The only ways to write a row: every entry says what it does.
@@ -225,11 +233,13 @@ constexpr MenuRow Submenu(const char* name, const char* caption, std::span<const
             QKeySequence::UnknownKey, entries};
 }
 
-// A checkable entry, on at start, whose handler is told when the user turns it
-// on or off.
-constexpr MenuRow Toggle(const char* name, const char* caption, void (MainWindow::*toggle)(bool)) {
+// A checkable entry, on at start unless told otherwise, whose handler is
+// told when the user turns it on or off.
+constexpr MenuRow Toggle(const char* name, const char* caption, void (MainWindow::*toggle)(bool),
+                         bool onAtStart = true) {
     MenuRow row{MenuRow::Kind::Toggle, name, caption};
     row.toggle = toggle;
+    row.onAtStart = onAtStart;
     return row;
 }
 // A checkable entry that sets how the preview is seen; the entries share one
@@ -241,21 +251,21 @@ constexpr MenuRow VisionChoice(const char* name, const char* caption, colour::Vi
 }
 
 constexpr std::array kFileMenu = {
-    Command("mnu_file_metakeys", QT_TRANSLATE_NOOP("MainWindow", "&Meta Keywords"),
+    Command(names::kFileMetakeysEntry, QT_TRANSLATE_NOOP("MainWindow", "&Meta Keywords"),
             &MainWindow::ShowKeywordsWindow),
-    Command("mnu_file_metacontents", QT_TRANSLATE_NOOP("MainWindow", "M&eta Contents"),
+    Command(names::kFileMetacontentsEntry, QT_TRANSLATE_NOOP("MainWindow", "M&eta Contents"),
             &MainWindow::ShowDescriptionWindow),
     Separator(),
-    Copy("mnu_file_addmin", QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
+    Copy(names::kFileAddminEntry, QT_TRANSLATE_NOOP("MainWindow", "&Copy minimal HTML code"),
          &MainWindow::MinimalPageToCopy, QT_TRANSLATE_NOOP("MainWindow", "Minimal HTML page"),
          CopyTold::NameAndLength),
     Separator(),
-    Command("mnu_file_exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), &MainWindow::Exit),
+    Command(names::kFileExitEntry, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), &MainWindow::Exit),
     Separator(),
-    Copy("mnu_file_css", QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
+    Copy(names::kFileCssEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CS&S"),
          &MainWindow::ColoursAsCssToCopy, QT_TRANSLATE_NOOP("MainWindow", "CSS colour rules"),
          CopyTold::NameAndLength),
-    Copy("mnu_file_html5", QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
+    Copy(names::kFileHtml5Entry, QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
          &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
          CopyTold::NameAndLength),
 };
@@ -263,124 +273,132 @@ constexpr std::array kFileMenu = {
 // The recent sets themselves go in above these when the submenu opens.
 constexpr std::array kRecentSetsMenu = {
     Separator(),
-    Command("mnu_attrib_recent_clear", QT_TRANSLATE_NOOP("MainWindow", "&Clear list"),
+    Command(names::kAttributesRecentClearEntry, QT_TRANSLATE_NOOP("MainWindow", "&Clear list"),
             &MainWindow::ClearRecentColourSets),
 };
 
 constexpr std::array kVisionMenu = {
-    VisionChoice("mnu_vision_normal", QT_TRANSLATE_NOOP("MainWindow", "&Normal vision"),
+    VisionChoice(names::kVisionNormalEntry, QT_TRANSLATE_NOOP("MainWindow", "&Normal vision"),
                  colour::Vision::Normal),
-    VisionChoice("mnu_vision_protanopia", QT_TRANSLATE_NOOP("MainWindow", "&Protanopia"),
+    VisionChoice(names::kVisionProtanopiaEntry, QT_TRANSLATE_NOOP("MainWindow", "&Protanopia"),
                  colour::Vision::Protanopia),
-    VisionChoice("mnu_vision_deuteranopia", QT_TRANSLATE_NOOP("MainWindow", "&Deuteranopia"),
+    VisionChoice(names::kVisionDeuteranopiaEntry, QT_TRANSLATE_NOOP("MainWindow", "&Deuteranopia"),
                  colour::Vision::Deuteranopia),
-    VisionChoice("mnu_vision_tritanopia", QT_TRANSLATE_NOOP("MainWindow", "&Tritanopia"),
+    VisionChoice(names::kVisionTritanopiaEntry, QT_TRANSLATE_NOOP("MainWindow", "&Tritanopia"),
                  colour::Vision::Tritanopia),
-    VisionChoice("mnu_vision_achromatopsia", QT_TRANSLATE_NOOP("MainWindow", "&Achromatopsia"),
-                 colour::Vision::Achromatopsia),
+    VisionChoice(names::kVisionAchromatopsiaEntry,
+                 QT_TRANSLATE_NOOP("MainWindow", "&Achromatopsia"), colour::Vision::Achromatopsia),
 };
 
-constexpr const char* kPickFromScreenAction = "mnu_attrib_pick";
+constexpr const char* kPickFromScreenAction = names::kAttributesPickEntry;
+constexpr const char* kSlidersInOklchAction = names::kAttributesOklchEntry;
 constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
 constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
 
 constexpr std::array kAttributesMenu = {
-    Choice("mnu_attrib_background", QT_TRANSLATE_NOOP("MainWindow", "&Background"),
+    Choice(names::kAttributesBackgroundEntry, QT_TRANSLATE_NOOP("MainWindow", "&Background"),
            Attribute::Background),
     Separator(),
-    Choice("mnu_attrib_text", QT_TRANSLATE_NOOP("MainWindow", "&Text"), Attribute::Text),
+    Choice(names::kAttributesTextEntry, QT_TRANSLATE_NOOP("MainWindow", "&Text"), Attribute::Text),
     Separator(),
-    Choice("mnu_attrib_link", QT_TRANSLATE_NOOP("MainWindow", "&Link"), Attribute::Link),
-    Choice("mnu_attrib_vlink", QT_TRANSLATE_NOOP("MainWindow", "&VLink"), Attribute::VisitedLink),
-    Choice("mnu_attrib_alink", QT_TRANSLATE_NOOP("MainWindow", "&ALink"), Attribute::ActiveLink),
+    Choice(names::kAttributesLinkEntry, QT_TRANSLATE_NOOP("MainWindow", "&Link"), Attribute::Link),
+    Choice(names::kAttributesVlinkEntry, QT_TRANSLATE_NOOP("MainWindow", "&VLink"),
+           Attribute::VisitedLink),
+    Choice(names::kAttributesAlinkEntry, QT_TRANSLATE_NOOP("MainWindow", "&ALink"),
+           Attribute::ActiveLink),
     Separator(),
-    Command("mnu_attrib_contrast", QT_TRANSLATE_NOOP("MainWindow", "&Contrast check..."),
+    Command(names::kAttributesContrastEntry, QT_TRANSLATE_NOOP("MainWindow", "&Contrast check..."),
             &MainWindow::ShowContrastWindow),
     // Ctrl+V anywhere in the main window (it has no text box of its own).
-    Command("mnu_attrib_paste", QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
+    Command(names::kAttributesPasteEntry, QT_TRANSLATE_NOOP("MainWindow", "&Paste colours"),
             &MainWindow::PasteColours, QKeySequence::Paste),
     Separator(),
     // Typed, picked from the screen or chosen in Qt's colour dialog.
-    Command("mnu_attrib_enter", QT_TRANSLATE_NOOP("MainWindow", "&Enter colour..."),
+    Command(names::kAttributesEnterEntry, QT_TRANSLATE_NOOP("MainWindow", "&Enter colour..."),
             &MainWindow::EnterColour, QKeyCombination(Qt::CTRL, Qt::Key_E)),
     // The next click on the screen picks; the entry again (or Escape) gives up.
     Command(kPickFromScreenAction, QT_TRANSLATE_NOOP("MainWindow", "Pick from &screen"),
             &MainWindow::PickFromScreen, QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_P)),
     // Ctrl+C anywhere in the main window, as Ctrl+V pastes.
-    Copy("mnu_attrib_copyhex", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as &hex"),
+    Copy(names::kAttributesCopyhexEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colour as &hex"),
          &MainWindow::ColourTextToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
          CopyTold::NameAndText, QKeySequence::Copy),
-    Submenu("mnu_attrib_recent", QT_TRANSLATE_NOOP("MainWindow", "&Recent colour sets"),
+    Submenu(names::kAttributesRecentMenu, QT_TRANSLATE_NOOP("MainWindow", "&Recent colour sets"),
             kRecentSetsMenu),
     Separator(),
-    Toggle("mnu_attrib_bands", QT_TRANSLATE_NOOP("MainWindow", "Show contrast ba&nds"),
+    Toggle(names::kAttributesBandsEntry, QT_TRANSLATE_NOOP("MainWindow", "Show contrast ba&nds"),
            &MainWindow::ShowContrastBands),
-    Submenu("mnu_attrib_vision", QT_TRANSLATE_NOOP("MainWindow", "Preview as seen &with"),
+    Submenu(names::kAttributesVisionMenu, QT_TRANSLATE_NOOP("MainWindow", "Preview as seen &with"),
             kVisionMenu),
     Separator(),
-    Copy("mnu_attrib_copyoklch", QT_TRANSLATE_NOOP("MainWindow", "Copy colour as O&KLCH"),
+    Copy(names::kAttributesCopyoklchEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colour as O&KLCH"),
          &MainWindow::ColourAsOklchToCopy, QT_TRANSLATE_NOOP("MainWindow", "Colour"),
          CopyTold::NameAndText, QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C)),
+    Separator(),
+    // Off at start, so that the window opens with its red, green and blue.
+    Toggle(kSlidersInOklchAction, QT_TRANSLATE_NOOP("MainWindow", "Sliders in &OKLCH"),
+           &MainWindow::ShowSlidersInOklch, false),
 };
 
 constexpr std::array kPictureMenu = {
-    Snippet("mnu_insert_picture_left", QT_TRANSLATE_NOOP("MainWindow", "Align &left"),
+    Snippet(names::kInsertPictureLeftEntry, QT_TRANSLATE_NOOP("MainWindow", "Align &left"),
             &snippets::PictureLeft, QT_TRANSLATE_NOOP("MainWindow", "Left-aligned picture")),
-    Snippet("mnu_insert_picture_right", QT_TRANSLATE_NOOP("MainWindow", "Align &right"),
+    Snippet(names::kInsertPictureRightEntry, QT_TRANSLATE_NOOP("MainWindow", "Align &right"),
             &snippets::PictureRight, QT_TRANSLATE_NOOP("MainWindow", "Right-aligned picture")),
-    Snippet("mnu_insert_picture_center", QT_TRANSLATE_NOOP("MainWindow", "Align &centered"),
+    Snippet(names::kInsertPictureCenterEntry, QT_TRANSLATE_NOOP("MainWindow", "Align &centered"),
             &snippets::PictureCenter, QT_TRANSLATE_NOOP("MainWindow", "Centred picture")),
 };
 
 constexpr std::array kInsertMenu = {
-    Submenu("mnu_insert_picture", QT_TRANSLATE_NOOP("MainWindow", "&Picture"), kPictureMenu),
+    Submenu(names::kInsertPictureMenu, QT_TRANSLATE_NOOP("MainWindow", "&Picture"), kPictureMenu),
     Separator(),
-    Snippet("mnu_insert_picture_link_page",
+    Snippet(names::kInsertPictureLinkPageEntry,
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &page"),
             &snippets::PictureLinkPage,
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a page")),
-    Snippet("mnu_insert_picture_link_file",
+    Snippet(names::kInsertPictureLinkFileEntry,
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a &file"),
             &snippets::PictureLinkFile,
             QT_TRANSLATE_NOOP("MainWindow", "Picture linked to a file")),
     Separator(),
-    Snippet("mnu_insert_text_link", QT_TRANSLATE_NOOP("MainWindow", "&Text linked to a page"),
+    Snippet(names::kInsertTextLinkEntry, QT_TRANSLATE_NOOP("MainWindow", "&Text linked to a page"),
             &snippets::TextLinkPage, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a page")),
-    Snippet("mnu_insert_text_file", QT_TRANSLATE_NOOP("MainWindow", "Text lin&ked to a file"),
+    Snippet(names::kInsertTextFileEntry, QT_TRANSLATE_NOOP("MainWindow", "Text lin&ked to a file"),
             &snippets::TextLinkFile, QT_TRANSLATE_NOOP("MainWindow", "Text linked to a file")),
     Separator(),
-    Snippet("mnu_insert_mail_link", QT_TRANSLATE_NOOP("MainWindow", "&Mail link"),
+    Snippet(names::kInsertMailLinkEntry, QT_TRANSLATE_NOOP("MainWindow", "&Mail link"),
             &snippets::MailLink, QT_TRANSLATE_NOOP("MainWindow", "Mail link")),
     Separator(),
-    Snippet("mnu_insert_update_notify",
+    Snippet(names::kInsertUpdateNotifyEntry,
             QT_TRANSLATE_NOOP("MainWindow", "&Web page update notifier"), &snippets::UpdateNotifier,
             QT_TRANSLATE_NOOP("MainWindow", "Web page update notifier")),
     Separator(),
-    Snippet("mnu_insert_comments", QT_TRANSLATE_NOOP("MainWindow", "Comments"), &snippets::Comments,
-            QT_TRANSLATE_NOOP("MainWindow", "Comment")),
+    Snippet(names::kInsertCommentsEntry, QT_TRANSLATE_NOOP("MainWindow", "Comments"),
+            &snippets::Comments, QT_TRANSLATE_NOOP("MainWindow", "Comment")),
 };
 
 constexpr std::array kSearchEnginesMenu = {
-    Snippet("mnu_search_altavista", QT_TRANSLATE_NOOP("MainWindow", "&Alta Vista"),
+    Snippet(names::kSearchAltavistaEntry, QT_TRANSLATE_NOOP("MainWindow", "&Alta Vista"),
             &snippets::SearchAltaVista, QT_TRANSLATE_NOOP("MainWindow", "Alta Vista search box")),
-    Snippet("mnu_search_lycos", QT_TRANSLATE_NOOP("MainWindow", "&Lycos"), &snippets::SearchLycos,
-            QT_TRANSLATE_NOOP("MainWindow", "Lycos search box")),
-    Snippet("mnu_search_yahoo", QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"), &snippets::SearchYahoo,
-            QT_TRANSLATE_NOOP("MainWindow", "Yahoo search box")),
+    Snippet(names::kSearchLycosEntry, QT_TRANSLATE_NOOP("MainWindow", "&Lycos"),
+            &snippets::SearchLycos, QT_TRANSLATE_NOOP("MainWindow", "Lycos search box")),
+    Snippet(names::kSearchYahooEntry, QT_TRANSLATE_NOOP("MainWindow", "&Yahoo"),
+            &snippets::SearchYahoo, QT_TRANSLATE_NOOP("MainWindow", "Yahoo search box")),
 };
 
 constexpr std::array kHelpMenu = {
-    Command("mnu_help_contents", QT_TRANSLATE_NOOP("MainWindow", "&Contents"),
+    Command(names::kHelpContentsEntry, QT_TRANSLATE_NOOP("MainWindow", "&Contents"),
             &MainWindow::ShowProgramHelp),
-    Command("mnu_help_search", QT_TRANSLATE_NOOP("MainWindow", "&Search for help on..."),
+    Command(names::kHelpSearchEntry, QT_TRANSLATE_NOOP("MainWindow", "&Search for help on..."),
             &MainWindow::ShowProgramHelp),
     Separator(),
-    Command("mnu_tech_support", QT_TRANSLATE_NOOP("MainWindow", "Obtaining &Technical Support"),
+    Command(names::kTechSupportEntry,
+            QT_TRANSLATE_NOOP("MainWindow", "Obtaining &Technical Support"),
             &MainWindow::ShowSupportTopic),
     Separator(),
-    Command("mnu_help_styleguide", QT_TRANSLATE_NOOP("MainWindow", "&HTML Style Guide"),
+    Command(names::kHelpStyleguideEntry, QT_TRANSLATE_NOOP("MainWindow", "&HTML Style Guide"),
             &MainWindow::ShowStyleGuide),
-    Command("mnu_help_about", QT_TRANSLATE_NOOP("MainWindow", "&About HTML Pallux"),
+    Command(names::kHelpAboutEntry, QT_TRANSLATE_NOOP("MainWindow", "&About HTML Pallux"),
             &MainWindow::ShowAbout),
 };
 
@@ -392,24 +410,22 @@ struct MenuBarRow {
 };
 
 constexpr auto kMenuBar = std::to_array<MenuBarRow>({
-    {"mnu_file", QT_TRANSLATE_NOOP("MainWindow", "&File"), help::kFileMenuTopic, kFileMenu},
-    {"mnu_atrib", QT_TRANSLATE_NOOP("MainWindow", "&Attributes"), help::kAttributesMenuTopic,
-     kAttributesMenu},
-    {"mnu_insert", QT_TRANSLATE_NOOP("MainWindow", "&Insert"), help::kInsertMenuTopic, kInsertMenu},
-    {"mnu_search_engines", QT_TRANSLATE_NOOP("MainWindow", "&Search engines"), 0,
+    {names::kFileMenu, QT_TRANSLATE_NOOP("MainWindow", "&File"), help::kFileMenuTopic, kFileMenu},
+    {names::kAttributesMenu, QT_TRANSLATE_NOOP("MainWindow", "&Attributes"),
+     help::kAttributesMenuTopic, kAttributesMenu},
+    {names::kInsertMenu, QT_TRANSLATE_NOOP("MainWindow", "&Insert"), help::kInsertMenuTopic,
+     kInsertMenu},
+    {names::kSearchEnginesMenu, QT_TRANSLATE_NOOP("MainWindow", "&Search engines"), 0,
      kSearchEnginesMenu},
-    {"mnu_help", QT_TRANSLATE_NOOP("MainWindow", "&Help"), help::kHelpMenuTopic, kHelpMenu},
+    {names::kHelpMenu, QT_TRANSLATE_NOOP("MainWindow", "&Help"), help::kHelpMenuTopic, kHelpMenu},
 });
-
-std::size_t IndexOf(Attribute attribute) {
-    return static_cast<std::size_t>(attribute);
-}
 
 // Choices the program remembers from one run to the next, in the user's
 // configuration folder (htmlpallux/htmlpallux.conf).
 constexpr QLatin1StringView kSettingsFile("htmlpallux.conf");
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
-constexpr const char* kContrastBandsAction = "mnu_attrib_bands";
+constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
+constexpr const char* kContrastBandsAction = names::kAttributesBandsEntry;
 
 // The local moment in the system's general format: its short date, a space,
 // its long time.
@@ -438,7 +454,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Before any control exists: a screen reader may ask about each at once.
     InstallAccessibleInterfaces();
     EnsureProportionalApplicationFont(); // before the menus and every other window
-    setObjectName(QLatin1StringView("form1"));
+    setObjectName(QLatin1StringView(names::kMainWindow));
     setWindowTitle(tr(kWindowTitle));
     SetPaletteColour(this, QPalette::Window, kWindowGrey);
     SetPaletteColour(this, QPalette::WindowText, kWindowTextColour);
@@ -452,9 +468,9 @@ MainWindow::MainWindow(QWidget* parent)
     client->setMinimumSize(TwipSizeToPixels(placement::kMainWindowSize));
     setCentralWidget(client);
 
-    picker_ = new ColourPicker(client);
-    connect(picker_, &ColourPicker::bodyTagChanged, this, &MainWindow::RefreshContrast);
-    connect(picker_, &ColourPicker::attributeSelected, this, &MainWindow::ShowAttributeChecked);
+    colours_ = new ColourModel(this);
+    picker_ = new ColourPicker(client, colours_);
+    connect(colours_, &ColourModel::changed, this, &MainWindow::ShowColourChanges);
 
     BuildButtons(client);
     BuildMenus();
@@ -554,7 +570,7 @@ void MainWindow::BuildMenus() {
                 break;
             case MenuRow::Kind::Toggle:
                 action->setCheckable(true);
-                action->setChecked(true);
+                action->setChecked(row.onAtStart);
                 // Only the user's own choice: setChecked alone runs no handler.
                 connect(action, &QAction::triggered, this, row.toggle);
                 break;
@@ -582,14 +598,14 @@ void MainWindow::BuildMenus() {
     }
 
     // The recent sets' submenu fills itself when it opens; the file is read then.
-    auto* recentMenu = ChildNamed<QMenu>(this, "mnu_attrib_recent");
-    recentSets_ =
-        new RecentColourSets(recentMenu, ChildNamed<QAction>(this, "mnu_attrib_recent_clear"));
-    connect(recentSets_, &RecentColourSets::chosen, picker_, &ColourPicker::SetAllColours);
+    auto* recentMenu = ChildNamed<QMenu>(this, names::kAttributesRecentMenu);
+    recentSets_ = new RecentColourSets(
+        recentMenu, ChildNamed<QAction>(this, names::kAttributesRecentClearEntry));
+    connect(recentSets_, &RecentColourSets::chosen, colours_, &ColourModel::SetAll);
 
     // The pick is greyed, with the reason, where the screen cannot be read
     // and no desktop picker answers; looked at only when the menu opens.
-    auto* attributes = ChildNamed<QMenu>(this, "mnu_atrib");
+    auto* attributes = ChildNamed<QMenu>(this, names::kAttributesMenu);
     attributes->setToolTipsVisible(true);
     connect(attributes, &QMenu::aboutToShow, this, &MainWindow::ShowWhetherPickWorks);
 }
@@ -616,7 +632,7 @@ void MainWindow::StartUp() {
     RecordHelpOwner(this);
     SetApplicationHelpFile(QString::fromUtf8(help::kProgramHelpFile));
     picker_->SelectAttribute(Attribute::Background);
-    ShowRememberedContrastBands();
+    ShowRememberedSwitches();
     CenterWindow(this, placement::kMainWindowDivisor);
     show();
     // Paint the window once before the first update.
@@ -661,27 +677,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Picker and menu in step -------------------------------------------------------
 
-void MainWindow::ShowAttributeChecked(Attribute attribute) {
-    attributeActions_[IndexOf(attribute)]->setChecked(true);
-}
-
-void MainWindow::RefreshContrast() {
+void MainWindow::ShowColourChanges() {
+    attributeActions_[IndexOf(colours_->Selected())]->setChecked(true);
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
-        contrastWindow_->ShowContrast(picker_->StoredColours());
-        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
+        contrastWindow_->ShowContrast(colours_->Colours().All());
+        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     }
 }
 
 // ---- Contrast bands and the simulated preview ---------------------------------------
 
-void MainWindow::ShowRememberedContrastBands() {
+void MainWindow::ShowRememberedSwitches() {
     // Read once, before the first paint: a missing file or key means the
-    // default, bands shown, and the menu entry is built checked.
+    // default (bands shown, sliders in RGB), as the menu entries are built.
     const std::unique_ptr<const QSettings> settings = settings_.ForReading();
-    if (settings != nullptr && !settings->value(kContrastBandsKey, true).toBool()) {
+    if (settings == nullptr) {
+        return;
+    }
+    if (!settings->value(kContrastBandsKey, true).toBool()) {
         ChildNamed<QAction>(this, kContrastBandsAction)->setChecked(false);
         picker_->SetContrastBandsShown(false);
+    }
+    if (settings->value(kSlidersInOklchKey, false).toBool()) {
+        ChildNamed<QAction>(this, kSlidersInOklchAction)->setChecked(true);
+        picker_->SetSlidersInOklch(true);
     }
 }
 
@@ -693,15 +713,22 @@ void MainWindow::ShowContrastBands(bool shown) {
     }
 }
 
+void MainWindow::ShowSlidersInOklch(bool oklch) {
+    picker_->SetSlidersInOklch(oklch);
+    if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
+        settings->setValue(kSlidersInOklchKey, oklch);
+    }
+}
+
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
     picker_->SetPreviewVision(vision);
-    RefreshContrast();
+    ShowColourChanges();
 }
 
 // ---- Commands ----------------------------------------------------------------------
 
 QString MainWindow::BodyTag() const {
-    return picker_->BodyTag();
+    return QString::fromStdString(colours_->Colours().BodyTag());
 }
 
 QString MainWindow::BodyTagToCopy() {
@@ -711,16 +738,7 @@ QString MainWindow::BodyTagToCopy() {
 }
 
 void MainWindow::RememberColours() {
-    colour::ColourSet colours{};
-    const colour::StoredColourTexts& texts = picker_->StoredColours();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<colour::Rgb> rgb = colour::ParseColourText(texts[i]);
-        if (!rgb) {
-            return; // the program writes every colour text itself; never expected
-        }
-        colours[i] = *rgb;
-    }
-    recentSets_->Record(colours);
+    recentSets_->Record(colours_->Colours().All());
 }
 
 void MainWindow::ClearRecentColourSets() {
@@ -821,15 +839,15 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 }
 
 void MainWindow::ShowContrastWindow() {
-    EnsureContrastWindow()->ShowContrast(picker_->StoredColours());
-    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->StoredColours());
+    EnsureContrastWindow()->ShowContrast(colours_->Colours().All());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     contrastWindow_->ShowWindow();
 }
 
 void MainWindow::NudgeSelectedToPass() {
     ContrastWindow* window = EnsureContrastWindow();
     const ContrastWindow::Nudge nudge =
-        ContrastWindow::PlanNudge(picker_->SelectedAttribute(), picker_->StoredColours());
+        ContrastWindow::PlanNudge(colours_->Selected(), colours_->Colours().All());
     if (nudge.moveTo) {
         // Through the sliders, so the ordinary colour update gives the selected
         // attribute its new colour and everything shown follows.
@@ -842,11 +860,11 @@ void MainWindow::NudgeSelectedToPass() {
 
 QString MainWindow::ColoursAsCssToCopy() {
     RememberColours();
-    return QString::fromStdString(snippets::ColoursAsCss(picker_->StoredColours()));
+    return QString::fromStdString(snippets::ColoursAsCss(colours_->Colours().AllStored()));
 }
 
 QString MainWindow::Html5PageToCopy() {
-    const std::string css = snippets::ColoursAsCss(picker_->StoredColours());
+    const std::string css = snippets::ColoursAsCss(colours_->Colours().AllStored());
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
@@ -855,13 +873,11 @@ QString MainWindow::Html5PageToCopy() {
 }
 
 QString MainWindow::ColourTextToCopy() {
-    return QString::fromStdString(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
+    return QString::fromStdString(colour::ColourText(colours_->SelectedColour()));
 }
 
 QString MainWindow::ColourAsOklchToCopy() {
-    const std::optional<colour::Rgb> selected =
-        colour::ParseColourText(picker_->StoredColours()[IndexOf(picker_->SelectedAttribute())]);
-    return QString::fromStdString(colour::OklchText(selected.value_or(colour::Rgb{})));
+    return QString::fromStdString(colour::OklchText(colours_->SelectedColour()));
 }
 
 ScreenColourPick* MainWindow::EnsureScreenPick() {
@@ -911,7 +927,7 @@ void MainWindow::PickFromScreen() {
 }
 
 void MainWindow::TellAboutPick(const QString& message) {
-    auto* menu = ChildNamed<QMenu>(this, "mnu_atrib");
+    auto* menu = ChildNamed<QMenu>(this, names::kAttributesMenu);
     const QRect title = menuBar()->actionGeometry(menu->menuAction());
     CopyNotice::Show(this, QRect(menuBar()->mapToGlobal(title.topLeft()), title.size()), message);
 }
@@ -927,9 +943,7 @@ ColourEntry* MainWindow::EnsureColourEntry() {
 }
 
 void MainWindow::EnterColour() {
-    const colour::StoredColourTexts& stored = picker_->StoredColours();
-    const auto current = colour::ParseColourText(stored[IndexOf(picker_->SelectedAttribute())]);
-    EnsureColourEntry()->Open(current.value_or(colour::Rgb{}));
+    EnsureColourEntry()->Open(colours_->SelectedColour());
 }
 
 void MainWindow::PasteColours() {

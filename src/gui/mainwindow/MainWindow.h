@@ -2,12 +2,12 @@
 // buttons, the menu bar, and the program's other windows.
 //
 // How a user action travels through the layers:
-//   slider event -> ColourPicker::ShowChannelValues (core colour::ReadChannel:
-//                   read-outs and channel texts)
-//                -> ColourPicker::ApplyAttributeColor (core colour::PageColours:
-//                   the selected attribute takes the colour text, the BODY tag
-//                   is rebuilt) -> preview and tag box ("lbldone") show it
-//                -> bodyTagChanged -> the contrast window, while it is open
+//   slider event -> ColourPicker -> ColourModel (core colour::PageColours: the
+//                   colour is chosen, the selected attribute takes it)
+//                -> one change notice -> the read-outs and channel texts (core
+//                   colour::ReadChannel), the preview, the tag box ("lbldone")
+//                   with the rebuilt BODY tag, the contrast bands, and the
+//                   contrast window while it is open
 //   command      -> a row of the menu or button table -> a core text builder
 //                   (colour::, meta::, snippets::) -> CopyToClipboard, and a
 //                   note beside the button or menu naming what was copied
@@ -21,6 +21,7 @@
 #include <array>
 
 class ColourEntry;
+class ColourModel;
 class ColourPicker;
 class ContrastWindow;
 class DescriptionWindow;
@@ -46,6 +47,7 @@ public:
     void StartUp();
 
     [[nodiscard]] ColourPicker* Picker() const { return picker_; }
+    [[nodiscard]] ColourModel* Colours() const { return colours_; }
     // The BODY tag as the window shows it.
     [[nodiscard]] QString BodyTag() const;
 
@@ -86,6 +88,9 @@ public:
     // Attributes > "Show contrast ba&nds": bands on the sliders or none,
     // remembered for the next start.
     void ShowContrastBands(bool shown);
+    // Attributes > "Sliders in &OKLCH": the sliders as OKLCH lightness,
+    // chroma and hue, or red, green and blue; the colour stays. Remembered.
+    void ShowSlidersInOklch(bool oklch);
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
@@ -111,17 +116,18 @@ private:
     void BuildButtons(QWidget* client);
     void BuildMenus();
     void BuildFocusChain();
-    void ShowAttributeChecked(colour::Attribute attribute);
-    void RefreshContrast();
+    // The menu and the contrast window follow the colours' change notice.
+    void ShowColourChanges();
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
-    void ShowRememberedContrastBands();
+    void ShowRememberedSwitches();
     // Puts `text` on the clipboard and shows the note naming it (`what`)
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
     void ShowWhetherPickWorks();
     void TellAboutPick(const QString& message);
 
+    ColourModel* colours_ = nullptr;
     ColourPicker* picker_ = nullptr;
     std::array<QAction*, colour::kAttributeCount> attributeActions_{};
     KeywordsWindow* keywordsWindow_ = nullptr;
@@ -129,7 +135,8 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
-    // The switches remembered between runs (the contrast bands).
+    // The switches remembered between runs (the contrast bands, the sliders
+    // in OKLCH).
     GuardedSettings settings_;
     ScreenColourPick* screenPick_ = nullptr;
 };

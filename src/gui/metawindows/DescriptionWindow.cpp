@@ -4,6 +4,7 @@
 #include "core/meta/MetaTags.h"
 #include "gui/widgets/BoundedLineEdit.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WindowFont.h"
 
@@ -42,18 +43,18 @@ constexpr const char* kCountDescription =
 } // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : MetaWindow(owner, "Form3", tr(kTitle), placement::kDescriptionWindowSize,
+    : MetaWindow(owner, names::kDescriptionWindow, tr(kTitle), placement::kDescriptionWindowSize,
                  help::kDescriptionWindowTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/meta-description-32.png")));
     AddLabel("Label1(0)", tr(kPromptText), kPrompt);
     description_ = new BoundedLineEdit(QString(), this);
-    description_->setObjectName(QLatin1StringView("Text1"));
+    description_->setObjectName(QLatin1StringView(names::kDescriptionBox));
     description_->setAccessibleName(tr(kDescriptionName));
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
     AddLabel("Label1(1)", PasteHint(), kPasteHint);
-    AddTagBox("Label2", kTagBox, tr(kTagDescription));
-    count_ = AddLabel("lblCount", QString(), kCount);
+    AddTagBox(names::kDescriptionTagBox, kTagBox, tr(kTagDescription));
+    count_ = AddLabel(names::kDescriptionCount, QString(), kCount);
     count_->setFont(WindowFont(kCountFontPoints, false));
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count_->setAccessibleDescription(tr(kCountDescription));

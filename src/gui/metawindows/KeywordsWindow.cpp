@@ -3,6 +3,7 @@
 #include "core/help/HelpTopics.h"
 #include "gui/widgets/BoundedLineEdit.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"",  
 } // namespace
 
 KeywordsWindow::KeywordsWindow(QWidget* owner)
-    : MetaWindow(owner, "Form2", tr(kTitle), placement::kKeywordsWindowSize,
+    : MetaWindow(owner, names::kKeywordsWindow, tr(kTitle), placement::kKeywordsWindowSize,
                  help::kKeywordsWindowTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/meta-keywords-32.png")));
     AddLabel("Label1(0)", tr(kPromptText), kPrompt);
@@ -52,7 +53,7 @@ KeywordsWindow::KeywordsWindow(QWidget* owner)
         chain.push_back(box);
     }
     AddLabel("Label1(1)", PasteHint(), kPasteHint);
-    AddTagBox("lbldone", kTagBox, tr(kTagDescription));
+    AddTagBox(names::kBodyTagBox, kTagBox, tr(kTagDescription));
     AddButtons(kButtonTop);
     SetFocusChain(chain);
     FitTextsToPlaces(this);

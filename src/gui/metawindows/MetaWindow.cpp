@@ -3,6 +3,7 @@
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/WidgetHelpers.h"
 #include "gui/widgets/WindowFont.h"
 
@@ -27,10 +28,11 @@ constexpr int kButtonWidth = 975, kButtonHeight = 375;
 constexpr qsizetype kShownTagLength = 4096;
 
 constexpr auto kButtons = std::to_array<Button>({
-    {"Command1", QT_TRANSLATE_NOOP("MetaWindow", "&Copy"), 120, &MetaWindow::CopyTag},
-    {"Command3", QT_TRANSLATE_NOOP("MetaWindow", "C&lear"), 1440, &MetaWindow::ClearAll},
-    {"Command2", QT_TRANSLATE_NOOP("MetaWindow", "&Done"), 2760, &MetaWindow::Done},
-    {"Command4", QT_TRANSLATE_NOOP("MetaWindow", "&Help"), 4080, &MetaWindow::ShowHelp},
+    {names::kMetaCopyButton, QT_TRANSLATE_NOOP("MetaWindow", "&Copy"), 120, &MetaWindow::CopyTag},
+    {names::kMetaClearButton, QT_TRANSLATE_NOOP("MetaWindow", "C&lear"), 1440,
+     &MetaWindow::ClearAll},
+    {names::kMetaDoneButton, QT_TRANSLATE_NOOP("MetaWindow", "&Done"), 2760, &MetaWindow::Done},
+    {names::kMetaHelpButton, QT_TRANSLATE_NOOP("MetaWindow", "&Help"), 4080, &MetaWindow::ShowHelp},
 });
 
 // The note after "&Copy" names the tag by the window's title.
@@ -41,7 +43,8 @@ constexpr const char* kPasteHintText = QT_TRANSLATE_NOOP(
     "MetaWindow", "Paste this code into your HTML doc, between the title and body tags.");
 
 // The Tab order after the boxes.
-constexpr std::array kButtonTabOrder = {"Command1", "Command2", "Command3", "Command4"};
+constexpr std::array kButtonTabOrder = {names::kMetaCopyButton, names::kMetaDoneButton,
+                                        names::kMetaClearButton, names::kMetaHelpButton};
 
 } // namespace
 
@@ -143,7 +146,7 @@ void MetaWindow::SetTag(const QString& tag) {
 }
 
 void MetaWindow::CopyTag() {
-    auto* button = ChildNamed(this, "Command1");
+    auto* button = ChildNamed(this, names::kMetaCopyButton);
     CopyToClipboard(
         Tag(), this, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()),
         tr(kCopiedText, nullptr, static_cast<int>(CharacterCount(Tag()))).arg(windowTitle()));

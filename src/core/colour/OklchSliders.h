@@ -1,0 +1,66 @@
+// The three sliders as OKLCH lightness, chroma and hue instead of red, green
+// and blue: their scales, where they stand for a colour, the colour they give,
+// and what their troughs show.
+//
+// The sliders are whole numbers: lightness in tenths of a percent, chroma in
+// thousandths, hue in tenths of a degree. A place outside sRGB gives the most
+// chroma sRGB holds at that lightness and hue, so dragging past the edge of
+// sRGB keeps the hue.
+#pragma once
+
+#include "core/colour/ContrastBands.h"
+#include "core/colour/Rgb.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace colour {
+
+enum class SliderMode { Rgb, Oklch };
+
+// A slider's range (from 0) and its steps: arrows and arrow keys move it by
+// the small step, the trough and PageUp/PageDown by the large one.
+struct SliderScale {
+    int maximum = 0;
+    int smallStep = 0;
+    int largeStep = 0;
+};
+
+inline constexpr SliderScale kRgbScale{255, 5, 20};
+
+// Lightness 0..100 %, chroma 0..0.37, hue 0..360 degrees.
+inline constexpr std::array<SliderScale, 3> kOklchScales = {{
+    {10000, 100, 1000},
+    {3700, 50, 500},
+    {36000, 500, 3000},
+}};
+
+const SliderScale& ScaleOf(SliderMode mode, std::size_t slider);
+
+// Where the three OKLCH sliders stand: lightness, chroma, hue.
+using OklchPlace = std::array<int, 3>;
+
+// The nearest place to a colour. A grey has no hue: it keeps `hueBefore`.
+OklchPlace OklchPlaceOf(Rgb colour, int hueBefore);
+
+// The colour a place gives: the nearest 8-bit colour inside sRGB; outside, the
+// most chroma sRGB holds at that lightness and hue.
+Rgb ColourAtOklchPlace(const OklchPlace& place);
+
+// What a slider's read-outs show for a colour: "62.3 %", "0.214", "259.8°";
+// a grey's hue, which it does not have, as "—".
+std::array<std::string, 3> OklchReadouts(Rgb colour);
+
+// What the trough of OKLCH slider `slider` shows at each of `values`, the
+// other two sliders held at `place`: outside sRGB, OutsideSrgb; inside, the
+// contrast band of the colour there against `against`, or nothing without it.
+std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
+                                                          const OklchPlace& place,
+                                                          const std::optional<Rgb>& against,
+                                                          std::span<const int> values);
+
+} // namespace colour
