@@ -23,6 +23,7 @@ if [ -z "${PALLUX_PRIVATE_BUS:-}" ]; then
 fi
 
 ATSPI_PIDS=()
+# PALLUX_KEEP_ATSPI=FOLDER keeps the run's folder (Orca's output) for a look.
 trap 'cleanup; for p in "${ATSPI_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -z "${PALLUX_KEEP_ATSPI:-}" ] || cp -r "$ATSPI_SCRATCH" "$PALLUX_KEEP_ATSPI"' EXIT
 
 a11y_bus() {

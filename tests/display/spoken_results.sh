@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A screen-reader user hears every result that appears without the focus
 # moving: the real program under Orca (speech off, its debug output kept) on
-# a private session bus, driven with real keys. What Orca would have said is
-# in its debug output as "SPEECH OUTPUT: '...'" lines.
+# a private session bus. What Orca would have said is in its debug output as
+# "SPEECH OUTPUT: '...'" lines.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 command -v orca >/dev/null || fail "orca is missing (scripts/install-deps.sh installs it)"
@@ -36,10 +36,58 @@ start_orca() {
     fail "Orca did not start: $(tail -n 20 "$log" 2>/dev/null)"
 }
 
+# The program is worked through AT-SPI actions, not keys: every key sent to
+# it passes through Orca's key listener first, and on a busy machine the
+# program's bridge gives up waiting for Orca's answer and drops keys, so a
+# step would fail at random. An action runs the same code as the key, and
+# Orca still hears what follows from it.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+
+# act COMMAND PATH [TEXT]: atspi_act.py's COMMAND on the control at PATH,
+# waiting (long enough for a busy machine) until the control is there. The
+# action itself is asked for once.
+act() {
+    local status
+    for _ in $(seq 300); do
+        status=0
+        "$python" "$(dirname "$0")/atspi_act.py" "$PROGRAM_PID" "$@" || status=$?
+        [ "$status" -eq 2 ] || break
+        sleep 0.1
+    done
+    case $status in
+        0) ;;
+        2) fail "no control '$2' showed through AT-SPI" ;;
+        *) fail "could not $1 '$2'" ;;
+    esac
+}
+
+# checked PATH: waits until the control at PATH is checked.
+checked() {
+    local status
+    for _ in $(seq 300); do
+        status=0
+        "$python" "$(dirname "$0")/atspi_act.py" "$PROGRAM_PID" checked "$1" || status=$?
+        [ "$status" -eq 0 ] && return 0
+        [ "$status" -eq 2 ] || [ "$status" -eq 3 ] || fail "could not read whether '$1' is checked"
+        sleep 0.1
+    done
+    fail "'$1' did not become checked"
+}
+
+# window_gone TITLE: waits until the program has no visible window so titled.
+window_gone() {
+    for _ in $(seq 300); do
+        [ -z "$(program_window_titled "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "the window '$1' stayed open"
+}
+
 # heard TEXT: waits until Orca has spoken TEXT as a notification, the role
 # it presents when it becomes showing wherever the focus is.
 heard() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         grep -qF -- "SPEECH OUTPUT: 'notification $1" "$log" && return 0
         sleep 0.1
     done
@@ -49,50 +97,42 @@ heard() {
 start_orca
 start_program "$1"
 # Orca has the window when it reads its title.
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     grep -qF "SPEECH OUTPUT: 'HTML Pallux frame" "$log" && break
     sleep 0.1
 done
+grep -qF "SPEECH OUTPUT: 'HTML Pallux frame" "$log" || fail "Orca never read the main window"
 
 # A copy from a button: the BODY tag at start.
-keys alt+c
+act press "HTML Pallux/Copy"
 heard 'BODY tag copied (88 characters)'
 
 # A copy from a menu entry: Insert > Mail link.
-keys alt+i m
+act press "HTML Pallux/Insert/Mail link"
 heard 'Mail link copied'
 
 # A copy from a meta window's own Copy button.
-keys alt+m
-focus_window "Meta Keywords"
-type_text html
-keys alt+c
+act press "HTML Pallux/Meta Key"
+act set-text "Meta Keywords/Keyword 1" html
+act press "Meta Keywords/Copy"
 heard 'Meta Keywords tag copied (47 characters)'
-keys alt+d
+act press "Meta Keywords/Done"
+window_gone "Meta Keywords"
 
-# The description length warning, as the box goes past 160 characters (a
-# paste: 161 keys typed at machine speed flood Orca, which then drops events
-# of controls away from the focus, as it would for a person typing that fast).
-set_clipboard "$(printf 'a%.0s' $(seq 161))"
-focus_main_window
-keys alt+e
-focus_window "Meta description"
-keys ctrl+v
+# The description length warning, as the box goes past 160 characters.
+act press "HTML Pallux/Meta Con"
+act set-text "Meta description/role:text" "$(printf 'a%.0s' $(seq 161))"
 heard '161 characters: search engines show about 160'
-keys alt+d
+act press "Meta description/Done"
+window_gone "Meta description"
 
 # A nudge's result: the text (#404040 on black) moved until it passes AA.
-# (Keys reach the program only once Orca has seen them, so each menu is
-# waited for before its entry's key.)
-focus_main_window
-open_menu alt+a
-keys t
-open_menu alt+a
-keys c
-focus_window "Contrast check"
-keys alt+n
+act press "HTML Pallux/Attributes/Text"
+checked "HTML Pallux/Attributes/Text"
+act press "HTML Pallux/Attributes/Contrast check..."
+act press "Contrast check/Nudge to pass"
 heard 'Moved to #'
 
-focus_main_window
-exit_program alt+x
+act press "HTML Pallux/Exit"
+wait_for_exit
 echo "display_spoken_results: Orca spoke every result"
