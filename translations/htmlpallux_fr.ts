@@ -364,6 +364,70 @@
         <source>The BODY tag, ready to copy</source>
         <translation>La balise BODY, prête à copier</translation>
     </message>
+    <message>
+        <source>&amp;Lightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKLCH lightness of the colour, 0 to 100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightness in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chr&amp;oma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKLCH chroma of the colour, 0 to 0.37</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;ue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKLCH hue of the colour, 0 to 360 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OKLCH Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContrastWindow</name>
@@ -1068,6 +1132,10 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Contrast bands hidden</source>
         <translation>Bandes de contraste masquées</translation>
+    </message>
+    <message>
+        <source>Sliders in &amp;OKLCH</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
