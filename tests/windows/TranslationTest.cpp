@@ -362,7 +362,7 @@ private slots:
                 captions << action->text();
             }
             for (const QString& clash : Clashes(captions)) {
-                // The design's own Insert menu has two P's (&Picture and
+                // The English Insert menu has two P's (&Picture and
                 // Picture linked to a &page); its captions keep their keys.
                 if (language == QLatin1String("en") && menu->objectName() == "mnu_insert" &&
                     clash.startsWith(QLatin1String("Alt+P:"))) {

@@ -483,7 +483,7 @@ MainWindow::MainWindow(QWidget* parent)
     FitTextsToPlaces(this);
 
     // The menu bar adds its height above the client area. Its titles all
-    // show: a language whose titles need more than the design's width widens
+    // show: a language whose titles need more than the window's fixed width widens
     // the window (the controls keep their places).
     const QSize designed = TwipSizeToPixels(placement::kMainWindowSize);
     resize(std::max(designed.width(), menuBar()->sizeHint().width()),

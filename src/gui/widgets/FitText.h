@@ -1,4 +1,4 @@
-// Translated captions in the design's fixed places. A German or French
+// Translated captions in fixed places. A German or French
 // caption may be longer than the English one the place was drawn for: where
 // it cannot fit, it wraps when its place has room for more lines, and is
 // otherwise shortened with an ellipsis, the whole text then in its tooltip

@@ -1,5 +1,5 @@
 // The controls' object names, each once: the sources name controls with
-// these and the tests find them by them. Most are the design's own names.
+// these and the tests find them by them. Most are the program's original names.
 #pragma once
 
 namespace names {
