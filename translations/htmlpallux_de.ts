@@ -366,67 +366,67 @@
     </message>
     <message>
         <source>&amp;Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;lligkeit</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>OKLCH lightness of the colour, 0 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>OKLCH-Helligkeit der Farbe, 0 bis 100 %</translation>
     </message>
     <message>
         <source>Lightness in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit in Prozent</translation>
     </message>
     <message>
         <source>Chr&amp;oma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chroma</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Chroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma</translation>
     </message>
     <message>
         <source>OKLCH chroma of the colour, 0 to 0.37</source>
-        <translation type="unfinished"></translation>
+        <translation>OKLCH-Chroma der Farbe, 0 bis 0,37</translation>
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbton</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>OKLCH hue of the colour, 0 to 360 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>OKLCH-Farbton der Farbe, 0 bis 360 Grad</translation>
     </message>
     <message>
         <source>Hue in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton in Grad</translation>
     </message>
     <message>
         <source>OKLCH Values</source>
-        <translation type="unfinished"></translation>
+        <translation>OKLCH-Werte</translation>
     </message>
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, Chroma und Farbton der Farbe in OKLCH</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1135,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Sliders in &amp;OKLCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler in &amp;OKLCH</translation>
     </message>
 </context>
 <context>

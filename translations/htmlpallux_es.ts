@@ -366,67 +366,67 @@
     </message>
     <message>
         <source>&amp;Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminosidad</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad</translation>
     </message>
     <message>
         <source>OKLCH lightness of the colour, 0 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad OKLCH del color, de 0 a 100 %</translation>
     </message>
     <message>
         <source>Lightness in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad en porcentaje</translation>
     </message>
     <message>
         <source>Chr&amp;oma</source>
-        <translation type="unfinished"></translation>
+        <translation>Cr&amp;oma</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Chroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Croma</translation>
     </message>
     <message>
         <source>OKLCH chroma of the colour, 0 to 0.37</source>
-        <translation type="unfinished"></translation>
+        <translation>Croma OKLCH del color, de 0 a 0,37</translation>
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>To&amp;no</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>OKLCH hue of the colour, 0 to 360 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono OKLCH del color, de 0 a 360 grados</translation>
     </message>
     <message>
         <source>Hue in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono en grados</translation>
     </message>
     <message>
         <source>OKLCH Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores OKLCH</translation>
     </message>
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad, croma y tono OKLCH del color</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1135,7 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Sliders in &amp;OKLCH</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;slizadores en OKLCH</translation>
     </message>
 </context>
 <context>

@@ -366,67 +366,67 @@
     </message>
     <message>
         <source>&amp;Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;uminosité</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>OKLCH lightness of the colour, 0 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité OKLCH de la couleur, de 0 à 100&#xa0;%</translation>
     </message>
     <message>
         <source>Lightness in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité en pourcentage</translation>
     </message>
     <message>
         <source>Chr&amp;oma</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hroma</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Chroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma</translation>
     </message>
     <message>
         <source>OKLCH chroma of the colour, 0 to 0.37</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma OKLCH de la couleur, de 0 à 0,37</translation>
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teinte</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>OKLCH hue of the colour, 0 to 360 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte OKLCH de la couleur, de 0 à 360 degrés</translation>
     </message>
     <message>
         <source>Hue in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte en degrés</translation>
     </message>
     <message>
         <source>OKLCH Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs OKLCH</translation>
     </message>
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité, chroma et teinte OKLCH de la couleur</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1135,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Sliders in &amp;OKLCH</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;urseurs en OKLCH</translation>
     </message>
 </context>
 <context>
