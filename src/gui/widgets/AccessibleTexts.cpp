@@ -1,5 +1,7 @@
 #include "gui/widgets/AccessibleTexts.h"
 
+#include "gui/widgets/ObjectNames.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,9 +28,9 @@ QString Translated(const char* text) {
 // ---- The table --------------------------------------------------------------------
 
 // Window object names; a help window's name starts with "help:".
-constexpr const char* kMainWindow = "form1";
-constexpr const char* kKeywordsWindow = "Form2";
-constexpr const char* kDescriptionWindow = "Form3";
+using names::kDescriptionWindow;
+using names::kKeywordsWindow;
+using names::kMainWindow;
 constexpr const char* kContrastWindow = "ContrastWindow";
 constexpr const char* kHelpWindowPrefix = "help:";
 
@@ -40,34 +42,35 @@ struct ControlText {
 };
 
 constexpr auto kControlTexts = std::to_array<ControlText>({
-    {kMainWindow, "cmdPaste", nullptr,
+    {kMainWindow, names::kCopyButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the BODY tag to the clipboard")},
-    {kMainWindow, "Command3", nullptr,
+    {kMainWindow, names::kAboutButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Show the program's name and version")},
-    {kMainWindow, "cmdmeta", nullptr,
+    {kMainWindow, names::kMetaKeyButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the META keywords window")},
-    {kMainWindow, "Command4", nullptr,
+    {kMainWindow, names::kMetaConButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the META description window")},
-    {kMainWindow, "Command2", nullptr,
+    {kMainWindow, names::kHelpButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this program")},
-    {kMainWindow, "Command1", nullptr, QT_TRANSLATE_NOOP("AccessibleTexts", "Quit the program")},
-    {kKeywordsWindow, "Command1", nullptr,
+    {kMainWindow, names::kExitButton, nullptr,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Quit the program")},
+    {kKeywordsWindow, names::kMetaCopyButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the META keywords tag to the clipboard")},
-    {kDescriptionWindow, "Command1", nullptr,
+    {kDescriptionWindow, names::kMetaCopyButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Copy the META description tag to the clipboard")},
-    {kKeywordsWindow, "Command3", nullptr,
+    {kKeywordsWindow, names::kMetaClearButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Empty the keyword boxes")},
-    {kDescriptionWindow, "Command3", nullptr,
+    {kDescriptionWindow, names::kMetaClearButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Empty the description box")},
-    {kKeywordsWindow, "Command2", nullptr,
+    {kKeywordsWindow, names::kMetaDoneButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Close this window; the tag stays for the page")},
-    {kDescriptionWindow, "Command2", nullptr,
+    {kDescriptionWindow, names::kMetaDoneButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Close this window; the tag stays for the page")},
-    {kKeywordsWindow, "Command4", nullptr,
+    {kKeywordsWindow, names::kMetaHelpButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
-    {kDescriptionWindow, "Command4", nullptr,
+    {kDescriptionWindow, names::kMetaHelpButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
-    {kContrastWindow, "cmdClose", nullptr,
+    {kContrastWindow, names::kContrastCloseButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Close the contrast check")},
     {kContrastWindow, "contrastGrid",
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast of the colours"), nullptr},
@@ -98,15 +101,15 @@ struct Readout {
     const char* name; // %1: what it shows
 };
 constexpr auto kReadouts = std::to_array<Readout>({
-    {"lblRed", QT_TRANSLATE_NOOP("AccessibleTexts", "Red %1")},
-    {"lblGreen", QT_TRANSLATE_NOOP("AccessibleTexts", "Green %1")},
-    {"lblBlue", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue %1")},
-    {"lblRedHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Red hex %1")},
-    {"lblGreenHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Green hex %1")},
-    {"lblBlueHex", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue hex %1")},
-    {"lblBkgrdRed", QT_TRANSLATE_NOOP("AccessibleTexts", "Red in the colour text %1")},
-    {"lblBkgrdGreen", QT_TRANSLATE_NOOP("AccessibleTexts", "Green in the colour text %1")},
-    {"lblBkgrdBlue", QT_TRANSLATE_NOOP("AccessibleTexts", "Blue in the colour text %1")},
+    {names::kRedReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Red %1")},
+    {names::kGreenReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Green %1")},
+    {names::kBlueReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Blue %1")},
+    {names::kRedHexReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Red hex %1")},
+    {names::kGreenHexReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Green hex %1")},
+    {names::kBlueHexReadout, QT_TRANSLATE_NOOP("AccessibleTexts", "Blue hex %1")},
+    {names::kRedChannelText, QT_TRANSLATE_NOOP("AccessibleTexts", "Red in the colour text %1")},
+    {names::kGreenChannelText, QT_TRANSLATE_NOOP("AccessibleTexts", "Green in the colour text %1")},
+    {names::kBlueChannelText, QT_TRANSLATE_NOOP("AccessibleTexts", "Blue in the colour text %1")},
 });
 
 // Secondary windows are plain widgets to Qt, which a screen reader hears as
@@ -124,7 +127,7 @@ constexpr auto kWindowRoles = std::to_array<WindowRole>({
 
 // Buttons whose access key opens a menu instead (Alt+A, Alt+H in the main
 // window): they report no shortcut, since none reaches them.
-constexpr std::array<const char*, 2> kButtonsWithoutKey = {"Command3", "Command2"};
+constexpr std::array<const char*, 2> kButtonsWithoutKey = {names::kAboutButton, names::kHelpButton};
 
 // The help window's parts made by Qt Help, which carry no object names.
 constexpr const char* kContentsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Contents");
