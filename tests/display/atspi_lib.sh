@@ -22,9 +22,37 @@ if [ -z "${PALLUX_PRIVATE_BUS:-}" ]; then
     exit "$status"
 fi
 
+# Processes to stop at exit, in this order, each one gone before the next is
+# asked: a child must be reaped by its own parent, not orphaned. An orphan is
+# left to PID 1, and where PID 1 reaps nobody (some CI containers) it stays a
+# zombie that the next run's Orca counts as another instance and will not
+# start beside.
 ATSPI_PIDS=()
+
+# exited PID: true once PID is gone, or is this shell's own child and a
+# zombie that wait reaps. Another parent's zombie is not gone yet: stopping
+# that parent now would orphan it.
+exited() {
+    local fields state ppid
+    fields=$(ps -o stat=,ppid= -p "$1" 2>/dev/null) || return 0
+    read -r state ppid <<<"$fields"
+    [[ $state == Z* && $ppid == "$$" ]]
+}
+
+stop_atspi_processes() {
+    local p
+    for p in "${ATSPI_PIDS[@]}"; do
+        kill "$p" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            exited "$p" && break
+            sleep 0.1
+        done
+        exited "$p" || kill -KILL "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+}
 # PALLUX_KEEP_ATSPI=FOLDER keeps the run's folder (Orca's output) for a look.
-trap 'cleanup; for p in "${ATSPI_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -z "${PALLUX_KEEP_ATSPI:-}" ] || cp -r "$ATSPI_SCRATCH" "$PALLUX_KEEP_ATSPI"' EXIT
+trap 'cleanup; stop_atspi_processes; [ -z "${PALLUX_KEEP_ATSPI:-}" ] || cp -r "$ATSPI_SCRATCH" "$PALLUX_KEEP_ATSPI"' EXIT
 
 a11y_bus() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"

@@ -13,12 +13,14 @@ command -v script >/dev/null || fail "script is missing (bsdutils)"
 
 # Orca runs once per user and refuses to start beside another instance:
 # another run's Orca is waited for, never replaced. Its debug output goes to
-# a terminal (script's), which it writes line by line, not in blocks.
+# a terminal (script's), which it writes line by line, not in blocks. Orca is
+# exec'd so that it is script's own child, which script reaps; under an
+# intermediate shell it would be orphaned when stopped.
 start_orca() {
     local runner
     for _ in $(seq 600); do
         if ! pgrep -u "$(id -u)" -x orca >/dev/null; then
-            script -qfec "orca --disable speech,braille,key-echo,echo-by-character -u '$ATSPI_SCRATCH/orca-prefs' \
+            script -qfec "exec orca --disable speech,braille,key-echo,echo-by-character -u '$ATSPI_SCRATCH/orca-prefs' \
                 --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
             runner=$!
             for _ in $(seq 300); do
