@@ -348,10 +348,7 @@ private slots:
         UseLanguage(language);
         QVERIFY(StartMainWindow());
         QStringList clashes;
-        // Qt's colour dialog is left out: its captions and their keys are Qt's
-        // own translation's.
-        const QList<QWidget*> windows = OpenWindows();
-        for (const QWidget* open : windows.mid(0, windows.size() - 1)) {
+        for (const QWidget* open : OpenWindows()) {
             for (const QString& clash : Clashes(WindowCaptions(open))) {
                 clashes << open->objectName() + QLatin1String(": ") + clash;
             }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <array>
 
 namespace {
 
@@ -36,8 +37,21 @@ QLineEdit* FindHexField(const QColorDialog* dialog) {
     return nullptr;
 }
 
-// Qt's own captions in Qt's own translation; variables, so that our
-// translators are not asked for them.
+// Qt's colour dialog captions that we translate ourselves: in Qt's own
+// German, French and Spanish two captions of the dialog share an access key
+// (German "&Helligkeit" and "&HTML", French "&Val" and "&Vert"), so one of
+// them reached nothing. Our translation is installed after Qt's and is asked
+// first; the dialog's other captions stay Qt's.
+[[maybe_unused]] constexpr std::array kColourDialogCaptions = {
+    QT_TRANSLATE_NOOP("QColorDialog", "&Val:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Green:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Add to Custom Colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Custom colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color"),
+};
+
+// Qt's own captions in Qt's own translation (or ours, above); variables, so
+// that our translators are not asked for them.
 QString QtCaption(const char* source) {
     return QCoreApplication::translate("QColorDialog", source);
 }

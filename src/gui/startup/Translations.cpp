@@ -39,7 +39,6 @@ QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
         delete ours;
         return {};
     }
-    QCoreApplication::installTranslator(ours);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QLatin1StringView file : kQtFiles) {
         auto* qt = new QTranslator(app);
@@ -49,5 +48,8 @@ QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
             delete qt; // Qt's translations not installed: its own texts stay English
         }
     }
+    // Last, so that it is asked first: it re-translates a few of Qt's own
+    // captions (the colour dialog's access keys) and leaves the rest to Qt.
+    QCoreApplication::installTranslator(ours);
     return ours->language();
 }
