@@ -632,6 +632,13 @@ Gesucht wurde:
     </message>
 </context>
 <context>
+    <name>HelpContents</name>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+</context>
+<context>
     <name>HelpFileCheck</name>
     <message>
         <source>There is no such file.</source>

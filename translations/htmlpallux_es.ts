@@ -632,6 +632,13 @@ Se buscó como:
     </message>
 </context>
 <context>
+    <name>HelpContents</name>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+</context>
+<context>
     <name>HelpFileCheck</name>
     <message>
         <source>There is no such file.</source>

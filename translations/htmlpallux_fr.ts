@@ -632,6 +632,13 @@ Il a été cherché ici&#xa0;:
     </message>
 </context>
 <context>
+    <name>HelpContents</name>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+</context>
+<context>
     <name>HelpFileCheck</name>
     <message>
         <source>There is no such file.</source>

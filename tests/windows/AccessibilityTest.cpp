@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
 
 namespace {
 
@@ -186,6 +188,44 @@ private slots:
             QVERIFY2(unnamed.isEmpty(), qPrintable(top->objectName() + ": " + unnamed.join(", ")));
         }
         dialog->hide();
+    }
+
+    // The help's contents are a tree whose column a screen reader announces
+    // as "Contents", not as the column's number; Enter on a topic shows it.
+    void helpContentsAreTitledAndOpenTopics() {
+        MainWindow window;
+        window.StartUp();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShowHelpTopics("tagpal.hlp");
+        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        QVERIFY(help != nullptr);
+        auto* contents = help->findChild<QTreeView*>(names::kHelpContents);
+        QVERIFY(contents != nullptr);
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(contents);
+        QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Contents"));
+        QVERIFY(tree->tableInterface() != nullptr);
+        QCOMPARE(tree->tableInterface()->columnDescription(0), QStringLiteral("Contents"));
+
+        // A topic other than the one shown, so that showing it is seen.
+        auto* pane = help->findChild<QTextBrowser*>("topicPane");
+        QTRY_VERIFY(contents->model()->rowCount() > 0 && pane->source().isValid());
+        contents->expandAll();
+        QModelIndex other;
+        for (QModelIndex at = contents->model()->index(0, 0); at.isValid() && !other.isValid();
+             at = contents->indexBelow(at)) {
+            if (at.data().toString() != pane->documentTitle() && at.row() > 0) {
+                other = at;
+            }
+        }
+        QVERIFY(other.isValid());
+        const QUrl before = pane->source();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        contents->setFocus();
+        contents->setCurrentIndex(other);
+        QTest::keyClick(contents, Qt::Key_Return);
+        QTRY_VERIFY(pane->source() != before);
+        QCOMPARE(pane->source().scheme(), QStringLiteral("qthelp"));
     }
 
     void readoutsSayWhatTheyShow_data() {

@@ -1,6 +1,7 @@
 #include "gui/help/HelpWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/help/HelpContents.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/TopicBrowser.h"
 #include "gui/widgets/AccessibleTexts.h"
@@ -10,7 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHelpContentWidget>
+#include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
@@ -90,7 +91,7 @@ void HelpWindow::BuildPanes() {
     tabs_ = new QTabWidget(splitter);
     tabs_->setObjectName("helpTabs");
 
-    QHelpContentWidget* contents = engine_->contentWidget();
+    auto* contents = new HelpContents(engine_->contentModel(), tabs_);
     tabs_->addTab(contents, tr("&Contents"));
 
     auto* indexPage = new QWidget;
@@ -153,7 +154,7 @@ void HelpWindow::BuildPanes() {
                            ? title_
                            : title_ + QLatin1StringView(" - ") + topic);
     });
-    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
+    connect(contents, &HelpContents::linkActivated, this, &HelpWindow::ShowPage);
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
             [contents] { contents->expandToDepth(0); });
     connect(indexFilter, &QLineEdit::textChanged, index,

@@ -8,7 +8,6 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
@@ -90,6 +89,8 @@ constexpr auto kControlTexts = std::to_array<ControlText>({
      QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"), nullptr},
     {kHelpWindowPrefix, "helpTabs",
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contents, index and search"), nullptr},
+    {kHelpWindowPrefix, names::kHelpContents, QT_TRANSLATE_NOOP("AccessibleTexts", "Contents"),
+     nullptr},
     {kHelpWindowPrefix, "topicPane", QT_TRANSLATE_NOOP("AccessibleTexts", "Help topic"), nullptr},
     {kHelpWindowPrefix, "indexFilter", QT_TRANSLATE_NOOP("AccessibleTexts", "Index filter"),
      QT_TRANSLATE_NOOP("AccessibleTexts", "Shows the index entries that start with these words")},
@@ -130,7 +131,6 @@ constexpr auto kWindowRoles = std::to_array<WindowRole>({
 constexpr std::array<const char*, 2> kButtonsWithoutKey = {names::kAboutButton, names::kHelpButton};
 
 // The help window's parts made by Qt Help, which carry no object names.
-constexpr const char* kContentsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Contents");
 constexpr const char* kIndexName = QT_TRANSLATE_NOOP("AccessibleTexts", "Index");
 constexpr const char* kSearchWordsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Search words");
 constexpr const char* kSearchResultsName = QT_TRANSLATE_NOOP("AccessibleTexts", "Search results");
@@ -436,9 +436,6 @@ void RenewInterface(QWidget* widget) {
 }
 
 void NameHelpParts(QWidget* window) {
-    for (auto* contents : window->findChildren<QHelpContentWidget*>()) {
-        contents->setAccessibleName(Translated(kContentsName));
-    }
     for (auto* index : window->findChildren<QHelpIndexWidget*>()) {
         index->setAccessibleName(Translated(kIndexName));
     }

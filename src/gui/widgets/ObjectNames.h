@@ -115,4 +115,7 @@ inline constexpr const char* kMetaDoneButton = "Command2";
 inline constexpr const char* kMetaClearButton = "Command3";
 inline constexpr const char* kMetaHelpButton = "Command4";
 
+// Help window
+inline constexpr const char* kHelpContents = "helpContents";
+
 } // namespace names
