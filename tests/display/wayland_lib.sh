@@ -177,12 +177,13 @@ type_text() {
 # copy_with KEYS...: sends the keys and waits until the program has offered
 # the compositor a new clipboard selection. Reading the clipboard before
 # that would take the keyboard away from the program while the keys are
-# still on their way to it.
+# still on their way to it. The bound allows for a machine busy with builds,
+# as the other waits here do.
 copy_with() {
     local before
     before=$(selections_offered)
     keys "$@"
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(selections_offered)" -gt "$before" ] && return 0
         still_running
         sleep 0.1
