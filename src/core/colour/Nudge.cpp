@@ -128,4 +128,8 @@ std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text, double mi
     });
 }
 
+std::optional<Rgb> NudgeAlongLightness(Rgb start, const std::function<bool(Rgb)>& passes) {
+    return NearestPassing(start, passes);
+}
+
 } // namespace colour

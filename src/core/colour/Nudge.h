@@ -6,6 +6,7 @@
 #include "core/colour/Contrast.h"
 #include "core/colour/Rgb.h"
 
+#include <functional>
 #include <optional>
 
 namespace colour {
@@ -40,5 +41,11 @@ std::optional<Rgb> NudgeToPass(Rgb foreground, Rgb background, double minimumRat
 std::optional<Rgb> NudgeLinkToPass(Rgb link, Rgb background, Rgb text,
                                    double minimumRatio = kAaNormalText,
                                    double apartRatio = kLinkFromText);
+
+// The search both of the above make, for any test a colour must pass: the
+// start itself when it passes, else the passing colour on its OKLCH lightness
+// line nearest to it (on a tie, the darker); nullopt when none passes. For
+// callers with more than two colours to keep apart, such as a whole scheme.
+std::optional<Rgb> NudgeAlongLightness(Rgb start, const std::function<bool(Rgb)>& passes);
 
 } // namespace colour

@@ -34,8 +34,21 @@ struct SchemePair {
 // The six colours of a scheme by name, for naming a pair that does not pass.
 enum class SchemeColour { Background, Text, Link, VisitedLink, ActiveLink, Focus };
 
+// How far the focus ring must stand from the background and from the link it
+// surrounds: the contrast asked of any part of a page that must be seen.
+inline constexpr double kFocusContrast = 3.0;
+
+// How far a visited link's colour must lie from the link colour, as OKLab
+// distance: five times the least difference a person notices (0.02), so the
+// two are told apart at a glance. Distance rather than a contrast ratio,
+// because visited links differ from links by hue: the purple and blue
+// browsers have always used are 1.09:1 apart, yet nobody confuses them.
+inline constexpr double kVisitedFromLink = 0.1;
+
 // A pair of a scheme's colours below what it needs: `colour` against
-// `against`, with the ratio reached and the ratio needed.
+// `against`, with the contrast ratio reached and the ratio needed. For the
+// visited link against the link both are OKLab distances (kVisitedFromLink),
+// not ratios.
 struct UnmetPair {
     SchemeColour colour = SchemeColour::Text;
     SchemeColour against = SchemeColour::Background;
@@ -51,23 +64,33 @@ Rgb ChooseFocusColour(const ColourSet& page);
 
 // Every pair of the scheme that falls short: text and the three link colours
 // at least `textRatio` on the background, links at least 3:1 from the text,
-// visited links told apart from links, and the focus colour 3:1 against the
-// background and the link. Empty when the scheme passes.
+// visited links told apart from links (kVisitedFromLink), and the focus
+// colour 3:1 against the background and the link. Empty when the scheme
+// passes; otherwise in that order.
 std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio);
 
-// A dark set made from a light one: lightness turned over in OKLCH, hue and
-// (where sRGB has room) chroma kept, then each colour nudged until the set
-// passes CheckScheme at AA. `unmet` names the pairs no colour of that hue
-// could make pass; the set is then the nearest the solver came.
+// A dark set made from a light one: lightness turned over in OKLCH (into the
+// range of dark-page greys, not onto pure black and white), hue and (where
+// sRGB has room) chroma kept, then each colour nudged until the set passes
+// CheckScheme at AA. Where the text leaves the links no room, the text and
+// then the background move apart until it does; a visited colour that cannot
+// be told apart from the link at its own hue takes a neighbouring hue.
+// `unmet` names the pairs no colour could make pass; the set is then the
+// nearest the solver came.
 struct DarkFromLight {
     SchemeColours dark;
     std::vector<UnmetPair> unmet;
 };
 DarkFromLight MakeDarkFromLight(const SchemeColours& light);
 
-// The set for readers who ask for more contrast: text and the link colours
-// nudged to 7:1 on the background, links still 3:1 from the text, black or
-// white where 7:1 cannot be reached.
+// The set for readers who ask for more contrast, on the same background. A
+// link cannot be 7:1 on the background and 3:1 from a text that is itself
+// 7:1 there: it would need the text at 21:1 and the link at exactly 7:1. So
+// the text goes as far from the background as its hue line goes (black or
+// white), and each link takes the highest contrast on the background, up to
+// 7:1, that keeps it 3:1 from the text; on black or white that is just under
+// 7:1. Visited links stay told apart, and the focus colour 3:1 against the
+// background and the link.
 SchemeColours MoreContrast(const SchemeColours& scheme);
 
 } // namespace colour

@@ -1,0 +1,339 @@
+#include "core/colour/Schemes.h"
+
+#include "core/colour/ColourSpaces.h"
+#include "core/colour/Contrast.h"
+#include "core/colour/Nudge.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace colour {
+
+namespace {
+
+static_assert(static_cast<std::size_t>(SchemeColour::ActiveLink) == IndexOf(Attribute::ActiveLink),
+              "the first five scheme colours are the BODY tag's, in its order");
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+// What a pair of colours is measured by, and so what it needs.
+enum class Measure { OnBackground, FromText, VisitedFromLink, Focus };
+
+struct PairRule {
+    SchemeColour colour;
+    SchemeColour against;
+    Measure measure;
+};
+
+// Every pair CheckScheme judges, in the order it reports them.
+constexpr std::array kPairRules = {
+    PairRule{SchemeColour::Text, SchemeColour::Background, Measure::OnBackground},
+    PairRule{SchemeColour::Link, SchemeColour::Background, Measure::OnBackground},
+    PairRule{SchemeColour::VisitedLink, SchemeColour::Background, Measure::OnBackground},
+    PairRule{SchemeColour::ActiveLink, SchemeColour::Background, Measure::OnBackground},
+    PairRule{SchemeColour::Link, SchemeColour::Text, Measure::FromText},
+    PairRule{SchemeColour::VisitedLink, SchemeColour::Text, Measure::FromText},
+    PairRule{SchemeColour::ActiveLink, SchemeColour::Text, Measure::FromText},
+    PairRule{SchemeColour::VisitedLink, SchemeColour::Link, Measure::VisitedFromLink},
+    PairRule{SchemeColour::Focus, SchemeColour::Background, Measure::Focus},
+    PairRule{SchemeColour::Focus, SchemeColour::Link, Measure::Focus},
+};
+
+Rgb ColourOf(const SchemeColours& scheme, SchemeColour which) {
+    return which == SchemeColour::Focus ? scheme.focus
+                                        : scheme.page[static_cast<std::size_t>(which)];
+}
+
+double Needed(Measure measure, double textRatio) {
+    switch (measure) {
+    case Measure::OnBackground:
+        return textRatio;
+    case Measure::FromText:
+        return kLinkFromText;
+    case Measure::VisitedFromLink:
+        return kVisitedFromLink;
+    case Measure::Focus:
+        return kFocusContrast;
+    }
+    return textRatio;
+}
+
+double Reached(Measure measure, Rgb colour, Rgb against) {
+    return measure == Measure::VisitedFromLink ? DeltaEOk(OklabOf(colour), OklabOf(against))
+                                               : ContrastRatio(colour, against);
+}
+
+Rgb& BackgroundOf(ColourSet& page) {
+    return page[IndexOf(Attribute::Background)];
+}
+Rgb& TextOf(ColourSet& page) {
+    return page[IndexOf(Attribute::Text)];
+}
+
+// Black or white, whichever stands out more on the background: the end of
+// every lightness line away from it.
+Rgb FarEnd(Rgb background) {
+    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
+}
+
+// The ratio of two relative luminances, as ContrastRatio works it out for colours.
+double LuminanceRatio(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// --- Turning a light set over ---------------------------------------------
+
+// Plain turning over (L -> 1 - L) makes a white page pure black and black
+// text pure white: light text on pure black smears for many readers, and
+// pure white glares. So the turned-over lightness is laid into the range dark
+// pages use instead, from about #121212 for a white page to a soft white for
+// black text. The mapping stays straight, so colours keep their order of
+// lightness, and its ends are still about 15:1 apart.
+constexpr double kDarkestTurnedOver = 0.18;
+constexpr double kLightestTurnedOver = 0.93;
+
+Rgb TurnedOver(Rgb colour) {
+    Triple oklch = OklchOf(colour);
+    oklch[0] = kDarkestTurnedOver + (1.0 - oklch[0]) * (kLightestTurnedOver - kDarkestTurnedOver);
+    return AtMostChromaInSrgb(oklch);
+}
+
+// --- Link colours -----------------------------------------------------------
+
+// A link must stand on the background and apart from the text around it.
+// The solver also keeps it between the two in lightness: beyond the text
+// there is room only when the text itself is dim, and a dim text with links
+// brighter than it reads worse than a clear text with links in between.
+struct LinkGoal {
+    Rgb background;
+    Rgb text;
+    double onBackground = kAaNormalText;
+
+    [[nodiscard]] bool Passes(Rgb colour) const {
+        const double y = RelativeLuminance(colour);
+        const double textY = RelativeLuminance(text);
+        const bool between = RelativeLuminance(background) < textY ? y < textY : y > textY;
+        return between && ContrastRatio(colour, background) >= onBackground &&
+               ContrastRatio(colour, text) >= kLinkFromText;
+    }
+};
+
+// A visited colour that has no hue of its own to keep takes the purple
+// visited links have always had, strong enough to show next to the link.
+constexpr Rgb kTraditionalVisited{0x80, 0x00, 0x80};
+constexpr double kVisitedChroma = 0.12;
+// Below this chroma a colour is grey to the eye: its hue is noise.
+constexpr double kGreyChroma = 0.02;
+// Hues tried for a visited colour, away from its own, nearest first.
+constexpr std::array kVisitedHueTurns = {0.0, 30.0, -30.0, 60.0, -60.0, 90.0, -90.0, 180.0};
+
+// The visited colour nearest to its own that passes as a link and is told
+// apart from the link. When its own hue has no such lightness (the links'
+// window between background and text can be too narrow for two lightnesses),
+// neighbouring hues are tried at the link's lightness, where the window is;
+// the first that works is taken, so the least turn wins.
+std::optional<Rgb> PlaceVisited(Rgb visited, Rgb link, const LinkGoal& goal) {
+    const Triple linkLab = OklabOf(link);
+    const auto passes = [&](Rgb colour) {
+        return goal.Passes(colour) && DeltaEOk(OklabOf(colour), linkLab) >= kVisitedFromLink;
+    };
+    if (auto placed = NudgeAlongLightness(visited, passes)) {
+        return placed;
+    }
+    const Triple own = OklchOf(visited);
+    const bool grey = own[1] < kGreyChroma;
+    const double hue = grey ? OklchOf(kTraditionalVisited)[2] : own[2];
+    const double chroma = std::max(own[1], kVisitedChroma);
+    const double lightness = OklchOf(link)[0];
+    for (const double turn : kVisitedHueTurns) {
+        const Rgb start = AtMostChromaInSrgb({lightness, chroma, hue + turn});
+        if (auto placed = NudgeAlongLightness(start, passes)) {
+            return placed;
+        }
+    }
+    return std::nullopt;
+}
+
+// The three link colours placed for `goal`, each starting from its colour in
+// `page`: the link and the active link nearest on their own lightness lines,
+// the visited link as PlaceVisited finds it. Where one has no place, it is
+// still made to pass on the background if it can (then only its distance
+// from the text or the link falls short) and `complete` is false.
+struct PlacedLinks {
+    ColourSet page;
+    bool complete = true;
+};
+
+PlacedLinks PlaceLinks(const ColourSet& page, double onBackground) {
+    PlacedLinks placed{page, true};
+    const LinkGoal goal{page[IndexOf(Attribute::Background)], page[IndexOf(Attribute::Text)],
+                        onBackground};
+    const auto fallBack = [&](Rgb colour) {
+        placed.complete = false;
+        return NudgeToPass(colour, goal.background, onBackground).value_or(colour);
+    };
+    const auto place = [&](Attribute attribute) {
+        const Rgb start = page[IndexOf(attribute)];
+        const std::optional<Rgb> found =
+            NudgeAlongLightness(start, [&](Rgb c) { return goal.Passes(c); });
+        return found ? *found : fallBack(start);
+    };
+    Rgb& link = placed.page[IndexOf(Attribute::Link)];
+    link = place(Attribute::Link);
+    placed.page[IndexOf(Attribute::ActiveLink)] = place(Attribute::ActiveLink);
+    const Rgb visited = page[IndexOf(Attribute::VisitedLink)];
+    const std::optional<Rgb> found = PlaceVisited(visited, link, goal);
+    placed.page[IndexOf(Attribute::VisitedLink)] = found ? *found : fallBack(visited);
+    return placed;
+}
+
+// A link sits between the background and the text in lightness,
+// `onBackground` from the one and 3:1 from the other, so the text needs their product on the
+// background before any link fits; a tenth more leaves the window wide enough for a visited colour
+// beside the link. The text moves first, to the nearest colour of its hue that has this; when not
+// even black or white has it on this background, the background moves away from them too.
+constexpr double kRoomForLinks = 1.1;
+
+void MakeRoomForLinks(ColourSet& page, double onBackground) {
+    const double needed = kLinkFromText * onBackground * kRoomForLinks;
+    Rgb& background = BackgroundOf(page);
+    Rgb& text = TextOf(page);
+    if (const auto moved = NudgeToPass(text, background, needed)) {
+        text = *moved;
+        return;
+    }
+    const Rgb end = FarEnd(background);
+    if (const auto moved = NudgeToPass(background, end, needed)) {
+        background = *moved;
+    }
+    text = NudgeToPass(text, background, needed).value_or(FarEnd(background));
+}
+
+// The highest contrast on the background that a colour 3:1 from the text can
+// have, from luminance alone: the bound MoreContrast aims its links at. Walks
+// luminance in steps finer than 8-bit colours make.
+double BestLinkRatio(Rgb background, Rgb text) {
+    constexpr int kSteps = 2000;
+    const double backgroundY = RelativeLuminance(background);
+    const double textY = RelativeLuminance(text);
+    double best = 1.0;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double y = static_cast<double>(step) / kSteps;
+        if (LuminanceRatio(y, textY) >= kLinkFromText) {
+            best = std::max(best, LuminanceRatio(y, backgroundY));
+        }
+    }
+    return best;
+}
+
+// --- Focus ----------------------------------------------------------------
+
+struct FocusGoal {
+    Rgb background;
+    Rgb link;
+
+    [[nodiscard]] bool Passes(Rgb colour) const {
+        return ContrastRatio(colour, background) >= kFocusContrast &&
+               ContrastRatio(colour, link) >= kFocusContrast;
+    }
+};
+
+FocusGoal FocusGoalOf(const ColourSet& page) {
+    return {page[IndexOf(Attribute::Background)], page[IndexOf(Attribute::Link)]};
+}
+
+// The scheme's own focus colour where it passes or a lightness of its hue
+// does; otherwise a new one.
+Rgb PlaceFocus(Rgb focus, const ColourSet& page) {
+    const FocusGoal goal = FocusGoalOf(page);
+    if (auto placed = NudgeAlongLightness(focus, [&](Rgb c) { return goal.Passes(c); })) {
+        return *placed;
+    }
+    return ChooseFocusColour(page);
+}
+
+} // namespace
+
+Rgb ChooseFocusColour(const ColourSet& page) {
+    // The link's hue at another lightness rings a link as part of the page;
+    // the text's hue is the next closest; black or white fit any page.
+    const FocusGoal goal = FocusGoalOf(page);
+    const auto passes = [&](Rgb c) { return goal.Passes(c); };
+    for (const Attribute related : {Attribute::Link, Attribute::Text}) {
+        if (auto found = NudgeAlongLightness(page[IndexOf(related)], passes)) {
+            return *found;
+        }
+    }
+    // Neither hue has a lightness 3:1 from both: the one of black and white
+    // whose weaker ratio is the higher.
+    const auto weaker = [&](Rgb c) {
+        return std::min(ContrastRatio(c, goal.background), ContrastRatio(c, goal.link));
+    };
+    return weaker(kBlack) >= weaker(kWhite) ? kBlack : kWhite;
+}
+
+std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio) {
+    std::vector<UnmetPair> unmet;
+    for (const PairRule& rule : kPairRules) {
+        const double reached =
+            Reached(rule.measure, ColourOf(scheme, rule.colour), ColourOf(scheme, rule.against));
+        const double needed = Needed(rule.measure, textRatio);
+        if (reached < needed) {
+            unmet.push_back({rule.colour, rule.against, reached, needed});
+        }
+    }
+    return unmet;
+}
+
+DarkFromLight MakeDarkFromLight(const SchemeColours& light) {
+    SchemeColours dark;
+    std::transform(light.page.begin(), light.page.end(), dark.page.begin(), TurnedOver);
+    ColourSet& page = dark.page;
+    TextOf(page) = NudgeToPass(TextOf(page), BackgroundOf(page), kAaNormalText)
+                       .value_or(FarEnd(BackgroundOf(page)));
+    PlacedLinks placed = PlaceLinks(page, kAaNormalText);
+    if (!placed.complete) {
+        MakeRoomForLinks(page, kAaNormalText);
+        placed = PlaceLinks(page, kAaNormalText);
+    }
+    page = placed.page;
+    dark.focus = PlaceFocus(TurnedOver(light.focus), page);
+    return {dark, CheckScheme(dark, kAaNormalText)};
+}
+
+SchemeColours MoreContrast(const SchemeColours& scheme) {
+    SchemeColours more = scheme;
+    ColourSet& page = more.page;
+    const Rgb& background = BackgroundOf(page);
+    // Links at 7:1 would need the text at 3 x 7 = 21:1, which only black and
+    // white reach, and only on white and black: the text goes as far as its
+    // hue line goes, to give the links the most room.
+    TextOf(page) = NudgeToPass(TextOf(page), background, kLinkFromText * kAaaNormalText)
+                       .value_or(FarEnd(background));
+    // On a mid-grey background not even that leaves the links AA: then the
+    // background moves as the dark set's does, only as far as that needs.
+    if (BestLinkRatio(background, TextOf(page)) < kAaNormalText) {
+        MakeRoomForLinks(page, kAaNormalText);
+    }
+    // The links aim at the bound, a little under it first so that 8-bit
+    // colours fall inside the window, then lower; never lower than AA while
+    // the text leaves room for it.
+    const double best = std::min(kAaaNormalText, BestLinkRatio(background, TextOf(page)));
+    constexpr std::array kShortOfBest = {0.995, 0.98, 0.95, 0.9};
+    PlacedLinks placed{page, false};
+    for (const double share : kShortOfBest) {
+        const double aim =
+            best >= kAaNormalText ? std::max(best * share, kAaNormalText) : best * share;
+        placed = PlaceLinks(page, aim);
+        if (placed.complete) {
+            break;
+        }
+    }
+    page = placed.page;
+    more.focus = PlaceFocus(scheme.focus, page);
+    return more;
+}
+
+} // namespace colour
