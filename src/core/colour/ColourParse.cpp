@@ -3,6 +3,7 @@
 #include "core/colour/ColourSpaces.h"
 #include "core/colour/CssColour.h"
 #include "core/colour/CssColours.h"
+#include "core/colour/StyleSheetText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,51 +15,29 @@ namespace colour {
 
 namespace {
 
-constexpr auto npos = std::string_view::npos;
+using sheet::FindTagOpening;
+using sheet::IsSpace;
+using sheet::kSpaces;
+using sheet::LowerAscii;
+using sheet::SameIgnoringCase;
+using sheet::StyleSheetIn;
+using sheet::Trim;
+using sheet::WithoutComments;
 
-// HTML's and CSS's white space, plus the vertical tab.
-constexpr std::string_view kSpaces = " \t\n\r\f\v";
+constexpr auto npos = std::string_view::npos;
 
 // How colours are spelled.
 constexpr char kHashSign = '#';
 
 // How the five colours are found in a page.
 constexpr std::string_view kBodyTagName = "body";
-constexpr std::string_view kStyleTagName = "style";
-constexpr std::string_view kStyleClosingName = "/style";
 constexpr std::array<std::string_view, kAttributeCount> kBodyAttributeNames = {
     "bgcolor", "text", "link", "vlink", "alink"};
-constexpr std::string_view kCommentOpening = "/*";
-constexpr std::string_view kCommentClosing = "*/";
 constexpr std::string_view kImportant = "important";
-
-bool IsSpace(char c) {
-    return kSpaces.find(c) != npos;
-}
-
-// ASCII only: bytes of other scripts stay as they are, and never reach <cctype>,
-// where a negative char is undefined behaviour.
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
 
 bool EndsIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            SameIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kSpaces);
-    if (first == npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
 
 // The text before the first separator; the rest (after it) stays in `text`.
@@ -99,18 +78,6 @@ ColourReading ReadAttributeColour(std::string_view value) {
         }
     }
     return reading;
-}
-
-// Just past "<name" where a tag of that name opens, or npos.
-std::size_t FindTagOpening(std::string_view text, std::string_view name, std::size_t from = 0) {
-    for (std::size_t open = text.find('<', from); open != npos; open = text.find('<', open + 1)) {
-        const std::size_t end = open + 1 + name.size();
-        if (SameIgnoringCase(text.substr(open + 1, name.size()), name) &&
-            (end == text.size() || IsSpace(text[end]) || text[end] == '>' || text[end] == '/')) {
-            return end;
-        }
-    }
-    return npos;
 }
 
 using AttributeValues = std::array<std::optional<std::string_view>, kAttributeCount>;
@@ -209,46 +176,6 @@ std::optional<ColourSet> CompleteSet(const Found& found) {
         colours[i] = *found.colours[i];
     }
     return colours;
-}
-
-// The content of the first <style> element, or the whole text when there is
-// none; empty when that element never closes.
-std::string_view StyleSheetIn(std::string_view text) {
-    const std::size_t opening = FindTagOpening(text, kStyleTagName);
-    if (opening == npos) {
-        return text;
-    }
-    const std::size_t contentStart = text.find('>', opening);
-    if (contentStart == npos) {
-        return {};
-    }
-    const std::size_t closing = FindTagOpening(text, kStyleClosingName, contentStart + 1);
-    if (closing == npos) {
-        return {};
-    }
-    const std::size_t contentEnd = closing - kStyleClosingName.size() - 1;
-    return text.substr(contentStart + 1, contentEnd - contentStart - 1);
-}
-
-// The style sheet with each comment turned into a space; nullopt when a comment
-// never closes.
-std::optional<std::string> WithoutComments(std::string_view css) {
-    std::string out;
-    out.reserve(css.size());
-    while (!css.empty()) {
-        const std::size_t opening = css.find(kCommentOpening);
-        out.append(css.substr(0, opening));
-        if (opening == npos) {
-            break;
-        }
-        const std::size_t closing = css.find(kCommentClosing, opening + kCommentOpening.size());
-        if (closing == npos) {
-            return std::nullopt;
-        }
-        out.push_back(' ');
-        css.remove_prefix(closing + kCommentClosing.size());
-    }
-    return out;
 }
 
 // "red !important" -> "red".
