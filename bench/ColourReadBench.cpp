@@ -1,6 +1,7 @@
 // Reading pasted colours: ten megabytes of text answered in one pass, as
 // Ctrl+V does with whatever the clipboard holds.
 #include "core/colour/ColourParse.h"
+#include "core/colour/SchemeRead.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -58,5 +59,28 @@ void BM_PasteTenMegabytesHostile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PasteTenMegabytesHostile)->Unit(benchmark::kMillisecond);
+
+// Pasted text read as both schemes (before a single set is tried): a sheet of
+// ten megabytes of the page's properties, and texts made to be slow for the
+// nested-block and JSON readers.
+void BM_ReadSchemePairTenMegabytes(benchmark::State& state) {
+    const std::string texts[] = {
+        Repeated(":root { --page-text: light-dark(#000, oklch(90% 0 0)); }\n"),
+        Repeated("@theme { --color-page-link: light-dark(rgb(from "),
+        Repeated("@media (prefers-color-scheme: dark) { :root { "),
+        Repeated("}"),
+        Repeated("{"),
+        Repeated("[1, "),
+        "{\"page\": {\"light\": [" + Repeated("1, ", "1]}}"),
+        "{\"page\": \"" + Repeated("\\u0041"),
+        LargeStyleSheet(),
+    };
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(colour::ReadSchemePair(text));
+        }
+    }
+}
+BENCHMARK(BM_ReadSchemePairTenMegabytes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,20 +11,22 @@ namespace {
 
 using colour::ColourSet;
 using colour::KeptRecentSets;
+using colour::RecentSet;
 using colour::RecentSets;
 using colour::Rgb;
+using colour::SchemeColours;
 using Problem = KeptRecentSets::Problem;
 
 // Set number n: a background of grey n, so sets tell apart at a glance.
-ColourSet SetNumber(int n) {
-    return {Rgb{n, n, n}, Rgb{255, 255, 255}, Rgb{0, 0, 255}, Rgb{128, 0, 128}, Rgb{255, 0, 0}};
+RecentSet SetNumber(int n) {
+    return {{Rgb{n, n, n}, Rgb{255, 255, 255}, Rgb{0, 0, 255}, Rgb{128, 0, 128}, Rgb{255, 0, 0}}};
 }
 
 // The list as the numbers of its sets, newest first: "3 1 2".
 std::string Numbers(const RecentSets& recent) {
     std::string shown;
-    for (const ColourSet& colours : recent.Sets()) {
-        shown += (shown.empty() ? "" : " ") + std::to_string(colours[0].red);
+    for (const RecentSet& set : recent.Sets()) {
+        shown += (shown.empty() ? "" : " ") + std::to_string(set.light[0].red);
     }
     return shown;
 }
@@ -65,19 +67,20 @@ TEST(RecentSets, TextOfASet) {
     const ColourSet set = {Rgb{0, 0, 0}, Rgb{255, 255, 255}, Rgb{10, 128, 255}, Rgb{128, 0, 128},
                            Rgb{255, 0, 0}};
     const std::string text = "#000000 #FFFFFF #0A80FF #800080 #FF0000";
-    EXPECT_EQ(colour::RecentSetText(set), text);
-    EXPECT_EQ(colour::ParseRecentSetText(text), set);
-    EXPECT_EQ(colour::ParseRecentSetText("#000000 #ffffff #0a80ff #800080 #ff0000"), set);
+    EXPECT_EQ(colour::RecentSetText(RecentSet{set}), text);
+    EXPECT_EQ(colour::ParseRecentSetText(text), RecentSet{set});
+    EXPECT_EQ(colour::ParseRecentSetText("#000000 #ffffff #0a80ff #800080 #ff0000"),
+              RecentSet{set});
 
     const char* rejected[] = {
         "",
-        "#000000 #FFFFFF #0A80FF #800080",                // four
-        "#000000 #FFFFFF #0A80FF #800080 #FF0000 ",       // a space after
-        " #000000 #FFFFFF #0A80FF #800080 #FF0000",       // a space before
-        "#000000,#FFFFFF,#0A80FF,#800080,#FF0000",        // other separator
-        "#000000 #FFFFFF #0A80FF #800080 #FF000G",        // not hex
-        "#000000  #FFFFF #0A80FF #800080 #FF0000",        // right length, wrong places
-        "#000000 #FFFFFF #0A80FF #800080 #FF0000 #000000" // six
+        "#000000 #FFFFFF #0A80FF #800080",                         // four
+        "#000000 #FFFFFF #0A80FF #800080 #FF0000 ",                // a space after
+        " #000000 #FFFFFF #0A80FF #800080 #FF0000",                // a space before
+        "#000000,#FFFFFF,#0A80FF,#800080,#FF0000",                 // other separator
+        "#000000 #FFFFFF #0A80FF #800080 #FF000G",                 // not hex
+        "#000000  #FFFFF #0A80FF #800080 #FF0000",                 // right length, wrong places
+        "#000000 #FFFFFF #0A80FF #800080 #FF0000 #000000 #000000", // seven
     };
     for (const char* text : rejected) {
         EXPECT_EQ(colour::ParseRecentSetText(text), std::nullopt) << text;
@@ -110,7 +113,7 @@ TEST(RecentSets, ReadingAKeptList) {
         {"a negative version", "-1", {one}, Problem::Corrupt, ""},
         {"a set that does not read", "1", {one, "#12345"}, Problem::Corrupt, ""},
         {"more sets than ever written", "1", eleven, Problem::Corrupt, ""},
-        {"a newer program's list", "2", {one}, Problem::Newer, ""},
+        {"a newer program's list", "3", {one}, Problem::Newer, ""},
         {"a newer program's list of another shape", "7", {"anything"}, Problem::Newer, ""},
         {"a version too large for a number", "99999999999999999999", {one}, Problem::Corrupt, ""},
     };
@@ -119,6 +122,97 @@ TEST(RecentSets, ReadingAKeptList) {
         const KeptRecentSets kept = colour::ReadKeptRecentSets(row.version, row.entries);
         EXPECT_EQ(kept.problem, row.problem);
         EXPECT_EQ(Numbers(kept.sets), row.list);
+    }
+}
+
+TEST(RecentSets, TextOfASetWithItsFocusAndDarkSet) {
+    const ColourSet light = {Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{0, 0, 255}, Rgb{128, 0, 128},
+                             Rgb{255, 0, 0}};
+    const SchemeColours dark = {{Rgb{18, 18, 18}, Rgb{232, 232, 232}, Rgb{138, 180, 248},
+                                 Rgb{197, 138, 249}, Rgb{255, 138, 128}},
+                                Rgb{253, 214, 99}};
+    const Rgb focus{26, 115, 232};
+    const struct {
+        const char* name;
+        RecentSet set;
+        const char* text;
+    } rows[] = {
+        {"focus", {light, focus, std::nullopt}, "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8"},
+        {"focus and dark set",
+         {light, focus, dark},
+         "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / "
+         "#121212 #E8E8E8 #8AB4F8 #C58AF9 #FF8A80 #FDD663"},
+        {"dark set, light focus unknown",
+         {light, std::nullopt, dark},
+         "#FFFFFF #000000 #0000FF #800080 #FF0000 / #121212 #E8E8E8 #8AB4F8 #C58AF9 #FF8A80 "
+         "#FDD663"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(colour::RecentSetText(row.set), row.text) << row.name;
+        EXPECT_EQ(colour::ParseRecentSetText(row.text), row.set) << row.name;
+    }
+    EXPECT_EQ(colour::RecentSetOf({{light, focus}, dark}), (RecentSet{light, focus, dark}));
+    EXPECT_EQ(colour::RecentSetOf({{light, focus}, std::nullopt}),
+              (RecentSet{light, focus, std::nullopt}));
+
+    const char* rejected[] = {
+        // the dark set without its focus colour
+        "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / #121212 #E8E8E8 #8AB4F8 #C58AF9 #FF8A80",
+        // a separator without a dark set
+        "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / ",
+        // the separator without its spaces
+        "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8/#121212 #E8E8E8 #8AB4F8 #C58AF9 "
+        "#FF8A80 #FDD663",
+        // two dark sets
+        "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / #121212 #E8E8E8 #8AB4F8 #C58AF9 "
+        "#FF8A80 #FDD663 / #121212 #E8E8E8 #8AB4F8 #C58AF9 #FF8A80 #FDD663",
+        // a dark colour that is no colour
+        "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / #121212 #E8E8E8 #8AB4F8 #C58AF9 "
+        "#FF8A80 #FDD66G",
+    };
+    for (const char* text : rejected) {
+        EXPECT_EQ(colour::ParseRecentSetText(text), std::nullopt) << text;
+    }
+}
+
+TEST(RecentSets, SetsThatDifferInFocusOrDarkSetAreKeptApart) {
+    RecentSet withFocus = SetNumber(1);
+    withFocus.lightFocus = Rgb{1, 2, 3};
+    RecentSet withDark = withFocus;
+    withDark.dark = SchemeColours{SetNumber(9).light, Rgb{4, 5, 6}};
+    RecentSets recent;
+    for (const RecentSet& set : {SetNumber(1), withFocus, withDark, withFocus}) {
+        recent.Record(set);
+    }
+    ASSERT_EQ(recent.Sets().size(), 3U);
+    EXPECT_EQ(recent.Sets()[0], withFocus);
+    EXPECT_EQ(recent.Sets()[1], withDark);
+    EXPECT_EQ(recent.Sets()[2], SetNumber(1));
+}
+
+TEST(RecentSets, ReadingAKeptListOfBothVersions) {
+    const std::string five = colour::RecentSetText(SetNumber(1));
+    RecentSet both = SetNumber(2);
+    both.lightFocus = Rgb{1, 2, 3};
+    both.dark = SchemeColours{SetNumber(3).light, Rgb{4, 5, 6}};
+    const std::string full = colour::RecentSetText(both);
+    struct Row {
+        const char* name;
+        const char* version;
+        std::vector<std::string> entries;
+        Problem problem;
+        std::vector<RecentSet> sets;
+    };
+    const Row rows[] = {
+        {"version 1: the five colours", "1", {five}, Problem::None, {SetNumber(1)}},
+        {"version 1 never wrote a focus or a dark set", "1", {five, full}, Problem::Corrupt, {}},
+        {"version 2: both forms", "2", {full, five}, Problem::None, {both, SetNumber(1)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const KeptRecentSets kept = colour::ReadKeptRecentSets(row.version, row.entries);
+        EXPECT_EQ(kept.problem, row.problem);
+        EXPECT_EQ(kept.sets.Sets(), row.sets);
     }
 }
 

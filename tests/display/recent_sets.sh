@@ -41,5 +41,5 @@ keys alt+c
 clipboard_is "$pasted"
 exit_program alt+x
 
-grep -q '^version=1$' "$kept" || fail "the kept list has no version: $(cat "$kept")"
+grep -q '^version=2$' "$kept" || fail "the kept list has no version: $(cat "$kept")"
 echo "display_recent_sets: a copied set survives a restart and is applied only when chosen"

@@ -234,7 +234,7 @@ private slots:
             << "are not in order" << true;
         QTest::newRow("written by a newer version")
             << Stand::File
-            << QByteArray("[RecentColourSets]\nversion=2\nsets=whatever comes next\n")
+            << QByteArray("[RecentColourSets]\nversion=3\nsets=whatever comes next\n")
             << "come from a newer version" << false;
         // Nothing of these is opened: a FIFO would block the read for good, and
         // a save through the link would put a regular file where the FIFO is.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/colour/Rgb.h"
+#include "core/colour/Schemes.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,30 +18,54 @@ inline constexpr std::size_t kRecentSetLimit = 10;
 
 // The version of the kept list this program writes. A list written under a
 // higher one comes from a newer program, whose entries this one may misread.
-inline constexpr int kRecentSetsVersion = 1;
+// Version 1 kept the five colours of each set alone; version 2 adds the focus
+// colour and the dark set where there are any.
+inline constexpr int kRecentSetsVersion = 2;
+
+// One kept set: the five colours of the page, and what the both-scheme
+// outputs add to them, the focus ring's colour and a dark set, when the set
+// had them. A set kept under version 1, or recorded from the five colours
+// alone, has no focus colour (nullopt) rather than a made-up one; whoever
+// needs the whole pair chooses it then (ChooseFocusColour).
+struct RecentSet {
+    ColourSet light{};
+    std::optional<Rgb> lightFocus = std::nullopt;
+    std::optional<SchemeColours> dark = std::nullopt;
+
+    friend bool operator==(const RecentSet&, const RecentSet&) = default;
+};
+
+// The set for a pair of schemes, focus colour included.
+RecentSet RecentSetOf(const SchemePair& pair);
 
 class RecentSets {
 public:
     RecentSets() = default;
     // Newest first; repeats after the first and sets beyond the limit are dropped.
-    explicit RecentSets(const std::vector<ColourSet>& newestFirst);
+    explicit RecentSets(const std::vector<RecentSet>& newestFirst);
 
     // The set goes to the top; when it is in the list already it moves there,
-    // and the oldest beyond the limit falls off.
-    void Record(const ColourSet& colours);
+    // and the oldest beyond the limit falls off. Sets that differ only in
+    // their focus colour or dark set are different sets.
+    void Record(const RecentSet& set);
     void Clear() { sets_.clear(); }
 
-    [[nodiscard]] const std::vector<ColourSet>& Sets() const { return sets_; }
+    [[nodiscard]] const std::vector<RecentSet>& Sets() const { return sets_; }
 
 private:
-    std::vector<ColourSet> sets_;
+    std::vector<RecentSet> sets_;
 };
 
-// One set as kept and shown: the five colour texts in BODY tag order, one
-// space apart, e.g. "#000000 #FFFFFF #0000FF #800080 #FF0000".
-std::string RecentSetText(const ColourSet& colours);
-// Exactly that form (lower-case digits read too); nullopt for anything else.
-std::optional<ColourSet> ParseRecentSetText(std::string_view text);
+// One set as kept: the five colour texts in BODY tag order, one space apart,
+// e.g. "#000000 #FFFFFF #0000FF #800080 #FF0000"; then the focus colour when
+// there is one; then, when there is a dark set, " / " and its five colours
+// and focus colour:
+//   "#FFFFFF #000000 #0000FF #800080 #FF0000 #1A73E8 / #121212 ... #FDD663"
+// The first form is the whole of version 1's.
+std::string RecentSetText(const RecentSet& set);
+// Exactly one of those forms (lower-case digits read too); nullopt for
+// anything else.
+std::optional<RecentSet> ParseRecentSetText(std::string_view text);
 
 // What a kept list gives when read back.
 struct KeptRecentSets {
@@ -55,7 +80,8 @@ struct KeptRecentSets {
 
 // Reads a kept list from its version text and its set texts. Whenever the
 // answer names a problem, its list is empty: a half-read list would hide
-// what the user kept. `version` is nullopt when the store has none.
+// what the user kept. `version` is nullopt when the store has none. Under
+// version 1 only the five-colour form reads.
 KeptRecentSets ReadKeptRecentSets(const std::optional<std::string>& version,
                                   const std::vector<std::string>& entries);
 

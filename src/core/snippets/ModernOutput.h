@@ -19,8 +19,9 @@ std::string ColoursAsCss(const colour::StoredColourTexts& storedColourTexts);
 
 // An HTML5 page, LF between lines and none after "</html>", indented two spaces
 // a level. The keywords and description tags are placed as given and left out
-// when empty; each line of the CSS goes into the <style> element, which is left
-// out too when the CSS is empty; isoMoment (an ISO 8601 date and time) goes into
+// when empty; each line of the CSS goes into the <style> element, its own
+// indentation kept after the element's (nested blocks stay readable), and the
+// element is left out when the CSS is empty; isoMoment (an ISO 8601 date and time) goes into
 // a comment at the top of the body. The page passes `tidy -e` clean.
 std::string Html5Page(std::string_view css, std::string_view keywordsTag,
                       std::string_view descriptionTag, std::string_view isoMoment);

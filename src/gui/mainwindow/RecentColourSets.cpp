@@ -143,8 +143,8 @@ void RecentColourSets::Save() {
         return;
     }
     QStringList texts;
-    for (const colour::ColourSet& colours : sets_->Sets()) {
-        texts << QString::fromStdString(colour::RecentSetText(colours));
+    for (const colour::RecentSet& set : sets_->Sets()) {
+        texts << QString::fromStdString(colour::RecentSetText(set));
     }
     const std::unique_ptr<QSettings> settings = Store().ForWriting();
     if (settings == nullptr) {
@@ -156,7 +156,8 @@ void RecentColourSets::Save() {
 }
 
 void RecentColourSets::Record(const colour::ColourSet& colours) {
-    Loaded().Record(colours);
+    // The window has the five colours alone so far: no focus colour, no dark set.
+    Loaded().Record(colour::RecentSet{colours});
     Save();
 }
 
@@ -174,9 +175,9 @@ void RecentColourSets::RebuildEntries() {
     entries_.clear();
     // The sets go above the separator that leads to "&Clear list".
     QAction* separator = menu_->actions().value(menu_->actions().indexOf(clearAction_) - 1);
-    const std::vector<colour::ColourSet>& sets = Sets().Sets();
+    const std::vector<colour::RecentSet>& sets = Sets().Sets();
     for (std::size_t i = 0; i < sets.size(); ++i) {
-        const colour::ColourSet& colours = sets[i];
+        const colour::ColourSet& colours = sets[i].light;
         QStringList texts;
         for (const colour::Rgb& rgb : colours) {
             texts << QString::fromStdString(colour::ColourText(rgb));
