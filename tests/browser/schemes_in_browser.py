@@ -76,7 +76,9 @@ PROBE_LINK = '<a id="%s" href="https://example.invalid/never-visited">link</a>' 
 INSERT_PROBE = "document.body.insertAdjacentHTML('beforeend', %s)" % json.dumps(PROBE_LINK)
 
 # getComputedStyle in the page reports a visited link as unvisited, for
-# privacy; the DevTools computed style does not, and it is forced per state.
+# privacy; the DevTools computed style does not (a link really visited reads
+# there as one forced to :visited does, tried while this was written), and
+# each state is forced on the probe in turn.
 LINK_STATES = (
     ("link", ()),
     ("visited", ("visited",)),
@@ -114,11 +116,11 @@ ON_BACKGROUND = 4.5
 ON_BACKGROUND_MORE = 7.0
 LINK_FROM_TEXT = 3.0
 FOCUS_CONTRAST = 3.0
-# A link 3:1 from a text that is itself 7:1 on the background can reach 7:1
-# only if the text reaches 21:1, which no 8-bit colour pair quite does, so a
-# more-contrast link aims just under the most its text leaves room for. It
-# may stay up to a tenth under that where the visited colour needs room
-# beside it; any further is a fault.
+# A link 7:1 on the background and 3:1 from the text needs the text at 21:1
+# and the link at exactly 7:1, which no 8-bit colour hits; so a more-contrast
+# link aims just under the most its text leaves room for. It may stay up to
+# a tenth under that where the visited colour needs room beside it; any
+# further is a fault.
 MORE_LINK_SHARE_OF_CEILING = 0.9
 # Ends worked out to be exactly 3:1 may come out a hair under in floating point.
 ROUNDING = 1e-9
