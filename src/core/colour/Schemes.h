@@ -62,6 +62,18 @@ struct UnmetPair {
 // against the link colour, so that the ring shows on the page and around a link.
 Rgb ChooseFocusColour(const ColourSet& page);
 
+// The three link colours of `page` nudged, each along its own OKLCH lightness
+// line, to `onBackground` on the page's background and 3:1 from its text,
+// kept between the two in lightness, the visited link told apart from the
+// link (taking a neighbouring hue where its own has no room); background and
+// text stay as they are. `complete` is false when a link colour has no such
+// place; it then passes on the background alone where it can.
+struct FittedLinks {
+    ColourSet page{};
+    bool complete = true;
+};
+FittedLinks FitLinks(const ColourSet& page, double onBackground);
+
 // Every pair of the scheme that falls short: text and the three link colours
 // at least `textRatio` on the background, links at least 3:1 from the text,
 // visited links told apart from links (kVisitedFromLink), and the focus
