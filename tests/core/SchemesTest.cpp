@@ -260,29 +260,43 @@ TEST(Schemes, GreyVisitedLinkTakesAHue) {
     EXPECT_LT(HueApart(visited, {0x80, 0, 0x80}), 3.0) << colour::ColourText(visited);
 }
 
-// On mid grey nothing is 4.5:1 on the background and 3:1 from black text:
-// the links still pass on the background, and the scheme names the pairs
-// that cannot pass.
+// Pages whose text leaves the links no place: on mid grey nothing is 4.5:1
+// on the background and 3:1 from black text; on near black with a dim grey
+// text, links would pass only brighter than the text, and the solver keeps
+// them between the two. The links still pass on the background, and the
+// scheme names the pairs that cannot pass.
 TEST(Schemes, NoPlaceForLinksIsNamed) {
-    const Rgb background{0x77, 0x77, 0x77};
-    const ColourSet page{background, kBlack, Rgb{0, 0, 0xFF}, Rgb{0x80, 0, 0x80}, Rgb{0xFF, 0, 0}};
-    const colour::FittedLinks fitted = colour::FitLinks(page, colour::kAaNormalText);
-    EXPECT_FALSE(fitted.complete);
-    const SchemeColours scheme{fitted.page, colour::ChooseFocusColour(fitted.page)};
-    std::vector<std::pair<SchemeColour, SchemeColour>> named;
-    for (const UnmetPair& pair : colour::CheckScheme(scheme, colour::kAaNormalText)) {
-        named.emplace_back(pair.colour, pair.against);
-        EXPECT_LT(pair.reached, pair.needed);
-    }
+    struct Row {
+        const char* name;
+        Rgb background;
+        Rgb text;
+    };
+    const Row rows[] = {
+        {"mid grey, black text", {0x77, 0x77, 0x77}, kBlack},
+        {"near black, dim grey text", {0x12, 0x12, 0x12}, {0x80, 0x80, 0x80}},
+    };
     const std::vector<std::pair<SchemeColour, SchemeColour>> fromText = {
         {SchemeColour::Link, SchemeColour::Text},
         {SchemeColour::VisitedLink, SchemeColour::Text},
         {SchemeColour::ActiveLink, SchemeColour::Text}};
-    for (const auto& pair : fromText) {
-        EXPECT_NE(std::find(named.begin(), named.end(), pair), named.end());
-    }
-    for (const auto& [colour, against] : named) {
-        EXPECT_NE(against, SchemeColour::Background);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ColourSet page{row.background, row.text, Rgb{0, 0, 0xFF}, Rgb{0x80, 0, 0x80},
+                             Rgb{0xFF, 0, 0}};
+        const colour::FittedLinks fitted = colour::FitLinks(page, colour::kAaNormalText);
+        EXPECT_FALSE(fitted.complete);
+        const SchemeColours scheme{fitted.page, colour::ChooseFocusColour(fitted.page)};
+        std::vector<std::pair<SchemeColour, SchemeColour>> named;
+        for (const UnmetPair& pair : colour::CheckScheme(scheme, colour::kAaNormalText)) {
+            named.emplace_back(pair.colour, pair.against);
+            EXPECT_LT(pair.reached, pair.needed);
+        }
+        for (const auto& pair : fromText) {
+            EXPECT_NE(std::find(named.begin(), named.end(), pair), named.end());
+        }
+        for (const auto& [colour, against] : named) {
+            EXPECT_NE(against, SchemeColour::Background);
+        }
     }
 }
 
