@@ -10,7 +10,7 @@
 namespace {
 
 struct NamedSet {
-    const char* name;
+    const char* name = "";
     colour::ColourSet page;
 };
 

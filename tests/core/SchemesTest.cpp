@@ -9,6 +9,7 @@
 #include "core/colour/PageColours.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -48,11 +49,11 @@ constexpr std::array kLinkColours = {Attribute::Link, Attribute::VisitedLink,
 // draw (#767676 is the lightest grey passing AA on white, #595959 reaches
 // 7:1) with the browsers' link colours, and Tailwind palette pairs.
 struct LightSet {
-    const char* name;
+    const char* name = "";
     ColourSet page;
 };
 
-const LightSet kLightSets[] = {
+const std::array<LightSet, 7> kLightSets = {{
     {"program's first colours",
      {colour::kInitialBackground, colour::kInitialForeground, colour::kInitialForeground,
       colour::kInitialForeground, colour::kInitialForeground}},
@@ -71,7 +72,7 @@ const LightSet kLightSets[] = {
       {0xDC, 0x26, 0x26}}},
     {"Tailwind slate-700 on white, indigo links",
      {kWhite, {0x33, 0x41, 0x55}, {0x4F, 0x46, 0xE5}, {0x6D, 0x28, 0xD9}, {0xE1, 0x1D, 0x48}}},
-};
+}};
 
 double Chroma(Rgb colour) {
     return colour::OklchOf(colour)[1];
@@ -267,11 +268,11 @@ TEST(Schemes, GreyVisitedLinkTakesAHue) {
 // scheme names the pairs that cannot pass.
 TEST(Schemes, NoPlaceForLinksIsNamed) {
     struct Row {
-        const char* name;
+        const char* name = "";
         Rgb background;
         Rgb text;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         {"mid grey, black text", {0x77, 0x77, 0x77}, kBlack},
         {"near black, dim grey text", {0x12, 0x12, 0x12}, {0x80, 0x80, 0x80}},
     };
@@ -306,12 +307,12 @@ TEST(Schemes, CheckSchemeNamesEveryFailingPair) {
     const Rgb purple{0x80, 0, 0x80};
     const Rgb red{0xFF, 0, 0};
     struct Row {
-        const char* name;
+        const char* name = "";
         SchemeColours scheme;
         double textRatio;
         std::vector<UnmetPair> expected;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         {"passes",
          {{Rgb{0x12, 0x12, 0x12},
            {0xE8, 0xE8, 0xE8},

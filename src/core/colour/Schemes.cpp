@@ -203,7 +203,9 @@ void MakeRoomForLinks(ColourSet& page, double onBackground) {
         text = *moved;
         return;
     }
+    // Here the background is the colour that moves, on the far end's terms.
     const Rgb end = FarEnd(background);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     if (const auto moved = NudgeToPass(background, end, needed)) {
         background = *moved;
     }
