@@ -176,9 +176,10 @@ FittedLinks FitLinks(const ColourSet& page, double onBackground) {
     link = place(Attribute::Link);
     placed.page[IndexOf(Attribute::ActiveLink)] = place(Attribute::ActiveLink);
     const Rgb visited = page[IndexOf(Attribute::VisitedLink)];
-    // Once the link has no place, the visited colour is judged against a
-    // link that does not pass, and the search of other hues (the costliest
-    // part) would be spent on it for nothing.
+    // Once the link or the active link has no place the attempt has failed
+    // (the caller makes room and tries again, or reports the pair), and the
+    // visited colour's search of other hues, the costliest part, would be
+    // spent for nothing.
     const std::optional<Rgb> found =
         placed.complete ? PlaceVisited(visited, link, goal) : std::nullopt;
     placed.page[IndexOf(Attribute::VisitedLink)] = found ? *found : fallBack(visited);
