@@ -156,18 +156,10 @@ std::optional<Rgb> PlaceVisited(Rgb visited, Rgb link, const LinkGoal& goal) {
     return std::nullopt;
 }
 
-// The three link colours placed for `goal`, each starting from its colour in
-// `page`: the link and the active link nearest on their own lightness lines,
-// the visited link as PlaceVisited finds it. Where one has no place, it is
-// still made to pass on the background if it can (then only its distance
-// from the text or the link falls short) and `complete` is false.
-struct PlacedLinks {
-    ColourSet page;
-    bool complete = true;
-};
+} // namespace
 
-PlacedLinks PlaceLinks(const ColourSet& page, double onBackground) {
-    PlacedLinks placed{page, true};
+FittedLinks FitLinks(const ColourSet& page, double onBackground) {
+    FittedLinks placed{page, true};
     const LinkGoal goal{page[IndexOf(Attribute::Background)], page[IndexOf(Attribute::Text)],
                         onBackground};
     const auto fallBack = [&](Rgb colour) {
@@ -184,16 +176,24 @@ PlacedLinks PlaceLinks(const ColourSet& page, double onBackground) {
     link = place(Attribute::Link);
     placed.page[IndexOf(Attribute::ActiveLink)] = place(Attribute::ActiveLink);
     const Rgb visited = page[IndexOf(Attribute::VisitedLink)];
-    const std::optional<Rgb> found = PlaceVisited(visited, link, goal);
+    // Once the link or the active link has no place the attempt has failed
+    // (the caller makes room and tries again, or reports the pair), and the
+    // visited colour's search of other hues, the costliest part, would be
+    // spent for nothing.
+    const std::optional<Rgb> found =
+        placed.complete ? PlaceVisited(visited, link, goal) : std::nullopt;
     placed.page[IndexOf(Attribute::VisitedLink)] = found ? *found : fallBack(visited);
     return placed;
 }
 
-// A link sits between the background and the text in lightness,
-// `onBackground` from the one and 3:1 from the other, so the text needs their product on the
-// background before any link fits; a tenth more leaves the window wide enough for a visited colour
-// beside the link. The text moves first, to the nearest colour of its hue that has this; when not
-// even black or white has it on this background, the background moves away from them too.
+namespace {
+
+// A link sits between the background and the text in lightness, `onBackground`
+// from the one and 3:1 from the other, so the text needs their product on the
+// background before any link fits; a tenth more leaves the window wide enough
+// for a visited colour beside the link. The text moves first, to the nearest
+// colour of its hue that has this; when not even black or white has it on
+// this background, the background moves away from them too.
 constexpr double kRoomForLinks = 1.1;
 
 void MakeRoomForLinks(ColourSet& page, double onBackground) {
@@ -204,7 +204,9 @@ void MakeRoomForLinks(ColourSet& page, double onBackground) {
         text = *moved;
         return;
     }
+    // Here the background is the colour that moves, on the far end's terms.
     const Rgb end = FarEnd(background);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     if (const auto moved = NudgeToPass(background, end, needed)) {
         background = *moved;
     }
@@ -293,10 +295,18 @@ DarkFromLight MakeDarkFromLight(const SchemeColours& light) {
     ColourSet& page = dark.page;
     TextOf(page) = NudgeToPass(TextOf(page), BackgroundOf(page), kAaNormalText)
                        .value_or(FarEnd(BackgroundOf(page)));
-    PlacedLinks placed = PlaceLinks(page, kAaNormalText);
-    if (!placed.complete) {
+    // Links between background and text need the text 3 x 4.5 = 13.5:1 on the
+    // background; below that no link has a place, so room is made first
+    // rather than after a search that cannot succeed.
+    const bool noRoom =
+        ContrastRatio(TextOf(page), BackgroundOf(page)) < kLinkFromText * kAaNormalText;
+    if (noRoom) {
         MakeRoomForLinks(page, kAaNormalText);
-        placed = PlaceLinks(page, kAaNormalText);
+    }
+    FittedLinks placed = FitLinks(page, kAaNormalText);
+    if (!placed.complete && !noRoom) {
+        MakeRoomForLinks(page, kAaNormalText);
+        placed = FitLinks(page, kAaNormalText);
     }
     page = placed.page;
     dark.focus = PlaceFocus(TurnedOver(light.focus), page);
@@ -322,11 +332,11 @@ SchemeColours MoreContrast(const SchemeColours& scheme) {
     // the text leaves room for it.
     const double best = std::min(kAaaNormalText, BestLinkRatio(background, TextOf(page)));
     constexpr std::array kShortOfBest = {0.995, 0.98, 0.95, 0.9};
-    PlacedLinks placed{page, false};
+    FittedLinks placed{page, false};
     for (const double share : kShortOfBest) {
         const double aim =
             best >= kAaNormalText ? std::max(best * share, kAaNormalText) : best * share;
-        placed = PlaceLinks(page, aim);
+        placed = FitLinks(page, aim);
         if (placed.complete) {
             break;
         }

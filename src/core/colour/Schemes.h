@@ -60,7 +60,22 @@ struct UnmetPair {
 
 // The first focus colour for a set: at least 3:1 against the background and
 // against the link colour, so that the ring shows on the page and around a link.
+// The link's hue at the nearest lightness that does it, else the text's,
+// else black or white (whichever comes nearer to 3:1 from both, where no
+// colour reaches it, as on white with a #0000FF link).
 Rgb ChooseFocusColour(const ColourSet& page);
+
+// The three link colours of `page` nudged, each along its own OKLCH lightness
+// line, to `onBackground` on the page's background and 3:1 from its text,
+// kept between the two in lightness, the visited link told apart from the
+// link (taking a neighbouring hue where its own has no room); background and
+// text stay as they are. `complete` is false when a link colour has no such
+// place; it then passes on the background alone where it can.
+struct FittedLinks {
+    ColourSet page{};
+    bool complete = true;
+};
+FittedLinks FitLinks(const ColourSet& page, double onBackground);
 
 // Every pair of the scheme that falls short: text and the three link colours
 // at least `textRatio` on the background, links at least 3:1 from the text,
@@ -83,14 +98,15 @@ struct DarkFromLight {
 };
 DarkFromLight MakeDarkFromLight(const SchemeColours& light);
 
-// The set for readers who ask for more contrast, on the same background. A
-// link cannot be 7:1 on the background and 3:1 from a text that is itself
-// 7:1 there: it would need the text at 21:1 and the link at exactly 7:1. So
-// the text goes as far from the background as its hue line goes (black or
-// white), and each link takes the highest contrast on the background, up to
-// 7:1, that keeps it 3:1 from the text; on black or white that is just under
-// 7:1. Visited links stay told apart, and the focus colour 3:1 against the
-// background and the link.
+// The set for readers who ask for more contrast. A link cannot be 7:1 on the
+// background and 3:1 from a text that is itself 7:1 there: it would need the
+// text at 21:1 and the link at exactly 7:1. So the text goes as far from the
+// background as its hue line goes (black or white), and each link takes the
+// highest contrast on the background, up to 7:1, that keeps it 3:1 from the
+// text; on black or white that is just under 7:1. The background stays,
+// unless even black or white text would leave the links under AA (as on mid
+// grey); it then moves as the dark set's does. Visited links stay told
+// apart, and the focus colour 3:1 against the background and the link.
 SchemeColours MoreContrast(const SchemeColours& scheme);
 
 } // namespace colour
