@@ -53,6 +53,9 @@ test_packages=(
     parcellite
     # an HTML validator, for the test that the modern page is clean
     tidy
+    # a real browser, for the test that the page shows both colour schemes;
+    # and a JSON schema checker for the design tokens
+    chromium python3-jsonschema
     # the windows' texts read as a screen reader reads them, and the locales
     # the translated windows are tested under
     at-spi2-core python3-pyatspi locales

@@ -46,11 +46,11 @@ def main():
         print("no table in the contrast window")
         return 1
     table = grid.queryTable()
-    if (table.nRows, table.nColumns) != (5, 7):
-        problems.append("table is %d x %d, not 5 x 7" % (table.nRows, table.nColumns))
+    if (table.nRows, table.nColumns) != (7, 8):
+        problems.append("table is %d x %d, not 7 x 8" % (table.nRows, table.nColumns))
     headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
     expected = ["", "Sample", "Ratio", "AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
-                "Apart from text (3:1)"]
+                "Apart from text (3:1)", "Focus ring (3:1)"]
     if headers != expected:
         problems.append("column headings %r, expected %r" % (headers, expected))
     header_cell = table.getColumnHeader(3)
@@ -74,6 +74,8 @@ def main():
         (0, 2, r"Ratio: \d+\.\d\d:1"),
         (1, 1, r"Sample: link on background"),
         (4, 1, r"Sample: link and text side by side"),
+        (5, 7, r"Focus ring \(3:1\): (Pass|Fail)"),
+        (6, 1, r"Sample: link and focus ring side by side"),
     ]:
         name = cell(row, column).name
         if not re.fullmatch(pattern, name):
@@ -81,7 +83,7 @@ def main():
     if problems:
         print("\n".join(problems))
         return 1
-    print("contrast grid: a 5 x 7 table with headings; %r" % cell(0, 3).name)
+    print("contrast grid: a 7 x 8 table with headings; %r" % cell(0, 3).name)
     return 0
 
 

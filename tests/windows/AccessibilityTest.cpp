@@ -302,10 +302,11 @@ private slots:
         QCOMPARE(grid->role(), QAccessible::Table);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table != nullptr);
-        QCOMPARE(table->rowCount(), 5);
-        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->columnCount(), 8);
         QCOMPARE(table->columnDescription(3), QString("AA (4.5:1)"));
         QCOMPARE(table->rowDescription(4), QString("Link against text"));
+        QCOMPARE(table->rowDescription(5), QString("Focus ring on background"));
         // Start-up colours: #404040 on black, 2.03:1, fails everything.
         const struct {
             int row, column;
@@ -318,6 +319,11 @@ private slots:
             {0, 6, ""},
             {1, 1, "Sample: link on background"},
             {4, 6, "Apart from text (3:1): Fail"},
+            {4, 7, ""},
+            // A focus ring colour light enough for the black page and the
+            // dark grey links is there to be chosen.
+            {5, 7, "Focus ring (3:1): Pass"},
+            {6, 1, "Sample: link and focus ring side by side"},
         };
         for (const auto& cell : cells) {
             QAccessibleInterface* node = table->cellAt(cell.row, cell.column);

@@ -69,9 +69,12 @@ private slots:
             }
             return list;
         };
-        QCOMPARE(captions(names::kFileMenu),
-                 (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code",
-                              "-", "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page"}));
+        QCOMPARE(
+            captions(names::kFileMenu),
+            (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code", "-",
+                         "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page", "-",
+                         "Copy colours as CSS for &both schemes", "Copy colours as design &tokens",
+                         "Copy colours as Tail&wind theme"}));
         QCOMPARE(captions(names::kAttributesMenu), (QStringList{"&Background",
                                                                 "-",
                                                                 "&Text",
@@ -93,7 +96,10 @@ private slots:
                                                                 "-",
                                                                 "Copy colour as O&KLCH",
                                                                 "-",
-                                                                "Sliders in &OKLCH"}));
+                                                                "Sliders in &OKLCH",
+                                                                "-",
+                                                                "&Dark scheme",
+                                                                "Make dark &from light"}));
     }
 
     void contrastGridFollowsASliderDrag() {
@@ -239,7 +245,7 @@ private slots:
         }
         headings.sort();
         QCOMPARE(headings, (QStringList{"AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
-                                        "Apart from text (3:1)"}));
+                                        "Apart from text (3:1)", "Focus ring (3:1)"}));
     }
 
     void coloursAsCssAndAModernPage() {

@@ -23,12 +23,16 @@ std::string PageColours::Stored(Attribute attribute) const {
     return ColourText(Colour(attribute));
 }
 
-StoredColourTexts PageColours::AllStored() const {
+StoredColourTexts StoredTextsOf(const ColourSet& colours) {
     StoredColourTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = ColourText(colours_[i]);
+        texts[i] = ColourText(colours[i]);
     }
     return texts;
+}
+
+StoredColourTexts PageColours::AllStored() const {
+    return StoredTextsOf(colours_);
 }
 
 } // namespace colour

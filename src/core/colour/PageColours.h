@@ -22,6 +22,9 @@ using StoredColourTexts = std::array<std::string, kAttributeCount>;
 // quote, e.g. <BODY BGCOLOR= "#000000" TEXT="#FFFFFF" ... ALINK="#FF0000" >
 std::string BuildBodyTag(const StoredColourTexts& texts);
 
+// The colour texts of five colours, in BODY tag order.
+StoredColourTexts StoredTextsOf(const ColourSet& colours);
+
 class PageColours {
 public:
     void Select(Attribute attribute) { selected_ = attribute; }

@@ -2,6 +2,7 @@
 
 #include "core/colour/Contrast.h"
 #include "core/colour/Nudge.h"
+#include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
@@ -24,15 +25,24 @@ constexpr const char* kTitle = QT_TRANSLATE_NOOP("ContrastWindow", "Contrast che
 
 // The grid's rows: four colours against the background, then links against
 // the text around them (which only needs to be told apart, at 3:1).
-constexpr std::array<const char*, 5> kRowCaptions = {
+// Last, the focus ring around a focused link, which has to show on the
+// background and around the link (3:1, as for any part of a page that is not
+// text).
+constexpr auto kRowCaptions = std::to_array<const char*>({
     QT_TRANSLATE_NOOP("ContrastWindow", "Text on background"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Link on background"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Visited link on background"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Active link on background"),
-    QT_TRANSLATE_NOOP("ContrastWindow", "Link against text")};
-constexpr std::array<const char*, 5> kRowNames = {"rowText", "rowLink", "rowVisited", "rowActive",
-                                                  "rowLinkText"};
+    QT_TRANSLATE_NOOP("ContrastWindow", "Link against text"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring on background"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring against link"),
+});
+constexpr auto kRowNames = std::to_array<const char*>(
+    {"rowText", "rowLink", "rowVisited", "rowActive", "rowLinkText", "rowFocus", "rowFocusLink"});
+static_assert(kRowNames.size() == kRowCaptions.size());
 constexpr std::size_t kLinkAgainstTextRow = 4;
+constexpr std::size_t kFocusOnBackgroundRow = 5;
+constexpr std::size_t kFocusAgainstLinkRow = 6;
 
 // Column headings after the caption and the sample; a threshold's number comes
 // from the check itself.
@@ -40,12 +50,13 @@ struct Column {
     const char* caption; // %1: the ratio it asks for
     double threshold;    // 0: no threshold
 };
-constexpr std::array<Column, 5> kColumns = {{
+constexpr std::array<Column, 6> kColumns = {{
     {QT_TRANSLATE_NOOP("ContrastWindow", "Ratio"), 0},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA (%1)"), colour::kAaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA large (%1)"), colour::kAaLargeText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AAA (%1)"), colour::kAaaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Apart from text (%1)"), colour::kLinkFromText},
+    {QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring (%1)"), colour::kFocusContrast},
 }};
 constexpr int kFirstColumn = 2; // after the caption and the sample
 
@@ -54,6 +65,7 @@ constexpr const char* kSampleCaption = QT_TRANSLATE_NOOP("ContrastWindow", "Samp
 constexpr const char* kSampleWord = QT_TRANSLATE_NOOP("ContrastWindow", "Aa");
 constexpr const char* kSampleTextWord = QT_TRANSLATE_NOOP("ContrastWindow", "text");
 constexpr const char* kSampleLinkWord = QT_TRANSLATE_NOOP("ContrastWindow", "link");
+constexpr const char* kSampleFocusWord = QT_TRANSLATE_NOOP("ContrastWindow", "focus");
 
 // A verdict is a mark and a word, so it reads without its colour; the colour
 // comes on top, each cell painting its own background and text.
@@ -205,15 +217,20 @@ ContrastWindow::ContrastWindow(QWidget* owner)
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, static_cast<int>(column) + kFirstColumn);
     }
+    static_assert(std::tuple_size_v<decltype(rows_)> == kRowCaptions.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
         const QString caption = Translated(kRowCaptions[i]);
         grid->addWidget(new QLabel(caption, this), line, 0);
         const QString name = QLatin1StringView(kRowNames[i]);
-        const QStringList words =
-            i == kLinkAgainstTextRow
-                ? QStringList{Translated(kSampleTextWord), Translated(kSampleLinkWord)}
-                : QStringList{Translated(kSampleWord)};
+        QStringList words{Translated(kSampleWord)};
+        if (i == kLinkAgainstTextRow) {
+            words = QStringList{Translated(kSampleTextWord), Translated(kSampleLinkWord)};
+        } else if (i == kFocusAgainstLinkRow) {
+            words = QStringList{Translated(kSampleLinkWord), Translated(kSampleFocusWord)};
+        } else if (i == kFocusOnBackgroundRow) {
+            words = QStringList{Translated(kSampleFocusWord)};
+        }
         Row& row = rows_[i];
         row.sample = new ColourSample(this, words);
         row.sample->setObjectName(name + QLatin1StringView("Sample"));
@@ -223,12 +240,13 @@ ContrastWindow::ContrastWindow(QWidget* owner)
         row.aaLarge = Cell(this, name + QLatin1StringView("AaLarge"), caption);
         row.aaa = Cell(this, name + QLatin1StringView("Aaa"), caption);
         row.apart = Cell(this, name + QLatin1StringView("Apart"), caption);
+        row.focus = Cell(this, name + QLatin1StringView("Focus"), caption);
         grid->addWidget(row.sample, line, 1);
         int column = kFirstColumn;
-        for (QLabel* cell : {row.ratio, row.aa, row.aaLarge, row.aaa, row.apart}) {
+        for (QLabel* cell : {row.ratio, row.aa, row.aaLarge, row.aaa, row.apart, row.focus}) {
             grid->addWidget(cell, line, column++);
         }
-        for (QLabel* cell : {row.aa, row.aaLarge, row.aaa, row.apart}) {
+        for (QLabel* cell : {row.aa, row.aaLarge, row.aaa, row.apart, row.focus}) {
             // Wide enough for either verdict from the start, so the grid
             // never jumps as verdicts change.
             ShowVerdict(cell, true);
@@ -272,7 +290,7 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     ApplyAccessibleTexts(this);
 }
 
-void ContrastWindow::ShowContrast(const colour::ColourSet& colours) {
+void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
@@ -302,6 +320,22 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours) {
                      ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]));
     links.ratio->setText(RatioText(grid.linkFromText));
     ShowVerdict(links.apart, grid.linkDistinguishable);
+    // The focus ring: the ring's colour drawn on the background, and beside
+    // the link it goes around.
+    const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
+    const std::array<std::pair<std::size_t, colour::Attribute>, 2> focusRows = {
+        std::pair(kFocusOnBackgroundRow, colour::Attribute::Background),
+        std::pair(kFocusAgainstLinkRow, colour::Attribute::Link)};
+    for (const auto& [index, against] : focusRows) {
+        Row& row = rows_[index];
+        SetPaletteColour(row.sample, QPalette::Window, background);
+        SetPaletteColour(row.sample, QPalette::WindowText,
+                         index == kFocusAgainstLinkRow ? link : ToQColor(focus));
+        SetPaletteColour(row.sample, QPalette::Link, ToQColor(focus));
+        const double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
+        row.ratio->setText(RatioText(ratio));
+        ShowVerdict(row.focus, ratio >= colour::kFocusContrast);
+    }
     FitPage();
 }
 
@@ -378,8 +412,8 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
 
 QString ContrastWindow::RowText(int row) const {
     const Row& cells = rows_.at(static_cast<std::size_t>(row));
-    return QStringList{cells.ratio->text(), cells.aa->text(), cells.aaLarge->text(),
-                       cells.aaa->text(), cells.apart->text()}
+    return QStringList{cells.ratio->text(), cells.aa->text(),    cells.aaLarge->text(),
+                       cells.aaa->text(),   cells.apart->text(), cells.focus->text()}
         .join(QLatin1Char(' '))
         .simplified();
 }

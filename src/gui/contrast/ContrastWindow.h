@@ -25,9 +25,9 @@ class ContrastWindow : public QWidget {
 public:
     explicit ContrastWindow(QWidget* owner);
 
-    // Refreshes the grid from the five page colours; a message about other
-    // colours than these goes.
-    void ShowContrast(const colour::ColourSet& colours);
+    // Refreshes the grid from the five page colours and the focus ring's; a
+    // message about other colours than these goes.
+    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus);
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
@@ -68,12 +68,13 @@ private:
         QLabel* aaLarge = nullptr;
         QLabel* aaa = nullptr;
         QLabel* apart = nullptr; // links against text: the 3:1 column
+        QLabel* focus = nullptr; // the focus ring: its own 3:1 column
     };
     // Grows the window to show the whole page (the message included) where
     // the screen has room.
     void FitPage();
 
-    std::array<Row, 5> rows_{};
+    std::array<Row, 7> rows_{};
     // Everything the window shows lives on one page in a scroll area, so the
     // window can be cut down to a small or strongly scaled screen.
     QWidget* page_ = nullptr;

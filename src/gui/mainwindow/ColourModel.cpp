@@ -1,10 +1,36 @@
 #include "gui/mainwindow/ColourModel.h"
 
+#include "core/colour/Contrast.h"
+
+#include <algorithm>
+#include <vector>
+
+using colour::Attribute;
+using colour::Scheme;
+
 ColourModel::ColourModel(QObject* parent) : QObject(parent) {
     setObjectName(QLatin1StringView("colourModel"));
+    focus_.fill(colour::ChooseFocusColour(colours_.All()));
 }
 
-void ColourModel::Select(colour::Attribute attribute) {
+const colour::ColourSet& ColourModel::LightColours() const {
+    return shown_ == Scheme::Light ? colours_.All() : hiddenColours_;
+}
+
+std::string ColourModel::LightBodyTag() const {
+    return colour::BuildBodyTag(colour::StoredTextsOf(LightColours()));
+}
+
+colour::SchemePair ColourModel::Schemes() const {
+    colour::SchemePair pair{{LightColours(), focus_[SchemeIndex(Scheme::Light)]}, std::nullopt};
+    if (hasDark_) {
+        pair.dark = colour::SchemeColours{shown_ == Scheme::Dark ? colours_.All() : hiddenColours_,
+                                          focus_[SchemeIndex(Scheme::Dark)]};
+    }
+    return pair;
+}
+
+void ColourModel::Select(Attribute attribute) {
     colours_.Select(attribute);
     emit changed(Change::Selection);
 }
@@ -12,15 +38,73 @@ void ColourModel::Select(colour::Attribute attribute) {
 void ColourModel::ChooseAndApply(colour::Rgb colour) {
     colours_.Choose(colour);
     colours_.ApplyChosen();
+    KeepFocusVisible();
     emit changed(Change::Chosen | Change::SelectedColour);
 }
 
 void ColourModel::ApplyChosen() {
     colours_.ApplyChosen();
+    KeepFocusVisible();
     emit changed(Change::SelectedColour);
 }
 
 void ColourModel::SetAll(const colour::ColourSet& colours) {
     colours_.SetAll(colours);
+    KeepFocusVisible();
     emit changed(Change::Chosen | Change::AllColours);
+}
+
+void ColourModel::ShowScheme(Scheme scheme) {
+    if (scheme == shown_) {
+        return;
+    }
+    if (scheme == Scheme::Dark && !hasDark_) {
+        hiddenColours_ = colours_.All();
+        focus_[SchemeIndex(Scheme::Dark)] = focus_[SchemeIndex(Scheme::Light)];
+        hasDark_ = true;
+    }
+    const colour::ColourSet wasShown = colours_.All();
+    colours_.SetAll(hiddenColours_);
+    hiddenColours_ = wasShown;
+    shown_ = scheme;
+    emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
+}
+
+void ColourModel::SetDarkScheme(const colour::SchemeColours& dark) {
+    if (shown_ == Scheme::Dark) {
+        colours_.SetAll(dark.page);
+    } else {
+        hiddenColours_ = dark.page;
+    }
+    focus_[SchemeIndex(Scheme::Dark)] = dark.focus;
+    hasDark_ = true;
+    emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
+}
+
+void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
+    const auto place = [this](Scheme scheme, const colour::SchemeColours& colours) {
+        if (shown_ == scheme) {
+            colours_.SetAll(colours.page);
+        } else {
+            hiddenColours_ = colours.page;
+        }
+        focus_[SchemeIndex(scheme)] = colours.focus;
+    };
+    place(Scheme::Light, schemes.light);
+    if (schemes.dark) {
+        place(Scheme::Dark, *schemes.dark);
+        hasDark_ = true;
+    }
+    emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
+}
+
+void ColourModel::KeepFocusVisible() {
+    colour::Rgb& focus = focus_[SchemeIndex(shown_)];
+    const std::vector<colour::UnmetPair> unmet =
+        colour::CheckScheme({colours_.All(), focus}, colour::kAaNormalText);
+    if (std::any_of(unmet.begin(), unmet.end(), [](const colour::UnmetPair& pair) {
+            return pair.colour == colour::SchemeColour::Focus;
+        })) {
+        focus = colour::ChooseFocusColour(colours_.All());
+    }
 }

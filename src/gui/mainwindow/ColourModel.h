@@ -3,12 +3,19 @@
 // contrast bands, contrast window) draw from it when it says what changed,
 // and every edit goes through it; no view keeps a colour of its own, and
 // nothing is read back from one.
+//
+// It holds two schemes, the light one the BODY tag is made of and, once the
+// user makes or edits one, a dark one, each with its focus ring's colour. The
+// views show and edit one of them, the shown scheme; the BODY tag is always
+// the light one's.
 #pragma once
 
 #include "core/colour/PageColours.h"
+#include "core/colour/Schemes.h"
 
 #include <QFlags>
 #include <QObject>
+#include <array>
 
 class ColourModel : public QObject {
     Q_OBJECT
@@ -19,17 +26,30 @@ public:
         SelectedColour = 0x2, // the selected attribute's colour
         AllColours = 0x4,     // all five colours
         Selection = 0x8,      // which attribute the sliders set
+        Scheme = 0x10,        // which scheme is shown, or whether a dark one exists
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
     explicit ColourModel(QObject* parent);
 
+    // The shown scheme's colours.
     [[nodiscard]] const colour::PageColours& Colours() const { return colours_; }
     [[nodiscard]] colour::Attribute Selected() const { return colours_.Selected(); }
     [[nodiscard]] colour::Rgb Chosen() const { return colours_.Chosen(); }
     [[nodiscard]] colour::Rgb SelectedColour() const {
         return colours_.Colour(colours_.Selected());
     }
+    // The shown scheme's focus ring colour.
+    [[nodiscard]] colour::Rgb Focus() const { return focus_[SchemeIndex(shown_)]; }
+
+    [[nodiscard]] colour::Scheme ShownScheme() const { return shown_; }
+    [[nodiscard]] bool HasDarkScheme() const { return hasDark_; }
+    // The light scheme's five colours and its BODY tag, whichever is shown.
+    [[nodiscard]] const colour::ColourSet& LightColours() const;
+    [[nodiscard]] std::string LightBodyTag() const;
+    // Both schemes as the style sheet outputs write them; no dark one until
+    // it was made or edited.
+    [[nodiscard]] colour::SchemePair Schemes() const;
 
     void Select(colour::Attribute attribute);
     // The colour update: the colour is chosen and the selected attribute
@@ -37,14 +57,36 @@ public:
     void ChooseAndApply(colour::Rgb colour);
     // The colour update with the colour already chosen (the "&Copy" button).
     void ApplyChosen();
-    // All five colours at once; the chosen colour becomes the selected one's.
+    // All five colours of the shown scheme at once; the chosen colour becomes
+    // the selected one's.
     void SetAll(const colour::ColourSet& colours);
+
+    // Which scheme the views show and edit. Showing the dark one makes it
+    // exist: as it stands, or a copy of the light one when there was none.
+    void ShowScheme(colour::Scheme scheme);
+    // The dark scheme replaced (made from the light one).
+    void SetDarkScheme(const colour::SchemeColours& dark);
+    // Both schemes read back from an output or a recent set: the light one,
+    // and the dark one when the pair has one (else the dark one stays).
+    void SetSchemes(const colour::SchemePair& schemes);
 
 signals:
     void changed(ColourModel::Changes what);
 
 private:
+    static std::size_t SchemeIndex(colour::Scheme scheme) {
+        return scheme == colour::Scheme::Light ? 0 : 1;
+    }
+    // After the shown colours change: a focus colour that no longer shows
+    // against the background or the link is chosen afresh.
+    void KeepFocusVisible();
+
     colour::PageColours colours_;
+    colour::Scheme shown_ = colour::Scheme::Light;
+    // The five colours of the scheme not shown.
+    colour::ColourSet hiddenColours_{};
+    std::array<colour::Rgb, 2> focus_{};
+    bool hasDark_ = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ColourModel::Changes)

@@ -158,6 +158,13 @@ struct PreviewLabel {
     TwipPlace place;
 };
 
+// The focus ring around the link sample: how far outside the text it lies
+// and how thick it is, as the CSS outputs draw it (2px, 2px away).
+constexpr int kFocusRingReach = 4;
+constexpr int kFocusRingWidth = 2;
+constexpr const char* kFocusRingStyle =
+    "QFrame { border: %1px solid %2; background: transparent; }";
+
 constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
     {names::kLinkSample, QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
     {names::kTextSample,
@@ -292,6 +299,11 @@ void ColourPicker::BuildPreview() {
         previewTargets_[IndexOf(row.attribute)] = ChildNamed(this, row.previewTarget);
         ShowPreviewColour(row.attribute);
     }
+    // The ring a browser draws around a focused link, in the focus colour.
+    focusRing_ = new QFrame(pane);
+    focusRing_->setObjectName(QLatin1StringView(names::kPreviewFocusRing));
+    focusRing_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusRing_->hide();
 }
 
 void ColourPicker::BuildTagBox() {
@@ -352,8 +364,10 @@ void ColourPicker::ShowChanges(ColourModel::Changes what) {
     } else if (what.testFlag(ColourModel::Change::SelectedColour)) {
         ShowPreviewColour(model_->Selected());
     }
-    if (what.testAnyFlags(ColourModel::Change::SelectedColour | ColourModel::Change::AllColours)) {
+    if (what.testAnyFlags(ColourModel::Change::SelectedColour | ColourModel::Change::AllColours |
+                          ColourModel::Change::Scheme)) {
         ShowBodyTag();
+        ShowFocusRing();
     }
     if (what.testFlag(ColourModel::Change::Selection)) {
         ShowSelection();
@@ -445,7 +459,26 @@ void ColourPicker::ShowSliderCaptions() {
 }
 
 void ColourPicker::ShowBodyTag() {
-    tagBox_->setText(QString::fromStdString(model_->Colours().BodyTag()));
+    // The BODY tag has one set of colours: the light scheme's, also while the
+    // dark one is shown, as it is what the tag copies carry.
+    tagBox_->setText(QString::fromStdString(model_->LightBodyTag()));
+}
+
+void ColourPicker::ShowFocusRing() {
+    // Only once there are two schemes: until then the preview is the classic
+    // one, which knows no focus ring.
+    focusRing_->setVisible(model_->HasDarkScheme());
+    if (!model_->HasDarkScheme()) {
+        return;
+    }
+    const QWidget* link = previewTargets_[IndexOf(Attribute::Link)];
+    focusRing_->setGeometry(link->geometry().adjusted(-kFocusRingReach, -kFocusRingReach,
+                                                      kFocusRingReach, kFocusRingReach));
+    const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_);
+    focusRing_->setStyleSheet(QString::fromLatin1(kFocusRingStyle)
+                                  .arg(kFocusRingWidth)
+                                  .arg(QColor(seen.red, seen.green, seen.blue).name()));
+    focusRing_->raise();
 }
 
 void ColourPicker::ShowPreviewColour(Attribute attribute) {
@@ -460,6 +493,7 @@ void ColourPicker::SetPreviewVision(colour::Vision vision) {
     for (const Attribute attribute : colour::kAllAttributes) {
         ShowPreviewColour(attribute);
     }
+    ShowFocusRing();
 }
 
 void ColourPicker::SetContrastBandsShown(bool shown) {

@@ -21,6 +21,7 @@
 
 class ChannelSlider;
 class QButtonGroup;
+class QFrame;
 class QLabel;
 class QRadioButton;
 class QScrollBar;
@@ -90,6 +91,7 @@ private:
     void ShowChannelValues();
     void ShowPreviewColour(colour::Attribute attribute);
     void ShowBodyTag();
+    void ShowFocusRing();
     void ShowSelection();
     void ShowContrastBands();
     void PlaceSliders();
@@ -117,6 +119,7 @@ private:
     std::array<QWidget*, colour::kAttributeCount> previewTargets_{};
     QButtonGroup* optionGroup_ = nullptr;
     QLabel* tagBox_ = nullptr;
+    QFrame* focusRing_ = nullptr;
     bool bandsShown_ = true;
     colour::Vision vision_ = colour::Vision::Normal;
 };

@@ -1,12 +1,16 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "core/colour/ColourParse.h"
+#include "core/colour/Contrast.h"
+#include "core/colour/SchemeRead.h"
+#include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
+#include "core/snippets/SchemeOutputs.h"
 #include "core/snippets/SearchBoxes.h"
 #include "gui/colourentry/ColourEntry.h"
 #include "gui/colourentry/ScreenColourPick.h"
@@ -92,11 +96,12 @@ constexpr const char* kMappedText = QT_TRANSLATE_NOOP(
 constexpr const char* kMappedSetText = QT_TRANSLATE_NOOP(
     "MainWindow", "Some of the colours lie outside sRGB, the colours every screen shows, and "
                   "were brought into sRGB, keeping their lightness and hue.");
-// The five colours as the paste message names them, in BODY tag order.
-constexpr std::array<const char*, colour::kAttributeCount> kColourNames = {
-    QT_TRANSLATE_NOOP("MainWindow", "background"), QT_TRANSLATE_NOOP("MainWindow", "text"),
-    QT_TRANSLATE_NOOP("MainWindow", "link"), QT_TRANSLATE_NOOP("MainWindow", "visited link"),
-    QT_TRANSLATE_NOOP("MainWindow", "active link")};
+// The colours of a scheme as the messages name them: the five of the BODY
+// tag in its order, then the focus ring's.
+constexpr std::array<const char*, colour::kAttributeCount + 1> kColourNames = {
+    QT_TRANSLATE_NOOP("MainWindow", "background"),  QT_TRANSLATE_NOOP("MainWindow", "text"),
+    QT_TRANSLATE_NOOP("MainWindow", "link"),        QT_TRANSLATE_NOOP("MainWindow", "visited link"),
+    QT_TRANSLATE_NOOP("MainWindow", "active link"), QT_TRANSLATE_NOOP("MainWindow", "focus ring")};
 // Between the names in the message's lists.
 constexpr const char* kNameSeparator = QT_TRANSLATE_NOOP("MainWindow", ", ");
 
@@ -268,6 +273,20 @@ constexpr std::array kFileMenu = {
     Copy(names::kFileHtml5Entry, QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
          &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
          CopyTold::NameAndLength),
+    Separator(),
+    // Both schemes at once; a dark scheme is made from the light one first
+    // when there is none yet.
+    Copy(names::kFileBothSchemesEntry,
+         QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CSS for &both schemes"),
+         &MainWindow::ColoursForBothSchemesToCopy,
+         QT_TRANSLATE_NOOP("MainWindow", "CSS for both schemes"), CopyTold::NameAndLength),
+    Copy(names::kFileTokensEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colours as design &tokens"),
+         &MainWindow::ColoursAsDesignTokensToCopy, QT_TRANSLATE_NOOP("MainWindow", "Design tokens"),
+         CopyTold::NameAndLength),
+    Copy(names::kFileTailwindEntry,
+         QT_TRANSLATE_NOOP("MainWindow", "Copy colours as Tail&wind theme"),
+         &MainWindow::ColoursAsTailwindThemeToCopy,
+         QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameAndLength),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -292,6 +311,23 @@ constexpr std::array kVisionMenu = {
 
 constexpr const char* kPickFromScreenAction = names::kAttributesPickEntry;
 constexpr const char* kSlidersInOklchAction = names::kAttributesOklchEntry;
+constexpr const char* kDarkSchemeAction = names::kAttributesDarkEntry;
+// The title while the dark scheme is shown, %1 the program's name.
+constexpr const char* kDarkTitle = QT_TRANSLATE_NOOP("MainWindow", "%1 \u2013 dark scheme");
+constexpr const char* kDarkShownText =
+    QT_TRANSLATE_NOOP("MainWindow", "Dark scheme shown; the BODY tag keeps the light colours");
+constexpr const char* kLightShownText = QT_TRANSLATE_NOOP("MainWindow", "Light scheme shown");
+constexpr const char* kDarkMadeText =
+    QT_TRANSLATE_NOOP("MainWindow", "Dark scheme made from the light one; every pair passes");
+constexpr const char* kMakeDarkTitle = QT_TRANSLATE_NOOP("MainWindow", "Make dark from light");
+constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
+    "MainWindow", "The dark scheme was made, but no colour of the hue can make these pass:\n\n"
+                  "%1\n\nChange those colours by hand, or the light ones they come from.");
+// One pair that falls short: "visited link against background: 3.20:1 of
+// 4.5:1"; the visited link and the link are apart by hue, not by a ratio.
+constexpr const char* kUnmetPairText = QT_TRANSLATE_NOOP("MainWindow", "%1 against %2: %3 of %4");
+constexpr const char* kUnmetApartText =
+    QT_TRANSLATE_NOOP("MainWindow", "%1 too close to %2 to tell them apart");
 constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
 constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
 
@@ -338,6 +374,13 @@ constexpr std::array kAttributesMenu = {
     // Off at start, so that the window opens with its red, green and blue.
     Toggle(kSlidersInOklchAction, QT_TRANSLATE_NOOP("MainWindow", "Sliders in &OKLCH"),
            &MainWindow::ShowSlidersInOklch, false),
+    Separator(),
+    // Off at start: the window opens on the light scheme, the BODY tag's.
+    Toggle(kDarkSchemeAction, QT_TRANSLATE_NOOP("MainWindow", "&Dark scheme"),
+           &MainWindow::ShowDarkScheme, false),
+    Command(names::kAttributesMakeDarkEntry,
+            QT_TRANSLATE_NOOP("MainWindow", "Make dark &from light"),
+            &MainWindow::MakeDarkFromLight),
 };
 
 constexpr std::array kPictureMenu = {
@@ -601,7 +644,7 @@ void MainWindow::BuildMenus() {
     auto* recentMenu = ChildNamed<QMenu>(this, names::kAttributesRecentMenu);
     recentSets_ = new RecentColourSets(
         recentMenu, ChildNamed<QAction>(this, names::kAttributesRecentClearEntry));
-    connect(recentSets_, &RecentColourSets::chosen, colours_, &ColourModel::SetAll);
+    connect(recentSets_, &RecentColourSets::chosen, this, &MainWindow::ApplyRecentSet);
 
     // The pick is greyed, with the reason, where the screen cannot be read
     // and no desktop picker answers; looked at only when the menu opens.
@@ -677,11 +720,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Picker and menu in step -------------------------------------------------------
 
-void MainWindow::ShowColourChanges() {
+void MainWindow::ShowColourChanges(ColourModel::Changes what) {
+    if (what.testFlag(ColourModel::Change::Scheme)) {
+        ShowSchemeShown();
+    }
     attributeActions_[IndexOf(colours_->Selected())]->setChecked(true);
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
-        contrastWindow_->ShowContrast(colours_->Colours().All());
+        contrastWindow_->ShowContrast(colours_->Colours().All(), colours_->Focus());
         contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     }
 }
@@ -720,15 +766,82 @@ void MainWindow::ShowSlidersInOklch(bool oklch) {
     }
 }
 
+void MainWindow::ShowDarkScheme(bool dark) {
+    colours_->ShowScheme(dark ? colour::Scheme::Dark : colour::Scheme::Light);
+    SpokenNote::Say(this, tr(dark ? kDarkShownText : kLightShownText));
+}
+
+void MainWindow::ShowSchemeShown() {
+    const bool dark = colours_->ShownScheme() == colour::Scheme::Dark;
+    ChildNamed<QAction>(this, kDarkSchemeAction)->setChecked(dark);
+    setWindowTitle(dark ? tr(kDarkTitle).arg(tr(kWindowTitle)) : tr(kWindowTitle));
+}
+
+void MainWindow::MakeDarkFromLight() {
+    const colour::SchemePair schemes = colours_->Schemes();
+    const colour::DarkFromLight made = colour::MakeDarkFromLight(schemes.light);
+    colours_->SetDarkScheme(made.dark);
+    colours_->ShowScheme(colour::Scheme::Dark);
+    if (made.unmet.empty()) {
+        TellAboutPick(tr(kDarkMadeText));
+        return;
+    }
+    QStringList pairs;
+    for (const colour::UnmetPair& pair : made.unmet) {
+        const QString colour = tr(kColourNames[static_cast<std::size_t>(pair.colour)]);
+        const QString against = tr(kColourNames[static_cast<std::size_t>(pair.against)]);
+        if (pair.colour == colour::SchemeColour::VisitedLink &&
+            pair.against == colour::SchemeColour::Link) {
+            pairs << tr(kUnmetApartText).arg(colour, against);
+            continue;
+        }
+        pairs << tr(kUnmetPairText)
+                     .arg(colour, against,
+                          QString::fromStdString(colour::FormatRatio(pair.reached)),
+                          QString::fromStdString(colour::FormatThreshold(pair.needed)));
+    }
+    QMessageBox::information(this, tr(kMakeDarkTitle),
+                             tr(kDarkUnmetText).arg(pairs.join(QLatin1Char('\n'))));
+}
+
+colour::SchemePair MainWindow::SchemesForOutput() {
+    if (!colours_->HasDarkScheme()) {
+        colours_->SetDarkScheme(colour::MakeDarkFromLight(colours_->Schemes().light).dark);
+    }
+    RememberColours();
+    return colours_->Schemes();
+}
+
+QString MainWindow::ColoursForBothSchemesToCopy() {
+    return QString::fromStdString(BothSchemesCss(SchemesForOutput()));
+}
+
+std::string MainWindow::BothSchemesCss(const colour::SchemePair& schemes) const {
+    const colour::SchemeColours& dark = *schemes.dark;
+    return snippets::ColoursAsCssForBothSchemes(
+        schemes.light, dark, colour::MoreContrast(schemes.light), colour::MoreContrast(dark),
+        picker_->SlidersInOklch());
+}
+
+QString MainWindow::ColoursAsDesignTokensToCopy() {
+    const colour::SchemePair schemes = SchemesForOutput();
+    return QString::fromStdString(snippets::ColoursAsDesignTokens(schemes.light, *schemes.dark));
+}
+
+QString MainWindow::ColoursAsTailwindThemeToCopy() {
+    const colour::SchemePair schemes = SchemesForOutput();
+    return QString::fromStdString(snippets::ColoursAsTailwindTheme(schemes.light, *schemes.dark));
+}
+
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
     picker_->SetPreviewVision(vision);
-    ShowColourChanges();
+    ShowColourChanges({});
 }
 
 // ---- Commands ----------------------------------------------------------------------
 
 QString MainWindow::BodyTag() const {
-    return QString::fromStdString(colours_->Colours().BodyTag());
+    return QString::fromStdString(colours_->LightBodyTag());
 }
 
 QString MainWindow::BodyTagToCopy() {
@@ -738,7 +851,13 @@ QString MainWindow::BodyTagToCopy() {
 }
 
 void MainWindow::RememberColours() {
-    recentSets_->Record(colours_->Colours().All());
+    recentSets_->Record(colours_->Schemes());
+}
+
+void MainWindow::ApplyRecentSet(const colour::RecentSet& set) {
+    // A set kept before focus colours were kept gets one chosen for it.
+    colours_->SetSchemes(
+        {{set.light, set.lightFocus.value_or(colour::ChooseFocusColour(set.light))}, set.dark});
 }
 
 void MainWindow::ClearRecentColourSets() {
@@ -839,7 +958,7 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 }
 
 void MainWindow::ShowContrastWindow() {
-    EnsureContrastWindow()->ShowContrast(colours_->Colours().All());
+    EnsureContrastWindow()->ShowContrast(colours_->Colours().All(), colours_->Focus());
     contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
     contrastWindow_->ShowWindow();
 }
@@ -864,7 +983,10 @@ QString MainWindow::ColoursAsCssToCopy() {
 }
 
 QString MainWindow::Html5PageToCopy() {
-    const std::string css = snippets::ColoursAsCss(colours_->Colours().AllStored());
+    // Once there is a dark scheme the page follows the reader's preference.
+    const std::string css = colours_->HasDarkScheme()
+                                ? BothSchemesCss(colours_->Schemes())
+                                : snippets::ColoursAsCss(colours_->Colours().AllStored());
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
@@ -954,6 +1076,11 @@ void MainWindow::PasteColours() {
         return;
     }
     const std::string text = pasted->toStdString();
+    // The style sheet, tokens and theme outputs give both schemes back.
+    if (const std::optional<colour::SchemePair> schemes = colour::ReadSchemePair(text)) {
+        colours_->SetSchemes(*schemes);
+        return;
+    }
     using colour::ColourReadOutcome;
     const colour::ColourSetReading set = colour::ReadColourSet(text);
     if (set.colours) {

@@ -14,14 +14,16 @@
 #pragma once
 
 #include "core/colour/PageColours.h"
+#include "core/colour/RecentSets.h"
+#include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/widgets/GuardedSettings.h"
 
 #include <QMainWindow>
 #include <array>
 
 class ColourEntry;
-class ColourModel;
 class ColourPicker;
 class ContrastWindow;
 class DescriptionWindow;
@@ -85,12 +87,25 @@ public:
     // Attributes > "&Recent colour sets": the five colours of the last copies.
     [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }
     void ClearRecentColourSets();
+    // A recent set chosen in the submenu: both its schemes come back.
+    void ApplyRecentSet(const colour::RecentSet& set);
     // Attributes > "Show contrast ba&nds": bands on the sliders or none,
     // remembered for the next start.
     void ShowContrastBands(bool shown);
     // Attributes > "Sliders in &OKLCH": the sliders as OKLCH lightness,
     // chroma and hue, or red, green and blue; the colour stays. Remembered.
     void ShowSlidersInOklch(bool oklch);
+    // Attributes > "&Dark scheme": the views show and edit the dark scheme or
+    // the light one; the BODY tag keeps the light one's colours. And "Make
+    // dark &from light": a dark scheme that passes, made from the light one,
+    // then shown.
+    void ShowDarkScheme(bool dark);
+    void MakeDarkFromLight();
+    // File > "Copy colours as CSS for &both schemes", "... design &tokens",
+    // "... Tail&wind theme": both schemes, a dark one made first if none.
+    QString ColoursForBothSchemesToCopy();
+    QString ColoursAsDesignTokensToCopy();
+    QString ColoursAsTailwindThemeToCopy();
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
@@ -117,7 +132,14 @@ private:
     void BuildMenus();
     void BuildFocusChain();
     // The menu and the contrast window follow the colours' change notice.
-    void ShowColourChanges();
+    void ShowColourChanges(ColourModel::Changes what);
+    // The title and the "&Dark scheme" check mark say which scheme is shown.
+    void ShowSchemeShown();
+    // Both schemes for an output (a dark one made from the light one first
+    // when there is none); the copy is remembered among the recent sets.
+    colour::SchemePair SchemesForOutput();
+    // The style sheet for both schemes, with the sets for more contrast.
+    [[nodiscard]] std::string BothSchemesCss(const colour::SchemePair& schemes) const;
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
     void ShowRememberedSwitches();

@@ -155,9 +155,8 @@ void RecentColourSets::Save() {
     settings->sync();
 }
 
-void RecentColourSets::Record(const colour::ColourSet& colours) {
-    // The window has the five colours alone so far: no focus colour, no dark set.
-    Loaded().Record(colour::RecentSet{colours});
+void RecentColourSets::Record(const colour::SchemePair& schemes) {
+    Loaded().Record(colour::RecentSetOf(schemes));
     Save();
 }
 
@@ -192,7 +191,7 @@ void RecentColourSets::RebuildEntries() {
         }
         entry->setToolTip(description);
         entry->setStatusTip(description);
-        connect(entry, &QAction::triggered, this, [this, colours] { emit chosen(colours); });
+        connect(entry, &QAction::triggered, this, [this, set = sets[i]] { emit chosen(set); });
         menu_->insertAction(separator, entry);
         entries_.push_back(entry);
     }

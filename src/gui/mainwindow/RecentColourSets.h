@@ -32,9 +32,9 @@ public:
     // means the file in the user's configuration folder.
     RecentColourSets(QMenu* menu, QAction* clearAction, QString settingsFile = {});
 
-    // A copy of these five colours: they go to the top of the list, which is
-    // then kept.
-    void Record(const colour::ColourSet& colours);
+    // A copy of these colours, both schemes and their focus colours: they go
+    // to the top of the list, which is then kept.
+    void Record(const colour::SchemePair& schemes);
     // "&Clear list": the list empties, kept so too.
     void Clear();
 
@@ -45,7 +45,7 @@ public:
 
 signals:
     // One of the sets was chosen in the submenu.
-    void chosen(const colour::ColourSet& colours);
+    void chosen(const colour::RecentSet& set);
 
 private:
     // The list, read from the file first when this run has not yet.

@@ -87,6 +87,13 @@ constexpr auto kControlTexts = std::to_array<ControlText>({
      QT_TRANSLATE_NOOP("AccessibleTexts", "active link on background"), nullptr},
     {kContrastWindow, "rowLinkTextSample",
      QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"), nullptr},
+    {kContrastWindow, "rowFocusSample",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "focus ring on background"), nullptr},
+    {kContrastWindow, "rowFocusLinkSample",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "link and focus ring side by side"), nullptr},
+    // Drawn around the link sample in the preview once there are two schemes.
+    {kMainWindow, names::kPreviewFocusRing,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Focus ring around the link"), nullptr},
     {kHelpWindowPrefix, "helpTabs",
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contents, index and search"), nullptr},
     {kHelpWindowPrefix, names::kHelpContents, QT_TRANSLATE_NOOP("AccessibleTexts", "Contents"),
