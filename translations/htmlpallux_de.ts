@@ -187,6 +187,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>focus ring on background</source>
+        <translation>Fokusrahmen auf dem Hintergrund</translation>
+    </message>
+    <message>
+        <source>link and focus ring side by side</source>
+        <translation>Link und Fokusrahmen nebeneinander</translation>
+    </message>
+    <message>
+        <source>Focus ring around the link</source>
+        <translation>Fokusrahmen um den Link</translation>
+    </message>
 </context>
 <context>
     <name>BoundedLineEdit</name>
@@ -554,6 +566,22 @@
     <message>
         <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
         <translation>Der niedrigste Kontrast der Farben, so wie die gewählte Sehschwäche sie zeigt</translation>
+    </message>
+    <message>
+        <source>Focus ring on background</source>
+        <translation>Fokusrahmen auf Hintergrund</translation>
+    </message>
+    <message>
+        <source>Focus ring against link</source>
+        <translation>Fokusrahmen gegen Link</translation>
+    </message>
+    <message>
+        <source>Focus ring (%1)</source>
+        <translation>Fokusrahmen (%1)</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>Fokus</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1171,82 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>Sliders in &amp;OKLCH</source>
         <translation>Schieberegler in &amp;OKLCH</translation>
+    </message>
+    <message>
+        <source>focus ring</source>
+        <translation>Fokusrahmen</translation>
+    </message>
+    <message>
+        <source>Copy colours as CSS for &amp;both schemes</source>
+        <translation>Farben als CSS für &amp;beide Schemata kopieren</translation>
+    </message>
+    <message>
+        <source>CSS for both schemes</source>
+        <translation>CSS für beide Schemata</translation>
+    </message>
+    <message>
+        <source>Copy colours as design &amp;tokens</source>
+        <translation>Farben als Design-&amp;Tokens kopieren</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Design-Tokens</translation>
+    </message>
+    <message>
+        <source>Copy colours as Tail&amp;wind theme</source>
+        <translation>Farben als Tail&amp;wind-Theme kopieren</translation>
+    </message>
+    <message>
+        <source>Tailwind theme</source>
+        <translation>Tailwind-Theme</translation>
+    </message>
+    <message>
+        <source>%1 – dark scheme</source>
+        <translation>%1 – dunkles Schema</translation>
+    </message>
+    <message>
+        <source>Dark scheme shown; the BODY tag keeps the light colours</source>
+        <translation>Dunkles Schema angezeigt; das BODY-Tag behält die hellen Farben</translation>
+    </message>
+    <message>
+        <source>Light scheme shown</source>
+        <translation>Helles Schema angezeigt</translation>
+    </message>
+    <message>
+        <source>Dark scheme made from the light one; every pair passes</source>
+        <translation>Dunkles Schema aus dem hellen erzeugt; jedes Paar besteht</translation>
+    </message>
+    <message>
+        <source>Make dark from light</source>
+        <translation>Dunkles aus hellem Schema erzeugen</translation>
+    </message>
+    <message>
+        <source>The dark scheme was made, but no colour of the hue can make these pass:
+
+%1
+
+Change those colours by hand, or the light ones they come from.</source>
+        <translation>Das dunkle Schema wurde erzeugt, aber keine Farbe dieses Farbtons bringt diese Paare zum Bestehen:
+
+%1
+
+Ändern Sie diese Farben von Hand oder die hellen, aus denen sie stammen.</translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3 of %4</source>
+        <translation>%1 gegen %2: %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1 too close to %2 to tell them apart</source>
+        <translation>%1 zu nah an %2, um sie zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>&amp;Dark scheme</source>
+        <translation>&amp;Dunkles Schema</translation>
+    </message>
+    <message>
+        <source>Make dark &amp;from light</source>
+        <translation>Dunkles aus hellem e&amp;rzeugen</translation>
     </message>
 </context>
 <context>

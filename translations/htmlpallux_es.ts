@@ -187,6 +187,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>focus ring on background</source>
+        <translation>anillo de foco sobre el fondo</translation>
+    </message>
+    <message>
+        <source>link and focus ring side by side</source>
+        <translation>enlace y anillo de foco uno junto a otro</translation>
+    </message>
+    <message>
+        <source>Focus ring around the link</source>
+        <translation>Anillo de foco alrededor del enlace</translation>
+    </message>
 </context>
 <context>
     <name>BoundedLineEdit</name>
@@ -554,6 +566,22 @@
     <message>
         <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
         <translation>El contraste más bajo de los colores tal como los muestra la deficiencia elegida</translation>
+    </message>
+    <message>
+        <source>Focus ring on background</source>
+        <translation>Anillo de foco sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Focus ring against link</source>
+        <translation>Anillo de foco frente al enlace</translation>
+    </message>
+    <message>
+        <source>Focus ring (%1)</source>
+        <translation>Anillo de foco (%1)</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>foco</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1171,82 @@ No se ha cambiado nada.</translation>
     <message>
         <source>Sliders in &amp;OKLCH</source>
         <translation>De&amp;slizadores en OKLCH</translation>
+    </message>
+    <message>
+        <source>focus ring</source>
+        <translation>anillo de foco</translation>
+    </message>
+    <message>
+        <source>Copy colours as CSS for &amp;both schemes</source>
+        <translation>Copiar colores como CSS para &amp;ambos esquemas</translation>
+    </message>
+    <message>
+        <source>CSS for both schemes</source>
+        <translation>CSS para ambos esquemas</translation>
+    </message>
+    <message>
+        <source>Copy colours as design &amp;tokens</source>
+        <translation>Copiar colores como &amp;tokens de diseño</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Tokens de diseño</translation>
+    </message>
+    <message>
+        <source>Copy colours as Tail&amp;wind theme</source>
+        <translation>Copiar colores como tema Tail&amp;wind</translation>
+    </message>
+    <message>
+        <source>Tailwind theme</source>
+        <translation>Tema Tailwind</translation>
+    </message>
+    <message>
+        <source>%1 – dark scheme</source>
+        <translation>%1 – esquema oscuro</translation>
+    </message>
+    <message>
+        <source>Dark scheme shown; the BODY tag keeps the light colours</source>
+        <translation>Esquema oscuro a la vista; la etiqueta BODY conserva los colores claros</translation>
+    </message>
+    <message>
+        <source>Light scheme shown</source>
+        <translation>Esquema claro a la vista</translation>
+    </message>
+    <message>
+        <source>Dark scheme made from the light one; every pair passes</source>
+        <translation>Esquema oscuro generado a partir del claro; todos los pares pasan</translation>
+    </message>
+    <message>
+        <source>Make dark from light</source>
+        <translation>Generar el oscuro a partir del claro</translation>
+    </message>
+    <message>
+        <source>The dark scheme was made, but no colour of the hue can make these pass:
+
+%1
+
+Change those colours by hand, or the light ones they come from.</source>
+        <translation>Se generó el esquema oscuro, pero ningún color de ese tono hace pasar estos pares:
+
+%1
+
+Cambie esos colores a mano, o los claros de los que proceden.</translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3 of %4</source>
+        <translation>%1 frente a %2: %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 too close to %2 to tell them apart</source>
+        <translation>%1 demasiado cerca de %2 para distinguirlos</translation>
+    </message>
+    <message>
+        <source>&amp;Dark scheme</source>
+        <translation>Esq&amp;uema oscuro</translation>
+    </message>
+    <message>
+        <source>Make dark &amp;from light</source>
+        <translation>&amp;Generar oscuro desde el claro</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,18 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>focus ring on background</source>
+        <translation>anneau de focus sur le fond</translation>
+    </message>
+    <message>
+        <source>link and focus ring side by side</source>
+        <translation>lien et anneau de focus côte à côte</translation>
+    </message>
+    <message>
+        <source>Focus ring around the link</source>
+        <translation>Anneau de focus autour du lien</translation>
+    </message>
 </context>
 <context>
     <name>BoundedLineEdit</name>
@@ -554,6 +566,22 @@
     <message>
         <source>The lowest contrast of the colours as the chosen deficiency shows them</source>
         <translation>Le plus faible contraste des couleurs telles que la déficience choisie les montre</translation>
+    </message>
+    <message>
+        <source>Focus ring on background</source>
+        <translation>Anneau de focus sur le fond</translation>
+    </message>
+    <message>
+        <source>Focus ring against link</source>
+        <translation>Anneau de focus face au lien</translation>
+    </message>
+    <message>
+        <source>Focus ring (%1)</source>
+        <translation>Anneau de focus (%1)</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>focus</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1171,82 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Sliders in &amp;OKLCH</source>
         <translation>C&amp;urseurs en OKLCH</translation>
+    </message>
+    <message>
+        <source>focus ring</source>
+        <translation>anneau de focus</translation>
+    </message>
+    <message>
+        <source>Copy colours as CSS for &amp;both schemes</source>
+        <translation>Copier les couleurs en CSS pour les deux t&amp;hèmes</translation>
+    </message>
+    <message>
+        <source>CSS for both schemes</source>
+        <translation>CSS pour les deux thèmes</translation>
+    </message>
+    <message>
+        <source>Copy colours as design &amp;tokens</source>
+        <translation>Copier les couleurs en je&amp;tons de design</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Jetons de design</translation>
+    </message>
+    <message>
+        <source>Copy colours as Tail&amp;wind theme</source>
+        <translation>Copier les couleurs en thème Tail&amp;wind</translation>
+    </message>
+    <message>
+        <source>Tailwind theme</source>
+        <translation>Thème Tailwind</translation>
+    </message>
+    <message>
+        <source>%1 – dark scheme</source>
+        <translation>%1 – thème sombre</translation>
+    </message>
+    <message>
+        <source>Dark scheme shown; the BODY tag keeps the light colours</source>
+        <translation>Thème sombre affiché&#xa0;; la balise BODY garde les couleurs claires</translation>
+    </message>
+    <message>
+        <source>Light scheme shown</source>
+        <translation>Thème clair affiché</translation>
+    </message>
+    <message>
+        <source>Dark scheme made from the light one; every pair passes</source>
+        <translation>Thème sombre dérivé du clair&#xa0;; chaque paire passe</translation>
+    </message>
+    <message>
+        <source>Make dark from light</source>
+        <translation>Dériver le thème sombre du clair</translation>
+    </message>
+    <message>
+        <source>The dark scheme was made, but no colour of the hue can make these pass:
+
+%1
+
+Change those colours by hand, or the light ones they come from.</source>
+        <translation>Le thème sombre a été dérivé, mais aucune couleur de cette teinte ne fait passer ces paires&#xa0;:
+
+%1
+
+Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</translation>
+    </message>
+    <message>
+        <source>%1 against %2: %3 of %4</source>
+        <translation>%1 face à %2&#xa0;: %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1 too close to %2 to tell them apart</source>
+        <translation>%1 trop proche de %2 pour les distinguer</translation>
+    </message>
+    <message>
+        <source>&amp;Dark scheme</source>
+        <translation>Thè&amp;me sombre</translation>
+    </message>
+    <message>
+        <source>Make dark &amp;from light</source>
+        <translation>&amp;Dériver le sombre du clair</translation>
     </message>
 </context>
 <context>
