@@ -319,8 +319,9 @@ TEST(CssColour, EverySrgbColourRoundTripsThroughOklabAndOklch) {
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
-// The OKLCH text of a colour reads back to it, and it has no decimal to
-// spare: one fewer in any of its numbers reads back to another colour.
+// The OKLCH text of a colour reads back to it, clear of a rounding edge, and
+// it has no decimal to spare: one fewer in any of its numbers reads back to
+// another colour, or too near an edge.
 TEST(CssColour, OklchTextReadsBackWithTheFewestDecimals) {
     const std::pair<Rgb, const char*> rows[] = {
         {{255, 255, 255}, "oklch(100% 0 0)"},
@@ -333,6 +334,9 @@ TEST(CssColour, OklchTextReadsBackWithTheFewestDecimals) {
         {{1, 2, 3}, nullptr},
         {{254, 255, 253}, nullptr},
         {{0xFF, 0x00, 0x01}, nullptr}, // hue just short of 360
+        // Its shortest text that reads back has a red 0.483 off the middle,
+        // which Chromium paints one step lower.
+        {{0x3F, 0x79, 0xE2}, nullptr},
     };
     for (const auto& [colour, exact] : rows) {
         const std::string text = colour::OklchText(colour);
@@ -344,6 +348,7 @@ TEST(CssColour, OklchTextReadsBackWithTheFewestDecimals) {
         const colour::ColourReading back = colour::ReadSingleColour(text);
         EXPECT_EQ(back.outcome, ColourReadOutcome::Ok);
         EXPECT_EQ(back.colour, colour);
+        EXPECT_LE(*colour::StepsOffCentre(text, colour), colour::kOklchTextMostOffCentre);
         // Each number with one decimal fewer, rounded.
         for (std::size_t at = text.find('.'); at != std::string::npos;
              at = text.find('.', at + 1)) {
@@ -363,8 +368,9 @@ TEST(CssColour, OklchTextReadsBackWithTheFewestDecimals) {
                           std::round(value * scale) / scale);
             const std::string fewer = text.substr(0, start) + shorter + text.substr(end);
             const colour::ColourReading other = colour::ReadSingleColour(fewer);
-            EXPECT_FALSE(other.outcome == ColourReadOutcome::Ok && other.colour == colour)
-                << fewer << " reads back too";
+            EXPECT_FALSE(other.outcome == ColourReadOutcome::Ok && other.colour == colour &&
+                         *colour::StepsOffCentre(fewer, colour) <= colour::kOklchTextMostOffCentre)
+                << fewer << " reads back too, as clearly";
         }
         EXPECT_LE(text.size(), std::string("oklch(100.000% 0.123456 359.999)").size());
     }

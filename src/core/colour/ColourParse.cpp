@@ -470,6 +470,22 @@ FoundPlaces FindColourPlaces(std::string_view text) {
     return ReadColourSet(text).found;
 }
 
+std::optional<double> StepsOffCentre(std::string_view text, Rgb colour) {
+    const std::optional<CssColour> read = ReadCssColour(text);
+    if (!read) {
+        return std::nullopt;
+    }
+    const Triple encoded = FromLinearSrgb(Space::Srgb, read->linear);
+    const std::array<int, 3> channels = {colour.red, colour.green, colour.blue};
+    double most = 0.0;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        // Beyond 0 or 255 a browser clamps, so no edge lies there.
+        const double steps = std::clamp(encoded[i] * 255.0, 0.0, 255.0);
+        most = std::max(most, std::abs(steps - channels[i]));
+    }
+    return most;
+}
+
 std::string OklchText(Rgb colour) {
     const Triple oklch = OklchOf(colour);
     // Enough decimals for any 8-bit colour, and then some.
@@ -487,9 +503,17 @@ std::string OklchText(Rgb colour) {
                (grey ? std::string("0") : chromaText) + " " +
                (grey ? std::string("0") : Fixed(roundedHue, hue)) + ")";
     };
+    // Browsers convert with arithmetic of their own: a channel within a hair
+    // of a rounding edge can land on the other side there (#3F79E2 as
+    // oklch(59.2% 0.171 261) has a red of 62.517, which Chromium paints as
+    // 62). So a text counts only when each channel lies well inside its step.
     const auto readsBack = [&](const std::string& candidate) {
         const ColourReading reading = ReadSingleColour(candidate);
-        return reading.outcome == ColourReadOutcome::Ok && reading.colour == colour;
+        if (reading.outcome != ColourReadOutcome::Ok || reading.colour != colour) {
+            return false;
+        }
+        const std::optional<double> offCentre = StepsOffCentre(candidate, colour);
+        return offCentre && *offCentre <= kOklchTextMostOffCentre;
     };
     for (int total = 0; total <= kMostLightnessDecimals + kMostChromaDecimals + kMostHueDecimals;
          ++total) {

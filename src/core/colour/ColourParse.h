@@ -86,9 +86,19 @@ struct ColourSetReading {
 
 ColourSetReading ReadColourSet(std::string_view text);
 
+// How far a colour text lies from the middle of an 8-bit colour's steps: the
+// largest of its three channels' distances, in steps (0 in the middle, 0.5
+// at a rounding edge). nullopt when the text is no colour.
+std::optional<double> StepsOffCentre(std::string_view text, Rgb colour);
+
+// How far off the middle of its steps an OKLCH text may be, so that a
+// browser's own arithmetic still lands on the same colour.
+inline constexpr double kOklchTextMostOffCentre = 0.3;
+
 // "oklch(L% C H)" for the colour, each number with the fewest decimals with
-// which the text reads back, inside sRGB, to the same colour; greys have
-// chroma and hue 0.
+// which the text reads back, inside sRGB, to the same colour, each channel at
+// most kOklchTextMostOffCentre off the middle of its step; greys have chroma
+// and hue 0.
 std::string OklchText(Rgb colour);
 
 } // namespace colour
