@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The colour tools in the real program under X: colours out as CSS and as a
 # modern page, colours pasted in from another program, the contrast window's
-# nudge, and a paste that holds no colour.
+# nudge, a paste that holds no colour, and a dark scheme made, copied with the
+# light one and pasted back.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -59,5 +60,40 @@ focus_main_window
 keys alt+c
 clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
 
+# Attributes > Make dark from light: the dark scheme is made and shown, and
+# the title says so; the BODY tag keeps the light colours.
+keys alt+a f
+window_titled "HTML Pallux – dark scheme" >/dev/null
+focus_main_window
+keys alt+c
+clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
+
+# File > Copy colours as CSS for both schemes: each colour light-dark(), the
+# light one first.
+keys alt+f b
+for _ in $(seq 50); do
+    both=$(clipboard_text; printf x)
+    both=${both%x}
+    [[ $both == ':root { color-scheme: light dark; }'* ]] && break
+    sleep 0.1
+done
+[[ $both == ':root { color-scheme: light dark; }'* ]] || fail "no style sheet for both schemes: $both"
+[[ $both == *'--page-text: light-dark(#767676, #'* ]] || fail "the text colour is not light-dark(): $both"
+
+# Attributes > Dark scheme again: the light scheme, under the plain title.
+keys alt+a d
+window_titled "HTML Pallux" >/dev/null
+
+# Other colours pasted over the light ones, then the copied style sheet:
+# both schemes come back, the light one in the BODY tag.
+set_clipboard '<body bgcolor=black text=white link=yellow vlink=aqua alink=fuchsia>'
+focus_main_window
+keys ctrl+v alt+c
+clipboard_is '<BODY BGCOLOR= "#000000" TEXT="#FFFFFF" LINK="#FFFF00" VLINK="#00FFFF" ALINK="#FF00FF" >'
+set_clipboard "$both"
+focus_main_window
+keys ctrl+v alt+c
+clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >'
+
 exit_program alt+x
-echo "display_colour_tools: CSS, modern page, paste and nudge byte-exact"
+echo "display_colour_tools: CSS, modern page, paste, nudge and both schemes byte-exact"
