@@ -7,7 +7,9 @@
 LIST_FILE holds one colour a line, "#rrggbb oklch(...)", as the program's
 printer pallux_print_oklch_texts writes them.
 
-Exits 0 when every text paints its colour; 1 when some do not, listing the
+Exits 0 when every text paints its colour (exactly, or one step off in a
+channel dark enough for the browser's own arithmetic to move it so); 1 when
+some do not, listing the
 first of them and how many; 2 when the check could not be made (no
 Chromium, no answer from it, an unreadable list, or a browser whose canvas
 does not paint plain sRGB colours as themselves).
@@ -44,6 +46,39 @@ UNROUNDED_SRGB = "color(from %s srgb r g b)"
 SRGB_TEXT = re.compile(r"color\(srgb ([-\d.e]+) ([-\d.e]+) ([-\d.e]+)\)$")
 # A plain sRGB colour in the form computed styles give it.
 RGB_TEXT = re.compile(r"rgb\((\d+), (\d+), (\d+)\)$")
+
+# Browsers turn OKLab into sRGB with arithmetic of their own: Chromium's
+# differs from CSS Color 4's reference by up to 3e-4 in linear light (from a
+# fit of its unrounded channels over some 2400 colours). The program keeps
+# each channel of its texts within 0.3 of a step of the middle, so a channel
+# that such a difference moves by less than the remaining 0.2 of a step must
+# paint exactly; where it moves it more (dark channels, where a step is a
+# tiny amount of light), one step either way is what the browser's own
+# arithmetic gives, and more than one is wrong.
+BROWSER_LINEAR_SLACK = 3e-4
+MARGIN_LEFT = 0.5 - 0.3
+
+
+def steps_per_linear(channel):
+    """How many 8-bit steps one unit of linear light is worth at a channel."""
+    encoded = channel / CHANNEL_STEPS
+    if encoded <= 0.04045:
+        return 12.92 * CHANNEL_STEPS
+    linear = ((encoded + 0.055) / 1.055) ** 2.4
+    return 1.055 / 2.4 * linear ** (1 / 2.4 - 1) * CHANNEL_STEPS
+
+
+def allowed_steps(channel):
+    return 0 if BROWSER_LINEAR_SLACK * steps_per_linear(channel) < MARGIN_LEFT else 1
+
+
+def paints_as_made(expected, pixel):
+    if pixel[3] != OPAQUE:
+        return False
+    made = [int(expected[i:i + 2], 16) for i in (1, 3, 5)]
+    return all(abs(painted - channel) <= allowed_steps(channel)
+               for painted, channel in zip(pixel[:3], made))
+
 
 COMPUTED_COLOURS = """(texts => {
   const holder = document.createElement('div');
@@ -129,7 +164,7 @@ def run(colours, chromium, timeout, most_listed):
         controls = check_canvas_is_plain_srgb(browser, session, hexes)
         pixels = painted_colours(browser, session, texts)
         wrong = [(expected, text, pixel) for (expected, text), pixel in zip(colours, pixels)
-                 if hex_text(*pixel[:3]) != expected or pixel[3] != OPAQUE]
+                 if not paints_as_made(expected, pixel)]
         # Only for the report: why each wrong one went wrong.
         unrounded = computed_colours(browser, session,
                                      [UNROUNDED_SRGB % text for _, text, _ in wrong[:most_listed]])
@@ -142,8 +177,11 @@ def run(colours, chromium, timeout, most_listed):
     elapsed = time.monotonic() - started
 
     if not wrong:
-        print("ok: %d oklch() texts each paint the colour they were made from "
-              "(canvas checked on %d plain colours; %.1f s)" % (len(colours), controls, elapsed))
+        exact = sum(1 for (expected, _), pixel in zip(colours, pixels)
+                    if hex_text(*pixel[:3]) == expected)
+        print("ok: %d oklch() texts each paint the colour they were made from, %d exactly and "
+              "the rest one step off in a dark channel (canvas checked on %d plain colours; "
+              "%.1f s)" % (len(colours), exact, controls, elapsed))
         return EXIT_PASS
     print("FAIL: %d of %d oklch() texts paint another colour (%.1f s)" % (
         len(wrong), len(colours), elapsed))
