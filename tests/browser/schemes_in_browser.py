@@ -15,43 +15,26 @@ the check could not be made (no Chromium, no answer from it, unreadable
 input).
 
 Chromium is driven through its DevTools protocol on a pipe pair
-(--remote-debugging-pipe: it reads commands on fd 3 and writes replies on
-fd 4, each message one JSON text ended by a NUL byte), so that nothing
-beyond the Python standard library is needed and no port is opened.
+(devtools_pipe.py), so that nothing beyond the Python standard library is
+needed and no port is opened.
 """
 import argparse
-import ctypes
-import fcntl
 import json
-import os
 import pathlib
 import re
-import select
 import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
+
+# No compiled copy of the shared module left in the source tree.
+sys.dont_write_bytecode = True
+from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
+    DevToolsPipe, Interrupted, NotChecked, adopt_orphans, evaluate, hex_text, open_tab,
+    painted_colours, stop_on_signals)
 
 EXIT_PASS = 0
 EXIT_WRONG = 1
 EXIT_NOT_CHECKED = 2
-
-# Chromium reads commands on fd 3 and answers on fd 4.
-CHROMIUM_COMMAND_FD = 3
-CHROMIUM_REPLY_FD = 4
-# A fresh profile each run so that no history, settings or cache carries
-# over; no sandbox as CI runs as root.
-CHROMIUM_FLAGS = ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                  "--remote-debugging-pipe")
-CHROMIUM_START_PAGE = "about:blank"
-# What stops the check early (SIGINT as Python's KeyboardInterrupt).
-STOP_SIGNALS = {signal.SIGINT, signal.SIGTERM, signal.SIGHUP}
-# prctl's option from <linux/prctl.h>.
-PR_SET_CHILD_SUBREAPER = 36
-# How long Chromium may take to close when asked before it is killed.
-CLOSE_GRACE_SECONDS = 3.0
 
 COLOUR_NAMES = ("background", "text", "link", "visited", "active", "focus")
 
@@ -91,21 +74,6 @@ NO_OUTLINE_STYLES = ("none", "hidden")
 # A computed colour in the form CSS has kept for sRGB colours since CSS 2.
 RGB_TEXT = re.compile(r"rgba?\(\s*(\d+),\s*(\d+),\s*(\d+)(?:,\s*([\d.]+))?\s*\)$")
 HEX_TEXT = re.compile(r"#[0-9a-fA-F]{6}$")
-# Colours given in another space (oklch() for one) stay in it in the computed
-# style. What counts is the 8-bit colour the browser paints, which is its own
-# conversion, not any written here: a canvas pixel filled with the colour is
-# that (checked against screenshots while this was written).
-CANVAS_COLOURS = """(texts => {
-  const canvas = document.createElement('canvas');
-  canvas.width = canvas.height = 1;
-  const pen = canvas.getContext('2d', {willReadFrequently: true});
-  return texts.map(text => {
-    pen.clearRect(0, 0, 1, 1);
-    pen.fillStyle = text;
-    pen.fillRect(0, 0, 1, 1);
-    return Array.from(pen.getImageData(0, 0, 1, 1).data);
-  });
-})(%s)"""
 OPAQUE = 255
 
 BLACK = "#000000"
@@ -140,14 +108,6 @@ PAIRS = (
     ("focus", "background", FOCUS_PAIR),
     ("focus", "link", FOCUS_PAIR),
 )
-
-
-class NotChecked(Exception):
-    """The browser could not be asked, or did not answer."""
-
-
-class Interrupted(Exception):
-    pass
 
 
 # --- Contrast (WCAG 2) ------------------------------------------------------
@@ -228,192 +188,10 @@ def check_pairs(scheme, colours, more):
     return failures, lowest
 
 
-# --- Chromium over the DevTools pipe -----------------------------------------
-
-class DevToolsPipe:
-    """One headless Chromium with its own profile, spoken to over fds 3 and 4."""
-
-    def __init__(self, chromium, deadline):
-        self.deadline = deadline
-        self.next_id = 0
-        self.pending = b""
-        self.events = []
-        self.process = None
-        self.workdir = tempfile.mkdtemp(prefix="schemes-in-browser-")
-        self.log_path = os.path.join(self.workdir, "chromium.log")
-        command_read, self.command_write = os.pipe()
-        self.reply_read, reply_write = os.pipe()
-        # Chromium's ends moved above 3 and 4 first, so that placing one on
-        # its number cannot overwrite the other.
-        child_command = fcntl.fcntl(command_read, fcntl.F_DUPFD_CLOEXEC, 10)
-        child_reply = fcntl.fcntl(reply_write, fcntl.F_DUPFD_CLOEXEC, 10)
-        os.close(command_read)
-        os.close(reply_write)
-
-        def place_pipes():
-            os.dup2(child_command, CHROMIUM_COMMAND_FD)
-            os.dup2(child_reply, CHROMIUM_REPLY_FD)
-            os.set_inheritable(CHROMIUM_COMMAND_FD, True)
-            os.set_inheritable(CHROMIUM_REPLY_FD, True)
-
-        profile = os.path.join(self.workdir, "profile")
-        try:
-            with open(self.log_path, "wb") as log:
-                # A session of its own, so that Chromium and every helper it
-                # starts can be ended together by its group id.
-                self.process = subprocess.Popen(
-                    [chromium, *CHROMIUM_FLAGS, "--user-data-dir=" + profile, CHROMIUM_START_PAGE],
-                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, close_fds=False,
-                    preexec_fn=place_pipes, start_new_session=True)
-        except OSError as error:
-            self.close()
-            raise NotChecked("cannot start %s: %s" % (chromium, error)) from error
-        finally:
-            os.close(child_command)
-            os.close(child_reply)
-
-    def log_tail(self, lines=8):
-        try:
-            with open(self.log_path, errors="replace") as log:
-                # Without a session bus Chromium logs its D-Bus calls failing,
-                # which says nothing about why it stopped.
-                said = [line for line in log if "dbus" not in line]
-            return "".join(said[-lines:])
-        except OSError:
-            return ""
-
-    def _read_message(self, waiting_for):
-        while b"\0" not in self.pending:
-            left = self.deadline - time.monotonic()
-            if left <= 0:
-                raise NotChecked("Chromium did not answer %s in time" % waiting_for)
-            ready, _, _ = select.select([self.reply_read], [], [], left)
-            if not ready:
-                continue
-            data = os.read(self.reply_read, 1 << 16)
-            if not data:
-                raise NotChecked("Chromium closed the pipe while %s was awaited" % waiting_for)
-            self.pending += data
-        message, self.pending = self.pending.split(b"\0", 1)
-        return json.loads(message)
-
-    def call(self, method, params=None, session=None):
-        self.next_id += 1
-        message = {"id": self.next_id, "method": method, "params": params or {}}
-        if session:
-            message["sessionId"] = session
-        try:
-            os.write(self.command_write, json.dumps(message).encode() + b"\0")
-        except OSError as error:
-            raise NotChecked("Chromium stopped reading (%s) at %s" % (error, method)) from error
-        while True:
-            reply = self._read_message(method)
-            if reply.get("id") == self.next_id:
-                if "error" in reply:
-                    raise NotChecked("%s failed: %s" % (method, reply["error"].get("message")))
-                return reply.get("result", {})
-            self.events.append(reply)
-
-    def wait_for_event(self, method, session):
-        def matches(event):
-            return event.get("method") == method and event.get("sessionId") == session
-        while True:
-            for i, event in enumerate(self.events):
-                if matches(event):
-                    return self.events.pop(i)
-            self.events.append(self._read_message(method))
-
-    def _exited(self, seconds):
-        """Waits up to `seconds` for Chromium to exit, leaving it unreaped: a
-        zombie keeps its id, so its process group cannot be taken by another
-        process before the group is killed."""
-        until = time.monotonic() + seconds
-        while os.waitid(os.P_PID, self.process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
-            if time.monotonic() >= until:
-                return False
-            time.sleep(0.05)
-        return True
-
-    def close(self):
-        """Asks Chromium to close, ends its whole process group, and always
-        reaps it, however the run ended. A signal to stop waits until this
-        is done, as it would otherwise leave Chromium behind."""
-        held = signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)
-        try:
-            self._end_chromium()
-        finally:
-            signal.pthread_sigmask(signal.SIG_SETMASK, held)
-
-    def _end_chromium(self):
-        if self.process is not None:
-            if not self._exited(0):
-                try:
-                    self.deadline = time.monotonic() + CLOSE_GRACE_SECONDS
-                    self.call("Browser.close")
-                except NotChecked:
-                    pass
-            if not self._exited(CLOSE_GRACE_SECONDS):
-                os.killpg(self.process.pid, signal.SIGTERM)
-                self._exited(CLOSE_GRACE_SECONDS)
-            # Helpers that outlived the browser itself go with the group.
-            try:
-                os.killpg(self.process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.process.wait()
-            reap_group(self.process.pid, CLOSE_GRACE_SECONDS)
-        for fd in (self.command_write, self.reply_read):
-            try:
-                os.close(fd)
-            except OSError:
-                pass
-        shutil.rmtree(self.workdir, ignore_errors=True)
-
-
-def adopt_orphans():
-    """Makes this process the one Chromium's helpers pass to when their
-    parent dies before them, so that they are reaped here and not left as
-    zombies for init, which in a container may not reap at all."""
-    try:
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    except (OSError, AttributeError):
-        pass
-
-
-def reap_group(group, seconds):
-    """Reaps every process of the group that has been passed to us, until
-    none is left or `seconds` have gone."""
-    until = time.monotonic() + seconds
-    while time.monotonic() < until:
-        try:
-            os.killpg(group, 0)
-        except ProcessLookupError:
-            return
-        try:
-            while os.waitpid(-group, os.WNOHANG)[0]:
-                pass
-        except ChildProcessError:
-            pass
-        time.sleep(0.02)
-
-
 def open_page(browser, page):
     """Attaches to Chromium's tab, loads the page and adds the probe link;
     returns the session and the node ids of body and the link."""
-    targets = browser.call("Target.getTargets")["targetInfos"]
-    tabs = [t["targetId"] for t in targets if t["type"] == "page"]
-    if tabs:
-        tab = tabs[0]
-    else:
-        tab = browser.call("Target.createTarget", {"url": CHROMIUM_START_PAGE})["targetId"]
-    attached = browser.call("Target.attachToTarget", {"targetId": tab, "flatten": True})
-    session = attached["sessionId"]
-    browser.call("Page.enable", session=session)
-    navigation = browser.call("Page.navigate", {"url": page.as_uri()}, session)
-    if navigation.get("errorText"):
-        raise NotChecked("Chromium could not open %s: %s" % (page, navigation["errorText"]))
-    browser.wait_for_event("Page.loadEventFired", session)
+    session = open_tab(browser, page.as_uri())
     evaluate(browser, session, INSERT_PROBE)
     browser.call("DOM.enable", session=session)
     # Forcing pseudo-classes is part of the CSS domain, which must be on.
@@ -426,15 +204,6 @@ def open_page(browser, page):
         if not nodes[name]:
             raise NotChecked("the page has no %s after loading" % selector)
     return session, nodes
-
-
-def evaluate(browser, session, expression):
-    result = browser.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
-                          session)
-    if "exceptionDetails" in result:
-        raise NotChecked("the page could not run %r: %s" % (
-            expression[:60], result["exceptionDetails"].get("text")))
-    return result["result"].get("value")
 
 
 def computed_style(browser, session, node, names):
@@ -471,10 +240,6 @@ def read_scheme(browser, session, nodes, colour_scheme, contrast):
     return texts, ring
 
 
-def hex_text(red, green, blue):
-    return "#%02x%02x%02x" % (red, green, blue)
-
-
 def resolve_colours(browser, session, texts):
     """Each computed colour text as "#rrggbb", or None with the reason when
     it is not an opaque colour."""
@@ -491,7 +256,7 @@ def resolve_colours(browser, session, texts):
         else:
             others.append(text)
     if others:
-        pixels = evaluate(browser, session, CANVAS_COLOURS % json.dumps(others))
+        pixels = painted_colours(browser, session, others)
         for text, (r, g, b, a) in zip(others, pixels):
             resolved[text] = (hex_text(r, g, b), "") if a == OPAQUE else (None, "not opaque")
     return resolved
@@ -573,7 +338,7 @@ def check_switches(sets, expected):
 def run(page, expected, chromium, timeout):
     started = time.monotonic()
     adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout)
+    browser = DevToolsPipe(chromium, started + timeout, "schemes-in-browser")
     try:
         session, nodes = open_page(browser, page)
         raw = {}
@@ -614,10 +379,6 @@ def run(page, expected, chromium, timeout):
     return EXIT_PASS
 
 
-def stop_on_signal(signum, _frame):
-    raise Interrupted(signal.Signals(signum).name)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("page", type=pathlib.Path)
@@ -626,8 +387,7 @@ def main():
                         help="the browser to run (default: chromium)")
     parser.add_argument("--timeout", type=float, default=60.0, help="seconds for the whole check")
     args = parser.parse_args()
-    for sig in STOP_SIGNALS - {signal.SIGINT}:
-        signal.signal(sig, stop_on_signal)
+    stop_on_signals()
     try:
         chromium = shutil.which(args.chromium)
         if chromium is None:
