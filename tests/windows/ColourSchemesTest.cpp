@@ -78,6 +78,10 @@ private slots:
                  QColor(0x12, 0x12, 0x12));
         QCOMPARE(tagBox(), kKnownTag);
         QCOMPARE(window->BodyTagToCopy(), kKnownTag);
+        // So do the single set of CSS rules.
+        action(names::kFileCssEntry)->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            "body { background-color: #ffffff; color: #333333; }"));
         QCOMPARE(model()->Colours().Colour(colour::Attribute::Background), (Rgb{0x12, 0x12, 0x12}));
 
         action(names::kAttributesDarkEntry)->trigger();

@@ -783,7 +783,7 @@ void MainWindow::MakeDarkFromLight() {
     colours_->SetDarkScheme(made.dark);
     colours_->ShowScheme(colour::Scheme::Dark);
     if (made.unmet.empty()) {
-        TellAboutPick(tr(kDarkMadeText));
+        NoteBesideAttributesMenu(tr(kDarkMadeText));
         return;
     }
     QStringList pairs;
@@ -979,14 +979,18 @@ void MainWindow::NudgeSelectedToPass() {
 
 QString MainWindow::ColoursAsCssToCopy() {
     RememberColours();
-    return QString::fromStdString(snippets::ColoursAsCss(colours_->Colours().AllStored()));
+    // One set of rules: the page's own colours, the light scheme's, as the
+    // BODY tag has them.
+    return QString::fromStdString(
+        snippets::ColoursAsCss(colour::StoredTextsOf(colours_->LightColours())));
 }
 
 QString MainWindow::Html5PageToCopy() {
     // Once there is a dark scheme the page follows the reader's preference.
-    const std::string css = colours_->HasDarkScheme()
-                                ? BothSchemesCss(colours_->Schemes())
-                                : snippets::ColoursAsCss(colours_->Colours().AllStored());
+    const std::string css =
+        colours_->HasDarkScheme()
+            ? BothSchemesCss(colours_->Schemes())
+            : snippets::ColoursAsCss(colour::StoredTextsOf(colours_->LightColours()));
     const std::string page = snippets::Html5Page(css, EnsureKeywordsWindow()->Tag().toStdString(),
                                                  EnsureDescriptionWindow()->Tag().toStdString(),
                                                  IsoMomentWithOffset().toStdString());
@@ -1010,7 +1014,7 @@ ScreenColourPick* MainWindow::EnsureScreenPick() {
                     if (requester == this) {
                         // Through the sliders, as if they had been dragged there.
                         picker_->SetSelectedColour({colour.red(), colour.green(), colour.blue()});
-                        TellAboutPick(tr(kPickedText).arg(colour.name().toUpper()));
+                        NoteBesideAttributesMenu(tr(kPickedText).arg(colour.name().toUpper()));
                     }
                 });
         connect(screenPick_, &ScreenColourPick::ended, this,
@@ -1025,7 +1029,7 @@ ScreenColourPick* MainWindow::EnsureScreenPick() {
                         box->setAttribute(Qt::WA_DeleteOnClose);
                         box->open();
                     } else {
-                        TellAboutPick(message);
+                        NoteBesideAttributesMenu(message);
                     }
                 });
         // Escape gives up a pick that waits for the desktop.
@@ -1048,7 +1052,7 @@ void MainWindow::PickFromScreen() {
     EnsureScreenPick()->Pick(this);
 }
 
-void MainWindow::TellAboutPick(const QString& message) {
+void MainWindow::NoteBesideAttributesMenu(const QString& message) {
     auto* menu = ChildNamed<QMenu>(this, names::kAttributesMenu);
     const QRect title = menuBar()->actionGeometry(menu->menuAction());
     CopyNotice::Show(this, QRect(menuBar()->mapToGlobal(title.topLeft()), title.size()), message);

@@ -147,7 +147,7 @@ private:
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
     void ShowWhetherPickWorks();
-    void TellAboutPick(const QString& message);
+    void NoteBesideAttributesMenu(const QString& message);
 
     ColourModel* colours_ = nullptr;
     ColourPicker* picker_ = nullptr;
