@@ -33,7 +33,9 @@ const std::string& LargeStyleSheet() {
 
 void BM_PasteTenMegabyteStyleSheet(benchmark::State& state) {
     const std::string& text = LargeStyleSheet();
+    // All that Ctrl+V reads it as, in its order: both schemes, a set, a colour.
     for (auto _ : state) {
+        benchmark::DoNotOptimize(colour::ReadSchemePair(text));
         benchmark::DoNotOptimize(colour::ReadColourSet(text));
         benchmark::DoNotOptimize(colour::ReadSingleColour(text));
     }
@@ -53,6 +55,7 @@ void BM_PasteTenMegabytesHostile(benchmark::State& state) {
     };
     for (auto _ : state) {
         for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(colour::ReadSchemePair(text));
             benchmark::DoNotOptimize(colour::ReadColourSet(text));
             benchmark::DoNotOptimize(colour::ReadSingleColour(text));
         }

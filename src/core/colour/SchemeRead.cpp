@@ -110,6 +110,18 @@ std::string NormalPrelude(std::string_view prelude) {
 
 using BlockPath = std::vector<std::string>;
 
+// Where the next "{", "}" or ";" is. A plain loop: find_first_of asks memchr
+// about the three marks once for every character, several times slower on a
+// large paste.
+std::size_t NextBlockMark(std::string_view css, std::size_t from) {
+    for (std::size_t at = from; at < css.size(); ++at) {
+        if (css[at] == '{' || css[at] == '}' || css[at] == ';') {
+            return at;
+        }
+    }
+    return npos;
+}
+
 // Calls onDeclaration(path, property, value) for each declaration inside a
 // block, with the preludes of the blocks around it, outermost first.
 // Statements outside any block (@import and the like) are passed over. False
@@ -118,8 +130,7 @@ template <typename OnDeclaration>
 bool ForEachNestedDeclaration(std::string_view css, OnDeclaration onDeclaration) {
     BlockPath path;
     std::size_t start = 0;
-    for (std::size_t at = css.find_first_of("{};"); at != npos;
-         at = css.find_first_of("{};", start)) {
+    for (std::size_t at = NextBlockMark(css, 0); at != npos; at = NextBlockMark(css, start)) {
         const std::string_view piece = css.substr(start, at - start);
         start = at + 1;
         if (css[at] == '{') {
@@ -175,12 +186,21 @@ bool IsTailwindDark(const BlockPath& path) {
     return dark;
 }
 
+// A declaration that gives one of the six colours: its value, and whether the
+// colour is the second of a light-dark() pair. Only the last one for each
+// place is read, once the whole sheet is through, so that a sheet of a
+// hundred thousand declarations costs one search for each, not one reading.
+struct Given {
+    std::string_view value;
+    bool second = false;
+};
+using SixGiven = std::array<std::optional<Given>, kSchemeColourCount>;
+
 struct SheetFound {
-    SixColours pageLight;
-    SixColours pageDark;
-    SixColours tailwindLight;
-    SixColours tailwindDark;
-    bool unreadable = false;
+    SixGiven pageLight;
+    SixGiven pageDark;
+    SixGiven tailwindLight;
+    SixGiven tailwindDark;
 };
 
 void ReadDeclaration(const BlockPath& path, std::string_view property, std::string_view value,
@@ -188,8 +208,8 @@ void ReadDeclaration(const BlockPath& path, std::string_view property, std::stri
     const bool rootOnly = path.size() == 1 && path.front() == kRootSelector;
     const bool theme = path.size() == 1 && IsTailwindTheme(path.front());
     std::optional<std::size_t> place;
-    SixColours* light = nullptr;
-    SixColours* dark = nullptr;
+    SixGiven* light = nullptr;
+    SixGiven* dark = nullptr;
     if (rootOnly && (place = PlaceNamed(property, kPagePropertyPrefix))) {
         light = &found.pageLight;
         dark = &found.pageDark;
@@ -207,20 +227,29 @@ void ReadDeclaration(const BlockPath& path, std::string_view property, std::stri
             dark = &found.tailwindDark;
         }
     }
-    if (light == nullptr && dark == nullptr) {
-        return;
-    }
-    const std::optional<std::pair<Rgb, Rgb>> colours = ReadLightDark(value);
-    if (!colours) {
-        found.unreadable = true;
-        return;
-    }
     if (light != nullptr) {
-        (*light)[*place] = colours->first;
+        (*light)[*place] = Given{value, false};
     }
     if (dark != nullptr) {
-        (*dark)[*place] = light != nullptr ? colours->second : colours->first;
+        (*dark)[*place] = Given{value, light != nullptr};
     }
+}
+
+// The colours the last declarations give; nullopt when one of them does not
+// read.
+std::optional<SixColours> ReadGiven(const SixGiven& given) {
+    SixColours six;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (!given[i]) {
+            continue;
+        }
+        const std::optional<std::pair<Rgb, Rgb>> colours = ReadLightDark(given[i]->value);
+        if (!colours) {
+            return std::nullopt;
+        }
+        six[i] = given[i]->second ? colours->second : colours->first;
+    }
+    return six;
 }
 
 std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
@@ -233,25 +262,32 @@ std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
         *css, [&found](const BlockPath& path, std::string_view property, std::string_view value) {
             ReadDeclaration(path, property, value, found);
         });
-    if (!paired || found.unreadable) {
+    if (!paired) {
         return std::nullopt;
     }
-    if (!NoneFound(found.pageLight)) {
-        const std::optional<SchemeColours> light = CompleteScheme(found.pageLight);
-        const std::optional<SchemeColours> dark = CompleteScheme(found.pageDark);
+    const std::optional<SixColours> pageLight = ReadGiven(found.pageLight);
+    const std::optional<SixColours> pageDark = ReadGiven(found.pageDark);
+    const std::optional<SixColours> tailwindLight = ReadGiven(found.tailwindLight);
+    const std::optional<SixColours> tailwindDark = ReadGiven(found.tailwindDark);
+    if (!pageLight || !pageDark || !tailwindLight || !tailwindDark) {
+        return std::nullopt;
+    }
+    if (!NoneFound(*pageLight)) {
+        const std::optional<SchemeColours> light = CompleteScheme(*pageLight);
+        const std::optional<SchemeColours> dark = CompleteScheme(*pageDark);
         if (!light || !dark) {
             return std::nullopt;
         }
         return SchemePair{*light, *dark};
     }
-    const std::optional<SchemeColours> light = CompleteScheme(found.tailwindLight);
+    const std::optional<SchemeColours> light = CompleteScheme(*tailwindLight);
     if (!light) {
         return std::nullopt;
     }
-    if (NoneFound(found.tailwindDark)) {
+    if (NoneFound(*tailwindDark)) {
         return SchemePair{*light, std::nullopt};
     }
-    const std::optional<SchemeColours> dark = CompleteScheme(found.tailwindDark);
+    const std::optional<SchemeColours> dark = CompleteScheme(*tailwindDark);
     if (!dark) {
         return std::nullopt;
     }
@@ -642,6 +678,13 @@ std::optional<SchemePair> ReadSchemePair(std::string_view text) {
     const std::string_view trimmed = Trim(text);
     if (trimmed.starts_with('{')) {
         return ReadDesignTokens(trimmed);
+    }
+    // Both style sheets name the page's colours with these prefixes; a text
+    // without either is neither, and a large paste of some other style sheet
+    // is turned away at the speed of a search rather than read through.
+    if (text.find(kPagePropertyPrefix) == std::string_view::npos &&
+        text.find(kTailwindPropertyPrefix) == std::string_view::npos) {
+        return std::nullopt;
     }
     return ReadStyleSheet(text);
 }
