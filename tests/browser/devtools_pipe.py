@@ -15,6 +15,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -280,3 +281,29 @@ def painted_colours(browser, session, texts):
 
 def hex_text(red, green, blue):
     return "#%02x%02x%02x" % (red, green, blue)
+
+
+# What a check's run ends with: it held, something differed, or it could not
+# be made at all.
+EXIT_PASS = 0
+EXIT_WRONG = 1
+EXIT_NOT_CHECKED = 2
+
+
+def run_check(chromium_name, check):
+    """Runs check(chromium) with Chromium's path, stopping on signals; a check
+    that cannot be made (no Chromium, no answer, a signal) says why and gives
+    EXIT_NOT_CHECKED."""
+    stop_on_signals()
+    try:
+        chromium = shutil.which(chromium_name)
+        if chromium is None:
+            raise NotChecked("%s not found: install Debian's chromium package" % chromium_name)
+        return check(chromium)
+    except NotChecked as error:
+        print("not checked: %s" % error, file=sys.stderr)
+    except Interrupted as error:
+        print("not checked: stopped by %s" % error, file=sys.stderr)
+    except KeyboardInterrupt:
+        print("not checked: stopped by SIGINT", file=sys.stderr)
+    return EXIT_NOT_CHECKED

@@ -18,19 +18,15 @@ import argparse
 import json
 import pathlib
 import re
-import shutil
 import sys
 import time
 
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    DevToolsPipe, Interrupted, NotChecked, adopt_orphans, evaluate, hex_text, open_tab,
-    painted_colours, stop_on_signals)
+    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
+    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
 
-EXIT_PASS = 0
-EXIT_WRONG = 1
-EXIT_NOT_CHECKED = 2
 
 LIST_LINE = re.compile(r"(#[0-9a-fA-F]{6}) (oklch\([^()]*\))$")
 # How many wrong ones are listed unless asked for more.
@@ -205,22 +201,8 @@ def main():
     parser.add_argument("--most", type=int, default=MOST_LISTED,
                         help="how many wrong ones to list (default: %d)" % MOST_LISTED)
     args = parser.parse_args()
-    stop_on_signals()
-    try:
-        chromium = shutil.which(args.chromium)
-        if chromium is None:
-            raise NotChecked("%s not found: install Debian's chromium package" % args.chromium)
-        return run(read_list(args.list), chromium, args.timeout, max(args.most, 0))
-    except NotChecked as error:
-        print("not checked: %s" % error, file=sys.stderr)
-        return EXIT_NOT_CHECKED
-    except Interrupted as error:
-        print("not checked: stopped by %s" % error, file=sys.stderr)
-        return EXIT_NOT_CHECKED
-    except KeyboardInterrupt:
-        print("not checked: stopped by SIGINT", file=sys.stderr)
-        return EXIT_NOT_CHECKED
-
+    return run_check(args.chromium, lambda chromium: run(read_list(args.list), chromium,
+                                                         args.timeout, max(args.most, 0)))
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -22,19 +22,15 @@ import argparse
 import json
 import pathlib
 import re
-import shutil
 import sys
 import time
 
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    DevToolsPipe, Interrupted, NotChecked, adopt_orphans, evaluate, hex_text, open_tab,
-    painted_colours, stop_on_signals)
+    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
+    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
 
-EXIT_PASS = 0
-EXIT_WRONG = 1
-EXIT_NOT_CHECKED = 2
 
 COLOUR_NAMES = ("background", "text", "link", "visited", "active", "focus")
 
@@ -387,25 +383,13 @@ def main():
                         help="the browser to run (default: chromium)")
     parser.add_argument("--timeout", type=float, default=60.0, help="seconds for the whole check")
     args = parser.parse_args()
-    stop_on_signals()
-    try:
-        chromium = shutil.which(args.chromium)
-        if chromium is None:
-            raise NotChecked("%s not found: install Debian's chromium package" % args.chromium)
+
+    def check(chromium):
         if not args.page.is_file():
             raise NotChecked("no page at %s" % args.page)
-        expected = read_expected(args.expected)
-        return run(args.page.resolve(), expected, chromium, args.timeout)
-    except NotChecked as error:
-        print("not checked: %s" % error, file=sys.stderr)
-        return EXIT_NOT_CHECKED
-    except Interrupted as error:
-        print("not checked: stopped by %s" % error, file=sys.stderr)
-        return EXIT_NOT_CHECKED
-    except KeyboardInterrupt:
-        print("not checked: stopped by SIGINT", file=sys.stderr)
-        return EXIT_NOT_CHECKED
+        return run(args.page.resolve(), read_expected(args.expected), chromium, args.timeout)
 
+    return run_check(args.chromium, check)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -36,13 +36,7 @@ clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800
 
 # File > Copy HTML5 page: the same colours in its style block, LF only.
 keys alt+f 5
-for _ in $(seq 50); do
-    page=$(clipboard_text; printf x)
-    page=${page%x}
-    [[ $page == '<!DOCTYPE html>'* ]] && break
-    sleep 0.1
-done
-[[ $page == '<!DOCTYPE html>'* ]] || fail "no page on the clipboard"
+page=$(clipboard_starting '<!DOCTYPE html>')
 [[ $page != *$'\r'* ]] || fail "the modern page has a CR"
 [[ $page == *'body { background-color: #ffffff; color: #767676; }'* ]] || fail "page lacks the colours: $page"
 [[ $page == *'<meta charset="utf-8">'* ]] || fail "page lacks its charset"
@@ -71,13 +65,7 @@ clipboard_is '<BODY BGCOLOR= "#FFFFFF" TEXT="#767676" LINK="#0000FF" VLINK="#800
 # File > Copy colours as CSS for both schemes: each colour light-dark(), the
 # light one first.
 keys alt+f b
-for _ in $(seq 50); do
-    both=$(clipboard_text; printf x)
-    both=${both%x}
-    [[ $both == ':root { color-scheme: light dark; }'* ]] && break
-    sleep 0.1
-done
-[[ $both == ':root { color-scheme: light dark; }'* ]] || fail "no style sheet for both schemes: $both"
+both=$(clipboard_starting ':root { color-scheme: light dark; }')
 [[ $both == *'--page-text: light-dark(#767676, #'* ]] || fail "the text colour is not light-dark(): $both"
 
 # Attributes > Dark scheme again: the light scheme, under the plain title.

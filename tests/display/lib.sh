@@ -133,6 +133,22 @@ clipboard_is() {
     fail "clipboard mismatch"
 }
 
+# clipboard_starting PREFIX: waits (as clipboard_is does) until the clipboard
+# holds a text that starts so, and prints that text.
+clipboard_starting() {
+    local got=
+    for _ in $(seq 100); do
+        got=$(clipboard_text; printf x)
+        got=${got%x}
+        if [[ $got == "$1"* ]]; then
+            printf '%s' "$got"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the clipboard holds no text starting with $1: $got"
+}
+
 # window_height: the main window's height in pixels, menu bar included.
 window_height() {
     xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p'
