@@ -45,6 +45,10 @@ start_weston() {
     chmod 700 "$RUNTIME"
     export XDG_RUNTIME_DIR=$RUNTIME
     export WAYLAND_DISPLAY=pallux-$$
+    # The log is there before weston is: a background job opens its output
+    # only when it gets to run, and on a busy machine the first look at the
+    # log can come first (under set -e a sed on a missing file ends the test).
+    : >"$RUNTIME/weston.log"
     weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
         --width=1024 --height=768 --idle-time=0 </dev/null >"$RUNTIME/weston.log" 2>&1 &
     WESTON_PID=$!
@@ -70,6 +74,7 @@ start_program() {
     if readelf -d "$1" 2>/dev/null | grep -q libasan; then
         leaks=${leaks:+$leaks:}detect_leaks=0
     fi
+    : >"$PROTOCOL" # there before the program is, as weston's log
     env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client ASAN_OPTIONS="$leaks" "$1" 2>"$PROTOCOL" &
     PROGRAM_PID=$!
     keyboard_in 'HTML Pallux'

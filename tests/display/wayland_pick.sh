@@ -25,6 +25,7 @@ done
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$HOME/bus")
 [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "the private session bus did not start"
 export DBUS_SESSION_BUS_ADDRESS
+: >"$HOME/portal" # there before the portal is, as weston's log
 "$portal" '#3A7B5C' '#0A80FF' </dev/null >"$HOME/portal" 2>&1 &
 portal_pid=$!
 for _ in $(seq 100); do
@@ -34,6 +35,7 @@ done
 grep -qx ready "$HOME/portal" || fail "the stand-in portal did not start: $(cat "$HOME/portal")"
 # The program stops listening for a request's answer once it has taken it:
 # that is when the colour is in, and the next key may follow.
+: >"$HOME/monitor"
 dbus-monitor --address "$DBUS_SESSION_BUS_ADDRESS" "type='method_call',member='RemoveMatch'" \
     </dev/null >"$HOME/monitor" 2>&1 &
 monitor_pid=$!
