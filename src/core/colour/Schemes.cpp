@@ -240,6 +240,32 @@ struct FocusGoal {
         return ContrastRatio(colour, background) >= kFocusContrast &&
                ContrastRatio(colour, link) >= kFocusContrast;
     }
+
+    // Whether any colour at all can pass, from luminances alone: 3:1 from a
+    // colour means a luminance at most a third of its (plus the 0.05 flare)
+    // or at least three times it, and some luminance must be so for both.
+    // The searches along hue lines are the costly part of choosing, and
+    // where no luminance fits (a white page with pure blue links) they could
+    // only fail.
+    [[nodiscard]] bool AnyCanPass() const {
+        constexpr double kFlare = 0.05;
+        struct Span {
+            double low, high;
+        };
+        const auto allowed = [](Rgb against) {
+            const double flared = RelativeLuminance(against) + kFlare;
+            return std::array<Span, 2>{Span{0.0, flared / kFocusContrast - kFlare},
+                                       Span{flared * kFocusContrast - kFlare, 1.0}};
+        };
+        for (const Span& a : allowed(background)) {
+            for (const Span& b : allowed(link)) {
+                if (std::max(a.low, b.low) <= std::min(a.high, b.high)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 };
 
 FocusGoal FocusGoalOf(const ColourSet& page) {
@@ -264,6 +290,9 @@ Rgb ChooseFocusColour(const ColourSet& page) {
     const FocusGoal goal = FocusGoalOf(page);
     const auto passes = [&](Rgb c) { return goal.Passes(c); };
     for (const Attribute related : {Attribute::Link, Attribute::Text}) {
+        if (!goal.AnyCanPass()) {
+            break; // nothing to find on any hue
+        }
         if (auto found = NudgeAlongLightness(page[IndexOf(related)], passes)) {
             return *found;
         }

@@ -2,9 +2,6 @@
 
 #include "core/colour/Contrast.h"
 
-#include <algorithm>
-#include <vector>
-
 using colour::Attribute;
 using colour::Scheme;
 
@@ -21,7 +18,20 @@ std::string ColourModel::LightBodyTag() const {
     return colour::BuildBodyTag(colour::StoredTextsOf(LightColours()));
 }
 
+colour::Rgb ColourModel::Focus() const {
+    SettleShownFocus();
+    return focus_[SchemeIndex(shown_)];
+}
+
+void ColourModel::SettleShownFocus() const {
+    if (shownFocusStale_) {
+        focus_[SchemeIndex(shown_)] = colour::ChooseFocusColour(colours_.All());
+        shownFocusStale_ = false;
+    }
+}
+
 colour::SchemePair ColourModel::Schemes() const {
+    SettleShownFocus();
     colour::SchemePair pair{{LightColours(), focus_[SchemeIndex(Scheme::Light)]}, std::nullopt};
     if (hasDark_) {
         pair.dark = colour::SchemeColours{shown_ == Scheme::Dark ? colours_.All() : hiddenColours_,
@@ -38,19 +48,19 @@ void ColourModel::Select(Attribute attribute) {
 void ColourModel::ChooseAndApply(colour::Rgb colour) {
     colours_.Choose(colour);
     colours_.ApplyChosen();
-    KeepFocusVisible();
+    NoteWhetherFocusShows();
     emit changed(Change::Chosen | Change::SelectedColour);
 }
 
 void ColourModel::ApplyChosen() {
     colours_.ApplyChosen();
-    KeepFocusVisible();
+    NoteWhetherFocusShows();
     emit changed(Change::SelectedColour);
 }
 
 void ColourModel::SetAll(const colour::ColourSet& colours) {
     colours_.SetAll(colours);
-    KeepFocusVisible();
+    NoteWhetherFocusShows();
     emit changed(Change::Chosen | Change::AllColours);
 }
 
@@ -63,6 +73,7 @@ void ColourModel::ShowScheme(Scheme scheme) {
         focus_[SchemeIndex(Scheme::Dark)] = focus_[SchemeIndex(Scheme::Light)];
         hasDark_ = true;
     }
+    SettleShownFocus(); // while its colours are at hand
     const colour::ColourSet wasShown = colours_.All();
     colours_.SetAll(hiddenColours_);
     hiddenColours_ = wasShown;
@@ -77,6 +88,9 @@ void ColourModel::SetDarkScheme(const colour::SchemeColours& dark) {
         hiddenColours_ = dark.page;
     }
     focus_[SchemeIndex(Scheme::Dark)] = dark.focus;
+    if (shown_ == Scheme::Dark) {
+        shownFocusStale_ = false;
+    }
     hasDark_ = true;
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
@@ -89,6 +103,9 @@ void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
             hiddenColours_ = colours.page;
         }
         focus_[SchemeIndex(scheme)] = colours.focus;
+        if (shown_ == scheme) {
+            shownFocusStale_ = false;
+        }
     };
     place(Scheme::Light, schemes.light);
     if (schemes.dark) {
@@ -98,13 +115,14 @@ void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
-void ColourModel::KeepFocusVisible() {
-    colour::Rgb& focus = focus_[SchemeIndex(shown_)];
-    const std::vector<colour::UnmetPair> unmet =
-        colour::CheckScheme({colours_.All(), focus}, colour::kAaNormalText);
-    if (std::any_of(unmet.begin(), unmet.end(), [](const colour::UnmetPair& pair) {
-            return pair.colour == colour::SchemeColour::Focus;
-        })) {
-        focus = colour::ChooseFocusColour(colours_.All());
-    }
+void ColourModel::NoteWhetherFocusShows() {
+    const colour::ColourSet& page = colours_.All();
+    const colour::Rgb focus = focus_[SchemeIndex(shown_)];
+    const auto shows = [focus](colour::Rgb against) {
+        return colour::ContrastRatio(focus, against) >= colour::kFocusContrast;
+    };
+    // Once stale it stays so until chosen: a colour that shows again by
+    // chance is not the one a choice would make.
+    shownFocusStale_ = shownFocusStale_ || !shows(page[colour::IndexOf(Attribute::Background)]) ||
+                       !shows(page[colour::IndexOf(Attribute::Link)]);
 }

@@ -39,8 +39,9 @@ public:
     [[nodiscard]] colour::Rgb SelectedColour() const {
         return colours_.Colour(colours_.Selected());
     }
-    // The shown scheme's focus ring colour.
-    [[nodiscard]] colour::Rgb Focus() const { return focus_[SchemeIndex(shown_)]; }
+    // The shown scheme's focus ring colour; chosen anew first when the
+    // colours have left it short against the background or the link.
+    [[nodiscard]] colour::Rgb Focus() const;
 
     [[nodiscard]] colour::Scheme ShownScheme() const { return shown_; }
     [[nodiscard]] bool HasDarkScheme() const { return hasDark_; }
@@ -77,15 +78,20 @@ private:
     static std::size_t SchemeIndex(colour::Scheme scheme) {
         return scheme == colour::Scheme::Light ? 0 : 1;
     }
-    // After the shown colours change: a focus colour that no longer shows
-    // against the background or the link is chosen afresh.
-    void KeepFocusVisible();
+    // After the shown colours change: whether the focus colour still shows
+    // against the background and the link. Choosing a new one costs a search
+    // along two hue lines, too much for every step of a drag, so it waits
+    // until someone asks for the colour (Focus).
+    void NoteWhetherFocusShows();
+    void SettleShownFocus() const;
 
     colour::PageColours colours_;
     colour::Scheme shown_ = colour::Scheme::Light;
     // The five colours of the scheme not shown.
     colour::ColourSet hiddenColours_{};
-    std::array<colour::Rgb, 2> focus_{};
+    // Settled by Focus() when stale, hence mutable.
+    mutable std::array<colour::Rgb, 2> focus_{};
+    mutable bool shownFocusStale_ = false;
     bool hasDark_ = false;
 };
 
