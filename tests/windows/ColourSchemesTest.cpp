@@ -71,6 +71,9 @@ private slots:
         // Started as a copy of the light set, until edited or made.
         QCOMPARE(model()->Colours().All(), kKnownColours);
         QVERIFY(child(names::kPreviewFocusRing)->isVisible());
+        const Rgb focus = model()->Focus();
+        QCOMPARE(child(names::kPreviewFocusRing)->palette().color(QPalette::WindowText),
+                 QColor(focus.red, focus.green, focus.blue));
 
         window->Picker()->SelectAttribute(colour::Attribute::Background);
         window->Picker()->SetSelectedColour(Rgb{0x12, 0x12, 0x12});

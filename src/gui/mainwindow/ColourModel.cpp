@@ -7,11 +7,14 @@ using colour::Scheme;
 
 ColourModel::ColourModel(QObject* parent) : QObject(parent) {
     setObjectName(QLatin1StringView("colourModel"));
-    focus_.fill(colour::ChooseFocusColour(colours_.All()));
+}
+
+const colour::ColourSet& ColourModel::ColoursOf(Scheme scheme) const {
+    return shown_ == scheme ? colours_.All() : hiddenColours_;
 }
 
 const colour::ColourSet& ColourModel::LightColours() const {
-    return shown_ == Scheme::Light ? colours_.All() : hiddenColours_;
+    return ColoursOf(Scheme::Light);
 }
 
 std::string ColourModel::LightBodyTag() const {
@@ -34,8 +37,8 @@ colour::SchemePair ColourModel::Schemes() const {
     SettleShownFocus();
     colour::SchemePair pair{{LightColours(), focus_[SchemeIndex(Scheme::Light)]}, std::nullopt};
     if (hasDark_) {
-        pair.dark = colour::SchemeColours{shown_ == Scheme::Dark ? colours_.All() : hiddenColours_,
-                                          focus_[SchemeIndex(Scheme::Dark)]};
+        pair.dark =
+            colour::SchemeColours{ColoursOf(Scheme::Dark), focus_[SchemeIndex(Scheme::Dark)]};
     }
     return pair;
 }
@@ -82,37 +85,27 @@ void ColourModel::ShowScheme(Scheme scheme) {
 }
 
 void ColourModel::SetDarkScheme(const colour::SchemeColours& dark) {
-    if (shown_ == Scheme::Dark) {
-        colours_.SetAll(dark.page);
-    } else {
-        hiddenColours_ = dark.page;
-    }
-    focus_[SchemeIndex(Scheme::Dark)] = dark.focus;
-    if (shown_ == Scheme::Dark) {
-        shownFocusStale_ = false;
-    }
-    hasDark_ = true;
+    PlaceScheme(Scheme::Dark, dark);
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
 void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
-    const auto place = [this](Scheme scheme, const colour::SchemeColours& colours) {
-        if (shown_ == scheme) {
-            colours_.SetAll(colours.page);
-        } else {
-            hiddenColours_ = colours.page;
-        }
-        focus_[SchemeIndex(scheme)] = colours.focus;
-        if (shown_ == scheme) {
-            shownFocusStale_ = false;
-        }
-    };
-    place(Scheme::Light, schemes.light);
+    PlaceScheme(Scheme::Light, schemes.light);
     if (schemes.dark) {
-        place(Scheme::Dark, *schemes.dark);
-        hasDark_ = true;
+        PlaceScheme(Scheme::Dark, *schemes.dark);
     }
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
+}
+
+void ColourModel::PlaceScheme(Scheme scheme, const colour::SchemeColours& colours) {
+    if (shown_ == scheme) {
+        colours_.SetAll(colours.page);
+        shownFocusStale_ = false;
+    } else {
+        hiddenColours_ = colours.page;
+    }
+    focus_[SchemeIndex(scheme)] = colours.focus;
+    hasDark_ = hasDark_ || scheme == Scheme::Dark;
 }
 
 void ColourModel::NoteWhetherFocusShows() {

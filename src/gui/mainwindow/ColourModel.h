@@ -83,6 +83,9 @@ private:
     // along two hue lines, too much for every step of a drag, so it waits
     // until someone asks for the colour (Focus).
     void NoteWhetherFocusShows();
+    // One scheme's colours and focus colour put in place, shown or not.
+    void PlaceScheme(colour::Scheme scheme, const colour::SchemeColours& colours);
+    [[nodiscard]] const colour::ColourSet& ColoursOf(colour::Scheme scheme) const;
     void SettleShownFocus() const;
 
     colour::PageColours colours_;
@@ -91,7 +94,8 @@ private:
     colour::ColourSet hiddenColours_{};
     // Settled by Focus() when stale, hence mutable.
     mutable std::array<colour::Rgb, 2> focus_{};
-    mutable bool shownFocusStale_ = false;
+    // Chosen on first use, not at start-up, which has no use for it.
+    mutable bool shownFocusStale_ = true;
     bool hasDark_ = false;
 };
 

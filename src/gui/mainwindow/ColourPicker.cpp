@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QRadioButton>
 #include <algorithm>
 #include <optional>
@@ -162,8 +164,24 @@ struct PreviewLabel {
 // and how thick it is, as the CSS outputs draw it (2px, 2px away).
 constexpr int kFocusRingReach = 4;
 constexpr int kFocusRingWidth = 2;
-constexpr const char* kFocusRingStyle =
-    "QFrame { border: %1px solid %2; background: transparent; }";
+
+// The ring itself: an outline in its palette's text colour, so that a colour
+// update only changes a palette entry (a style sheet would be parsed and the
+// widget polished again on every step of a drag).
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const int half = kFocusRingWidth / 2;
+        painter.setPen(QPen(palette().color(QPalette::WindowText), kFocusRingWidth));
+        painter.drawRect(rect().adjusted(half, half, -half, -half));
+    }
+};
 
 constexpr std::array<PreviewLabel, 4> kPreviewLabels = {{
     {names::kLinkSample, QT_TRANSLATE_NOOP("ColourPicker", "Color of HTML Links"), {285, 360}},
@@ -300,9 +318,8 @@ void ColourPicker::BuildPreview() {
         ShowPreviewColour(row.attribute);
     }
     // The ring a browser draws around a focused link, in the focus colour.
-    focusRing_ = new QFrame(pane);
+    focusRing_ = new FocusRing(pane);
     focusRing_->setObjectName(QLatin1StringView(names::kPreviewFocusRing));
-    focusRing_->setAttribute(Qt::WA_TransparentForMouseEvents);
     focusRing_->hide();
 }
 
@@ -475,10 +492,7 @@ void ColourPicker::ShowFocusRing() {
     focusRing_->setGeometry(link->geometry().adjusted(-kFocusRingReach, -kFocusRingReach,
                                                       kFocusRingReach, kFocusRingReach));
     const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_);
-    focusRing_->setStyleSheet(QString::fromLatin1(kFocusRingStyle)
-                                  .arg(kFocusRingWidth)
-                                  .arg(QColor(seen.red, seen.green, seen.blue).name()));
-    focusRing_->raise();
+    SetPaletteColour(focusRing_, QPalette::WindowText, QColor(seen.red, seen.green, seen.blue));
 }
 
 void ColourPicker::ShowPreviewColour(Attribute attribute) {

@@ -21,7 +21,6 @@
 
 class ChannelSlider;
 class QButtonGroup;
-class QFrame;
 class QLabel;
 class QRadioButton;
 class QScrollBar;
@@ -119,7 +118,7 @@ private:
     std::array<QWidget*, colour::kAttributeCount> previewTargets_{};
     QButtonGroup* optionGroup_ = nullptr;
     QLabel* tagBox_ = nullptr;
-    QFrame* focusRing_ = nullptr;
+    QWidget* focusRing_ = nullptr;
     bool bandsShown_ = true;
     colour::Vision vision_ = colour::Vision::Normal;
 };
