@@ -103,6 +103,17 @@ protected:
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+    // The program's help beside a started, active main window; null when
+    // either did not come up.
+    static HelpWindow* OpenProgramHelp(MainWindow& window) {
+        window.StartUp();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            return nullptr;
+        }
+        ShowHelpTopics("tagpal.hlp");
+        return window.findChild<HelpWindow*>("help:tagpal.hlp");
+    }
+
 private slots:
     void noUnnamedInteractiveControl() {
         MainWindow window;
@@ -151,10 +162,7 @@ private slots:
 
     void secondaryWindowsAreDialogsOrFrames() {
         MainWindow window;
-        window.StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        ShowHelpTopics("tagpal.hlp");
-        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        HelpWindow* help = OpenProgramHelp(window);
         QVERIFY(help != nullptr);
         const std::pair<QWidget*, QAccessible::Role> windows[] = {
             {&window, QAccessible::Window},
@@ -173,10 +181,7 @@ private slots:
     // control that takes the focus has a name.
     void everyFocusableControlIsNamed() {
         MainWindow window;
-        window.StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        ShowHelpTopics("tagpal.hlp");
-        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        HelpWindow* help = OpenProgramHelp(window);
         QVERIFY(help != nullptr);
         QColorDialog* dialog = window.EnsureColourEntry()->Dialog();
         dialog->show();
@@ -194,10 +199,7 @@ private slots:
     // as "Contents", not as the column's number; Enter on a topic shows it.
     void helpContentsAreTitledAndOpenTopics() {
         MainWindow window;
-        window.StartUp();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        ShowHelpTopics("tagpal.hlp");
-        auto* help = window.findChild<HelpWindow*>("help:tagpal.hlp");
+        HelpWindow* help = OpenProgramHelp(window);
         QVERIFY(help != nullptr);
         auto* contents = help->findChild<QTreeView*>(names::kHelpContents);
         QVERIFY(contents != nullptr);
