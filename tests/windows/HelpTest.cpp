@@ -213,6 +213,19 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // The engine reads its contents and index on threads of its own. Run on
+    // its own with every thread starting late, as on a busy machine, a window
+    // closed at once shows whether those threads outlive what they read: a
+    // crash here, or a use after free under the sanitizers.
+    void aWindowClosedAtOnceOutlivesItsEngineThreads() {
+        ShowHelpTopics("tagpal.hlp");
+        QPointer<HelpWindow> help = helpWindow("tagpal.hlp");
+        QVERIFY(help != nullptr);
+        QCoreApplication::processEvents(); // the engine starts its threads
+        window.reset();
+        QVERIFY(help.isNull());
+    }
+
     void aDocumentThatIsNotThereIsReported() {
         const QString text = messageFrom([] { ShowHelpTopics("nosuch.hlp"); });
         QVERIFY2(text.contains("nosuch.hlp") && text.contains(HelpFolder()), qPrintable(text));

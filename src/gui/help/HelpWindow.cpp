@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +47,21 @@ QString SearchIndexFolder(const QString& collectionFile) {
 // Pages, style sheets and pictures inside a compiled document.
 constexpr QLatin1StringView kHelpScheme("qthelp");
 
+// The engine reads its contents and its index on threads of its own, started
+// just after it opens. The index thread looks at the engine's collection
+// handler when it gets to run, but the engine frees that handler before it
+// waits for the thread. A window that goes at once (the program quitting
+// right after F1, or any window on a busy machine, where the thread starts
+// late) would have the thread read freed memory. The threads belong to the
+// object that owns the models.
+void WaitForEngineThreads(const QHelpEngine* engine) {
+    if (const QObject* owner = engine->indexModel()->parent()) {
+        for (QThread* thread : owner->findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+            thread->wait();
+        }
+    }
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QString& title)
@@ -55,6 +72,10 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QStr
     // written next to them or anywhere else.
     engine_->setReadOnly(true);
     resize(kWindowSize);
+}
+
+HelpWindow::~HelpWindow() {
+    WaitForEngineThreads(engine_);
 }
 
 bool HelpWindow::Open() {

@@ -15,6 +15,8 @@ class HelpWindow : public QWidget {
 public:
     // Opens the collection read-only; Open() says whether that worked.
     HelpWindow(QWidget* owner, const QString& collectionFile, const QString& title);
+    ~HelpWindow() override;
+    Q_DISABLE_COPY(HelpWindow)
 
     // Loads the document; on failure the reason is in ErrorText().
     bool Open();
