@@ -216,7 +216,7 @@ private slots:
     // The engine reads its contents and index on threads of its own. Run on
     // its own with every thread starting late, as on a busy machine, a window
     // closed at once shows whether those threads outlive what they read: a
-    // crash here, or a use after free under the sanitizers.
+    // crash, in either build, if they do.
     void aWindowClosedAtOnceOutlivesItsEngineThreads() {
         ShowHelpTopics("tagpal.hlp");
         QPointer<HelpWindow> help = helpWindow("tagpal.hlp");
