@@ -13,6 +13,8 @@
 namespace {
 
 using colour::ColourSet;
+using colour::kBlack;
+using colour::kWhite;
 using colour::Rgb;
 using namespace std::string_literals;
 
@@ -90,8 +92,6 @@ TEST(ColourParse, SingleColoursRejected) {
     }
 }
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kPurple{0x80, 0, 0x80};
 constexpr Rgb kRed{255, 0, 0};

@@ -22,12 +22,11 @@ namespace {
 
 using colour::BandRun;
 using colour::Channel;
+using colour::kBlack;
+using colour::kWhite;
 using colour::Rgb;
 using colour::Vision;
 using enum colour::ContrastBand;
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 TEST(ContrastBands, StretchesAlongOneChannel) {
     struct Row {

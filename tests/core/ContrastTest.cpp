@@ -13,10 +13,9 @@
 
 namespace {
 
+using colour::kBlack;
+using colour::kWhite;
 using colour::Rgb;
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 TEST(Contrast, StoredColourText) {
     EXPECT_EQ(colour::ParseColourText("#0A80FF"), (Rgb{10, 128, 255}));

@@ -5,7 +5,8 @@
 
 namespace {
 
-const colour::StoredColourTexts kStored = {"#C0C0C0", "#0A0B0C", "#0000FF", "#800080", "#FF00AA"};
+const colour::StoredColourTexts kModernStored = {"#C0C0C0", "#0A0B0C", "#0000FF", "#800080",
+                                                 "#FF00AA"};
 
 // Written out in full: a missing space or a stray line break has to show here.
 const char* const kCss = "body { background-color: #c0c0c0; color: #0a0b0c; }\n"
@@ -14,7 +15,7 @@ const char* const kCss = "body { background-color: #c0c0c0; color: #0a0b0c; }\n"
                          "a:active { color: #ff00aa; }";
 
 TEST(ModernOutput, ColoursAsCss) {
-    EXPECT_EQ(snippets::ColoursAsCss(kStored), kCss);
+    EXPECT_EQ(snippets::ColoursAsCss(kModernStored), kCss);
     EXPECT_EQ(snippets::ColoursAsCss({"#FFFFFF", "#000000", "#ABCDEF", "#ABCDEF", "#ABCDEF"}),
               "body { background-color: #ffffff; color: #000000; }\n"
               "a:link { color: #abcdef; }\n"

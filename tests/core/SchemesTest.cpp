@@ -28,14 +28,13 @@ using colour::Attribute;
 using colour::ColourSet;
 using colour::ContrastRatio;
 using colour::IndexOf;
+using colour::kBlack;
+using colour::kWhite;
 using colour::RelativeLuminance;
 using colour::Rgb;
 using colour::SchemeColour;
 using colour::SchemeColours;
 using colour::UnmetPair;
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 Rgb Of(const ColourSet& page, Attribute attribute) {
     return page[IndexOf(attribute)];

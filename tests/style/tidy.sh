@@ -11,11 +11,25 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # The sources' own headers are checked through the files that include them.
-mapfile -t files < <(python3 - "$build/compile_commands.json" "$root/src/" <<'PY'
-import json, os, sys
-commands, src = sys.argv[1:]
-files = {os.path.join(c["directory"], c["file"]) for c in json.load(open(commands))}
-print("\n".join(sorted(f for f in files if f.startswith(src))))
+# Sources the build compiles a folder at a time are checked one by one, with
+# their folder's flags: the analyzer looks only at the file it is given, so a
+# source reached through an include would go unexamined. The list goes into a
+# compilation database of its own.
+mapfile -t files < <(python3 - "$build/compile_commands.json" "$root/src/" "$out/compile_commands.json" <<'PY'
+import json, os, re, sys
+commands, src, derived = sys.argv[1:]
+entries = {}
+for c in json.load(open(commands)):
+    path = os.path.join(c["directory"], c["file"])
+    if "/Unity/unity_" in path:
+        for included in re.findall(r'^#include "(.*)"$', open(path).read(), re.M):
+            if included.startswith(src):
+                command = c["command"].replace(path, included)
+                entries[included] = dict(c, file=included, command=command)
+    elif path.startswith(src):
+        entries[path] = c
+json.dump(list(entries.values()), open(derived, "w"), indent=1)
+print("\n".join(sorted(entries)))
 PY
 )
 total=${#files[@]}
@@ -25,7 +39,7 @@ total=${#files[@]}
 # parallel runs do not mix their output.
 tidy_one() {
     local status=0
-    clang-tidy -p "$build" --quiet "${files[$1]}" >"$out/$1.log" 2>&1 || status=$?
+    clang-tidy -p "$out" --quiet "${files[$1]}" >"$out/$1.log" 2>&1 || status=$?
     echo "$status" >"$out/$1.status"
 }
 

@@ -44,9 +44,6 @@ QString SearchIndexFolder(const QString& collectionFile) {
     return collection.absolutePath() + QLatin1StringView("/.") + collection.completeBaseName();
 }
 
-// Pages, style sheets and pictures inside a compiled document.
-constexpr QLatin1StringView kHelpScheme("qthelp");
-
 // The engine reads its contents and its index on threads of its own, started
 // just after it opens. The index thread looks at the engine's collection
 // handler when it gets to run, but the engine frees that handler before it

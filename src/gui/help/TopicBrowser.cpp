@@ -2,12 +2,6 @@
 
 #include <QHelpEngineCore>
 
-namespace {
-
-constexpr QLatin1StringView kHelpScheme("qthelp");
-
-} // namespace
-
 TopicBrowser::TopicBrowser(QHelpEngineCore* engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
     setOpenExternalLinks(false);

@@ -8,6 +8,9 @@
 
 class QHelpEngineCore;
 
+// The scheme of the compiled document's own addresses (qthelp://space/...).
+inline constexpr QLatin1StringView kHelpScheme("qthelp");
+
 class TopicBrowser : public QTextBrowser {
     Q_OBJECT
 

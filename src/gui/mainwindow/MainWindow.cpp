@@ -465,7 +465,7 @@ constexpr auto kMenuBar = std::to_array<MenuBarRow>({
 
 // Choices the program remembers from one run to the next, in the user's
 // configuration folder (htmlpallux/htmlpallux.conf).
-constexpr QLatin1StringView kSettingsFile("htmlpallux.conf");
+constexpr QLatin1StringView kChoicesFile("htmlpallux.conf");
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
 constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
 constexpr const char* kContrastBandsAction = names::kAttributesBandsEntry;
@@ -490,7 +490,7 @@ QString IsoMomentWithOffset() {
 // ---- Construction ------------------------------------------------------------
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), settings_(GuardedSettings::PathInConfigFolder(kSettingsFile)) {
+    : QMainWindow(parent), settings_(GuardedSettings::PathInConfigFolder(kChoicesFile)) {
     // The menus belong in the window, not in a desktop's global menu bar (whose
     // lookup also costs start-up time).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

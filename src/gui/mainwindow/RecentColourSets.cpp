@@ -15,7 +15,7 @@ constexpr const char* kEntryDescription = QT_TRANSLATE_NOOP(
     "RecentColourSets", "Background %1, text %2, link %3, visited link %4, active link %5");
 
 // The file's place under the configuration folder, and its keys.
-constexpr QLatin1StringView kSettingsFile("recent-colours.ini");
+constexpr QLatin1StringView kRecentSetsFile("recent-colours.ini");
 constexpr QLatin1StringView kVersionKey("RecentColourSets/version");
 constexpr QLatin1StringView kSetsKey("RecentColourSets/sets");
 
@@ -84,7 +84,7 @@ colour::RecentSets& RecentColourSets::Loaded() {
 QString RecentColourSets::SettingsFile() {
     // Looked up on first use, like everything else here.
     if (settingsFile_.isEmpty()) {
-        settingsFile_ = GuardedSettings::PathInConfigFolder(kSettingsFile);
+        settingsFile_ = GuardedSettings::PathInConfigFolder(kRecentSetsFile);
     }
     return settingsFile_;
 }

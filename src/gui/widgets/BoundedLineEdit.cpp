@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kNoticeMilliseconds = 8000;
-
 // A cut at the bound may fall between the two halves of a character; the half
 // left at the end of what was inserted goes too, so no broken character ends
 // up in the box or the tag. Everything else is accepted as it is.
@@ -65,7 +63,7 @@ void BoundedLineEdit::OnInputRejected() {
     told_ = true;
     // A tip under the box: it does not take the focus or stop typing.
     QToolTip::showText(mapToGlobal(QPoint(0, height())), CutNotice(), this, QRect(),
-                       kNoticeMilliseconds);
+                       kBoundNoticeMilliseconds);
     emit cutAtBound();
 }
 
@@ -108,7 +106,7 @@ void BoundedLineEdit::dropEvent(QDropEvent* event) {
                            tr("The program you dragged from did not send its text within %1 "
                               "seconds. Nothing was dropped.")
                                .arg(kClipboardAnswerMilliseconds / 1000),
-                           this, QRect(), kNoticeMilliseconds);
+                           this, QRect(), kBoundNoticeMilliseconds);
         event->ignore();
         return;
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kNoticeMilliseconds = 8000;
 constexpr std::size_t kBytesPerUnit = 3;
 constexpr std::size_t kBytesPastTheBound = 8;
 
@@ -118,7 +117,7 @@ void PasteBounded(QLineEdit& box, QClipboard::Mode mode) {
                                "The clipboard did not answer: the program that holds it did "
                                "not send its text within %1 seconds. Nothing was pasted.")
                                .arg(kClipboardAnswerMilliseconds / 1000),
-                           &box, QRect(), kNoticeMilliseconds);
+                           &box, QRect(), kBoundNoticeMilliseconds);
         return;
     }
     if (!text->isEmpty() || box.hasSelectedText()) {

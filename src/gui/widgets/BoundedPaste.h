@@ -13,6 +13,9 @@
 class QLineEdit;
 class QPoint;
 
+// How long the tip under a box stays: long enough to read it twice.
+inline constexpr int kBoundNoticeMilliseconds = 8000;
+
 // Pastes the clipboard (or, with QClipboard::Selection, the X selection)
 // into the box as typing would: bounded by its maximum length.
 void PasteBounded(QLineEdit& box, QClipboard::Mode mode = QClipboard::Clipboard);
