@@ -75,11 +75,31 @@ BENCHMARK(BM_ColourUpdateAndSliderPaint)
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// Counts the widgets painted, so that a step is seen to repaint something.
+class PaintCounter : public QObject {
+public:
+    long long painted = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++painted;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // One step of a thumb drag as the window system delivers it: the mouse move,
-// the colour update it runs, and the repaint of everything that changed.
+// the colour update it runs, and the repaint. whole:0 repaints what changed,
+// as the event loop does after a real move (the sliders, read-outs, tag box,
+// preview); whole:1 repaints the whole window each step, which a drag never
+// does, as an upper bound.
 static void BM_SliderDragStep(benchmark::State& state) {
+    const bool oklch = state.range(0) != 0;
+    const bool whole = state.range(1) != 0;
     MainWindow window;
-    SetUp(window, state.range(0) != 0);
+    SetUp(window, oklch);
+    QCoreApplication::processEvents(); // the start-up's own paints are not counted
     auto* red = window.findChild<QScrollBar*>(names::kRedSlider);
     QStyleOptionSlider option;
     option.initFrom(red);
@@ -98,17 +118,32 @@ static void BM_SliderDragStep(benchmark::State& state) {
         QApplication::sendEvent(red, &event);
     };
     send(QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 120; // back and forth over the track
         const int dx = step < 60 ? step : 120 - step;
         // In RGB the thumb starts at 0; in OKLCH near the middle, with more
         // room to its left.
-        send(QEvent::MouseMove, thumb + QPoint(state.range(0) != 0 ? -2 * dx : 3 * dx, 0),
-             Qt::LeftButton);
-        window.repaint();
+        send(QEvent::MouseMove, thumb + QPoint(oklch ? -2 * dx : 3 * dx, 0), Qt::LeftButton);
+        if (whole) {
+            window.repaint();
+        } else {
+            QCoreApplication::processEvents();
+        }
     }
+    qApp->removeEventFilter(&counter);
     send(QEvent::MouseButtonRelease, thumb, Qt::NoButton);
+    state.counters["painted_per_step"] = benchmark::Counter(static_cast<double>(counter.painted),
+                                                            benchmark::Counter::kAvgIterations);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
-BENCHMARK(BM_SliderDragStep)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderDragStep)
+    ->ArgNames({"oklch", "whole"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
