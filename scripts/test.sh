@@ -32,7 +32,7 @@ if ! display_answers; then
 fi
 with_private_temp
 
-timed_phase "Building for the tests (the first time about 8 minutes of CPU time, as measured on 2 cores)..."
+timed_phase "Building for the tests (the first time about 6 minutes of CPU time, as measured on 2 cores)..."
 quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
 phase_took
@@ -45,40 +45,81 @@ run_tests() {
     return "$status"
 }
 
-timed_phase "Running the tests..."
-if [ $# -eq 0 ]; then
-    # The clang-tidy check is much of the CPU time of the run, and the tests
-    # on the display mostly wait for windows and the clipboard: it runs
-    # beside them at the lowest priority, so that it takes only the time the
-    # tests leave (the tests under Wayland wait on a compositor that draws
-    # in software, and must not wait on clang-tidy too), and says how far it
-    # is as it goes. The same check stays a test of its own for ctest.
-    nice -n 19 bash tests/style/tidy.sh "$root" "$root/build" >build/tidy.log 2>&1 &
-    tidy=$!
-    tail -n +1 -f --pid="$tidy" build/tidy.log &
-    shown=$!
-    status=0
-    run_tests --preset dev --timeout 300 -E '^tidy_check$' || status=$?
-    if kill -0 "$tidy" 2>/dev/null; then echo "    the tests are done; waiting for clang-tidy"; fi
-    wait "$tidy" || status=$?
-    wait "$shown" || true
-    [ "$status" -eq 0 ] || exit "$status"
-else
+# build_for_sanitizers: the second build, with its progress lines.
+build_for_sanitizers() {
+    quiet_configure build-asan/configure.log --preset asan -DPALLUX_BUILD_TESTS=ON
+    quiet_build build-asan/build.log --preset asan
+}
+
+# The sanitizers watch the program's own code as it runs. The packaging
+# checks and the checks of the help and translation sources run none of it,
+# and have run once in the normal build.
+run_sanitizer_tests() {
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+        LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_tests --preset asan --timeout 600 -LE 'packaging|sources' "$@"
+}
+
+if [ $# -ne 0 ]; then
+    timed_phase "Running the tests..."
     run_tests --preset dev --timeout 300 "$@"
+    phase_took
+    timed_phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer..."
+    build_for_sanitizers
+    phase_took
+    timed_phase "Running the tests again under the sanitizers..."
+    run_sanitizer_tests "$@"
+    phase_took
+    phase "All tests passed, in the normal and the sanitizer build."
+    exit 0
+fi
+
+# The tests on the display mostly wait for windows and the clipboard, and
+# leave much of the machine idle; the sanitizer build and the clang-tidy check
+# are CPU work. So they run beside the tests, below them in priority (the
+# tests under Wayland wait on a compositor that draws in software, and must
+# not wait on a compiler too): the sanitizer build during the normal tests,
+# clang-tidy from the start to the end of both. clang-tidy says how far it is
+# as it goes; the sanitizer build's progress is in its own log until the
+# tests are done. The same clang-tidy check stays a test of its own for ctest.
+mkdir -p build-asan
+nice -n 19 bash tests/style/tidy.sh "$root" "$root/build" >build/tidy.log 2>&1 &
+tidy=$!
+tail -n +1 -f --pid="$tidy" build/tidy.log &
+tidy_shown=$!
+(renice -n 10 -p "$BASHPID" >/dev/null && build_for_sanitizers) >build-asan/progress.log 2>&1 &
+asan_build=$!
+
+timed_phase "Running the tests, with the sanitizer build and clang-tidy beside them..."
+status=0
+run_tests --preset dev --timeout 300 -E '^tidy_check$' || status=$?
+if kill -0 "$asan_build" 2>/dev/null; then
+    echo "    the tests are done; waiting for the sanitizer build"
+    tail -n 1 -f --pid="$asan_build" build-asan/progress.log &
+    asan_shown=$!
+else
+    asan_shown=
+fi
+asan_status=0
+wait "$asan_build" || asan_status=$?
+[ -z "$asan_shown" ] || wait "$asan_shown" || true
+if [ "$asan_status" -ne 0 ]; then
+    echo "The sanitizer build failed:" >&2
+    cat build-asan/progress.log >&2
+    status=$asan_status
+fi
+if [ "$status" -ne 0 ]; then
+    kill "$tidy" 2>/dev/null || true
+    exit "$status"
 fi
 phase_took
 
-timed_phase "Building with AddressSanitizer and UndefinedBehaviorSanitizer..."
-quiet_configure build-asan/configure.log --preset asan -DPALLUX_BUILD_TESTS=ON
-quiet_build build-asan/build.log --preset asan
-phase_took
-# The sanitizers watch the program's own code as it runs. The packaging
-# checks and the checks of the help and translation sources run none of it,
-# and have run once above.
-timed_phase "Running the tests again under the sanitizers..."
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-    LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_tests --preset asan --timeout 600 -LE 'packaging|sources' "$@"
+timed_phase "Running the tests again under the sanitizers, with clang-tidy beside them..."
+run_sanitizer_tests || status=$?
+if kill -0 "$tidy" 2>/dev/null; then echo "    the tests are done; waiting for clang-tidy"; fi
+wait "$tidy" || status=$?
+wait "$tidy_shown" || true
+[ "$status" -eq 0 ] || exit "$status"
 phase_took
 phase "All tests passed, in the normal and the sanitizer build."
