@@ -1,5 +1,6 @@
 // Every control a screen reader can reach has a name, and the controls whose
 // caption does not say what they are carry a description.
+#include "WindowTestMain.h"
 #include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+PALLUX_WINDOW_TEST(AccessibilityTest)
 #include "AccessibilityTest.moc"

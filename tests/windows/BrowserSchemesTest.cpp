@@ -3,6 +3,7 @@
 // "more", computes the colours of both schemes and of the sets for more
 // contrast, and every pair meets its threshold on the browser's own colours.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/Rgb.h"
 #include "core/colour/Schemes.h"
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BrowserSchemesTest)
+PALLUX_WINDOW_TEST(BrowserSchemesTest)
 #include "BrowserSchemesTest.moc"

@@ -5,6 +5,7 @@
 #include "gui/colourentry/ColourEntry.h"
 
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "gui/colourentry/ScreenColourPick.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -566,5 +567,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColourEntryTest)
+PALLUX_WINDOW_TEST(ColourEntryTest)
 #include "ColourEntryTest.moc"

@@ -1,6 +1,7 @@
 // Light and dark schemes: the dark set beside the light one, made from it,
 // the focus ring colour, the outputs for both schemes and reading them back.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/Rgb.h"
 #include "core/colour/SchemeRead.h"
@@ -26,8 +27,8 @@ namespace {
 using colour::Rgb;
 using colour::Scheme;
 
-const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#333333" LINK="#0000FF" )"
-                          R"(VLINK="#800080" ALINK="#FF0000" >)";
+const QString kSchemesKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#333333" LINK="#0000FF" )"
+                                 R"(VLINK="#800080" ALINK="#FF0000" >)";
 // On white no colour is 3:1 from both the page and pure blue links; these
 // links leave room for a focus ring.
 const QString kRoomForRingTag = R"(<BODY BGCOLOR="#FFFFFF" TEXT="#333333" LINK="#2563EB" )"
@@ -58,7 +59,7 @@ private slots:
     // The switch shows the dark set in every view and edits only it; the
     // BODY tag keeps the light colours throughout.
     void darkSchemeIsASecondSetTheTagIgnores() {
-        paste(kKnownTag);
+        paste(kSchemesKnownTag);
         QVERIFY(!action(names::kAttributesDarkEntry)->isChecked());
         QVERIFY(!model()->HasDarkScheme());
         QVERIFY(!child(names::kPreviewFocusRing)->isVisible());
@@ -79,8 +80,8 @@ private slots:
         window->Picker()->SetSelectedColour(Rgb{0x12, 0x12, 0x12});
         QCOMPARE(child(names::kPreviewPane)->palette().color(QPalette::Window),
                  QColor(0x12, 0x12, 0x12));
-        QCOMPARE(tagBox(), kKnownTag);
-        QCOMPARE(window->BodyTagToCopy(), kKnownTag);
+        QCOMPARE(tagBox(), kSchemesKnownTag);
+        QCOMPARE(window->BodyTagToCopy(), kSchemesKnownTag);
         // So do the single set of CSS rules.
         action(names::kFileCssEntry)->trigger();
         QVERIFY(QApplication::clipboard()->text().startsWith(
@@ -98,7 +99,7 @@ private slots:
     // "Make dark from light" shows a dark set in which every pair passes,
     // and the contrast window judges it, focus ring included.
     void madeDarkSetPassesEveryPair() {
-        paste(kKnownTag);
+        paste(kSchemesKnownTag);
         window->ShowContrastWindow();
         action(names::kAttributesMakeDarkEntry)->trigger();
         QVERIFY(action(names::kAttributesDarkEntry)->isChecked());
@@ -149,7 +150,7 @@ private slots:
     }
     void outputsReadBackToBothSchemes() {
         QFETCH(QString, entry);
-        paste(kKnownTag);
+        paste(kSchemesKnownTag);
         // With no dark scheme yet, the outputs for both make one first.
         action(names::kFileBothSchemesEntry)->trigger();
         QVERIFY(model()->HasDarkScheme());
@@ -165,11 +166,11 @@ private slots:
         QVERIFY(model()->Schemes() != copied);
         paste(text);
         QCOMPARE(model()->Schemes(), copied);
-        QCOMPARE(tagBox(), kKnownTag);
+        QCOMPARE(tagBox(), kSchemesKnownTag);
     }
 
     void recentSetsKeepBothSchemes() {
-        paste(kKnownTag);
+        paste(kSchemesKnownTag);
         action(names::kAttributesMakeDarkEntry)->trigger();
         const colour::SchemePair copied = model()->Schemes();
         window->RecentSets()->Clear();
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColourSchemesTest)
+PALLUX_WINDOW_TEST(ColourSchemesTest)
 #include "ColourSchemesTest.moc"

@@ -1,6 +1,7 @@
 // The colour tools beside the BODY tag: the live contrast grid and its nudge,
 // colours copied out as CSS or a modern page, and colours pasted in.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
 #include "gui/contrast/ContrastWindow.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" )"
-                          R"(VLINK="#800080" ALINK="#FF0000" >)";
+const QString kToolsKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#0000FF" )"
+                               R"(VLINK="#800080" ALINK="#FF0000" >)";
 
 } // namespace
 
@@ -103,7 +104,7 @@ private slots:
     }
 
     void contrastGridFollowsASliderDrag() {
-        paste(kKnownTag);
+        paste(kToolsKnownTag);
         select(names::kTextOption);
         action(names::kAttributesContrastEntry)->trigger();
         ContrastWindow* contrast = window->EnsureContrastWindow();
@@ -132,7 +133,7 @@ private slots:
     }
 
     void nudgeMovesTheChosenColourToTheNearestPass() {
-        paste(kKnownTag); // text #777777 on white: 4.48:1, just short of AA
+        paste(kToolsKnownTag); // text #777777 on white: 4.48:1, just short of AA
         select(names::kTextOption);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
@@ -206,7 +207,7 @@ private slots:
     }
 
     void contrastRowsShowTheirColoursAndTheLinkRuleApart() {
-        paste(kKnownTag);
+        paste(kToolsKnownTag);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         const auto cell = [contrast](const char* name) {
@@ -249,7 +250,7 @@ private slots:
     }
 
     void coloursAsCssAndAModernPage() {
-        paste(kKnownTag);
+        paste(kToolsKnownTag);
         action(names::kFileCssEntry)->trigger();
         const QString css = "body { background-color: #ffffff; color: #777777; }\n"
                             "a:link { color: #0000ff; }\n"
@@ -300,7 +301,7 @@ private slots:
             << "RebeccaPurple" << QStringList{"#000000", "#404040", "#663399", "#404040", "#404040"}
             << QString();
         QTest::newRow("our own BODY tag")
-            << kKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"}
+            << kToolsKnownTag << QStringList{"#FFFFFF", "#777777", "#0000FF", "#800080", "#FF0000"}
             << QString();
         QTest::newRow("an ordinary BODY tag")
             << "<body link=blue bgcolor='#fff' text=\"000000\" alink=red vlink=#800080>"
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColourToolsTest)
+PALLUX_WINDOW_TEST(ColourToolsTest)
 #include "ColourToolsTest.moc"

@@ -2,6 +2,7 @@
 // colour-vision deficiency: what the sliders are told to judge, what they
 // paint, the remembered switch, and what the simulated preview leaves alone.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/contrast/ContrastWindow.h"
@@ -22,13 +23,12 @@ using colour::Rgb;
 using colour::Vision;
 using Source = ChannelSlider::BandSource;
 
-Q_DECLARE_METATYPE(colour::Rgb)
 Q_DECLARE_METATYPE(colour::Vision)
 
 namespace {
 
-const QString kKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#FF0000" )"
-                          R"(VLINK="#800080" ALINK="#0000FF" >)";
+const QString kVisionKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#FF0000" )"
+                                R"(VLINK="#800080" ALINK="#0000FF" >)";
 
 QColor ToQColor(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
@@ -94,7 +94,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(Rgb, sliders);
         QFETCH(Rgb, against);
-        paste(kKnownTag);
+        paste(kVisionKnownTag);
         picker()->SelectAttribute(static_cast<Attribute>(selected));
         picker()->SetSelectedColour(sliders);
         for (const char* name : {names::kRedSlider, names::kGreenSlider, names::kBlueSlider}) {
@@ -109,7 +109,7 @@ private slots:
     }
 
     void bandsFollowASwitchOfAttribute() {
-        paste(kKnownTag);
+        paste(kVisionKnownTag);
         picker()->SelectAttribute(Attribute::Text);
         picker()->SetSelectedColour({0, 0, 0});
         QCOMPARE(channel(names::kBlueSlider)->ContrastBands()->against, (Rgb{255, 255, 255}));
@@ -215,7 +215,7 @@ private slots:
     void previewAloneIsSeenWithTheDeficiency() {
         QFETCH(QString, entry);
         QFETCH(Vision, vision);
-        paste(kKnownTag);
+        paste(kVisionKnownTag);
         picker()->SelectAttribute(Attribute::Link);
         const QString tag = window->BodyTag();
         const QString readout = child<QLabel>(names::kRedReadout)->text();
@@ -246,7 +246,7 @@ private slots:
     }
 
     void contrastWindowGainsTheSimulatedLine() {
-        paste(kKnownTag);
+        paste(kVisionKnownTag);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         QCOMPARE(contrast->SimulatedContrastText(), QString());
@@ -271,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColourVisionTest)
+PALLUX_WINDOW_TEST(ColourVisionTest)
 #include "ColourVisionTest.moc"

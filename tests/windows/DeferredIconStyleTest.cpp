@@ -3,6 +3,7 @@
 // style draws it, and every other icon must come from that style unchanged.
 #include "gui/startup/DeferredIconStyle.h"
 
+#include "WindowTestMain.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QMenuBar>
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeferredIconStyleTest)
+PALLUX_WINDOW_TEST(DeferredIconStyleTest)
 #include "DeferredIconStyleTest.moc"

@@ -1,6 +1,8 @@
 // Help files that are not what they should be: each gives a message that
 // names the cause, quickly, and never a hang or a blank help window; and the
 // topic pane loads nothing from outside the compiled document.
+#include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/HelpWindow.h"
@@ -36,19 +38,29 @@ QString BuiltHelp(const QString& name) {
 }
 
 // What can stand where a help file should be. Each kind makes `path` that.
-enum class Stand { Missing, Folder, Fifo, Socket, DevZero, Random, HalfLength, Empty, Copy };
+enum class HelpFileStand {
+    Missing,
+    Folder,
+    Fifo,
+    Socket,
+    DevZero,
+    Random,
+    HalfLength,
+    Empty,
+    Copy
+};
 
-bool Make(Stand kind, const QString& path, const QString& original) {
+bool Make(HelpFileStand kind, const QString& path, const QString& original) {
     const QByteArray name = QFile::encodeName(path);
     QFile::remove(path);
     switch (kind) {
-    case Stand::Missing:
+    case HelpFileStand::Missing:
         return true;
-    case Stand::Folder:
+    case HelpFileStand::Folder:
         return QDir().mkpath(path);
-    case Stand::Fifo:
+    case HelpFileStand::Fifo:
         return ::mkfifo(name.constData(), 0644) == 0;
-    case Stand::Socket: {
+    case HelpFileStand::Socket: {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address = {};
         address.sun_family = AF_UNIX;
@@ -57,25 +69,25 @@ bool Make(Stand kind, const QString& path, const QString& original) {
         ::close(fd); // the socket file stays, with nobody listening
         return made;
     }
-    case Stand::DevZero:
+    case HelpFileStand::DevZero:
         return QFile::link("/dev/zero", path);
-    case Stand::Random:
-    case Stand::HalfLength:
-    case Stand::Empty:
-    case Stand::Copy: {
+    case HelpFileStand::Random:
+    case HelpFileStand::HalfLength:
+    case HelpFileStand::Empty:
+    case HelpFileStand::Copy: {
         QFile source(original);
         QFile out(path);
         if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
             return false;
         }
         QByteArray bytes = source.readAll();
-        if (kind == Stand::Random) {
+        if (kind == HelpFileStand::Random) {
             for (char& c : bytes) {
                 c = static_cast<char>(QRandomGenerator::global()->bounded(256));
             }
-        } else if (kind == Stand::HalfLength) {
+        } else if (kind == HelpFileStand::HalfLength) {
             bytes.truncate(bytes.size() / 2);
-        } else if (kind == Stand::Empty) {
+        } else if (kind == HelpFileStand::Empty) {
             bytes.clear();
         }
         return out.write(bytes) == bytes.size();
@@ -103,9 +115,6 @@ private:
 
 } // namespace
 
-// The user id of "nobody" on Debian.
-constexpr uid_t kNobody = 65534;
-
 class HelpFilesTest : public QObject {
     Q_OBJECT
 
@@ -113,15 +122,15 @@ private:
     QTemporaryDir scratch;
 
     void kinds() {
-        QTest::addColumn<Stand>("kind");
+        QTest::addColumn<HelpFileStand>("kind");
         QTest::addColumn<Problem>("problem");
-        QTest::newRow("missing") << Stand::Missing << Problem::Missing;
-        QTest::newRow("a folder") << Stand::Folder << Problem::NotRegular;
-        QTest::newRow("a FIFO") << Stand::Fifo << Problem::NotRegular;
-        QTest::newRow("a socket") << Stand::Socket << Problem::NotRegular;
-        QTest::newRow("a link to /dev/zero") << Stand::DevZero << Problem::NotRegular;
-        QTest::newRow("random bytes") << Stand::Random << Problem::Damaged;
-        QTest::newRow("empty") << Stand::Empty << Problem::Damaged;
+        QTest::newRow("missing") << HelpFileStand::Missing << Problem::Missing;
+        QTest::newRow("a folder") << HelpFileStand::Folder << Problem::NotRegular;
+        QTest::newRow("a FIFO") << HelpFileStand::Fifo << Problem::NotRegular;
+        QTest::newRow("a socket") << HelpFileStand::Socket << Problem::NotRegular;
+        QTest::newRow("a link to /dev/zero") << HelpFileStand::DevZero << Problem::NotRegular;
+        QTest::newRow("random bytes") << HelpFileStand::Random << Problem::Damaged;
+        QTest::newRow("empty") << HelpFileStand::Empty << Problem::Damaged;
     }
 
 private slots:
@@ -133,10 +142,10 @@ private slots:
     // The check itself: the cause named, within a second, for the collection.
     void checkNamesTheCause_data() {
         kinds();
-        QTest::newRow("a good copy") << Stand::Copy << Problem::None;
+        QTest::newRow("a good copy") << HelpFileStand::Copy << Problem::None;
     }
     void checkNamesTheCause() {
-        QFETCH(Stand, kind);
+        QFETCH(HelpFileStand, kind);
         QFETCH(Problem, problem);
         const QString path =
             scratch.filePath(QString(QTest::currentDataTag()).replace('/', '_') + ".qhc");
@@ -150,7 +159,7 @@ private slots:
 
     void unreadableIsNamedAsSuch() {
         const QString path = scratch.filePath("unreadable.qhc");
-        QVERIFY(Make(Stand::Copy, path, BuiltHelp("tagpal.qhc")));
+        QVERIFY(Make(HelpFileStand::Copy, path, BuiltHelp("tagpal.qhc")));
         QVERIFY(QFile::setPermissions(path, {}));
         // Root reads every file: as root, look at it as nobody would, through
         // a folder that nobody may enter.
@@ -172,10 +181,10 @@ private slots:
     // second, instead of a blank window or a hang.
     void pagesThatCannotBeReadGiveAReason_data() {
         kinds();
-        QTest::newRow("half its length") << Stand::HalfLength << Problem::Damaged;
+        QTest::newRow("half its length") << HelpFileStand::HalfLength << Problem::Damaged;
     }
     void pagesThatCannotBeReadGiveAReason() {
-        QFETCH(Stand, kind);
+        QFETCH(HelpFileStand, kind);
         QFETCH(Problem, problem);
         QTemporaryDir folder;
         const QString collection = folder.filePath("tagpal.qhc");
@@ -206,19 +215,20 @@ private slots:
     // with it); its tab says why instead.
     void searchIndexThatCannotBeReadIsNeverSearched_data() {
         QTest::addColumn<QString>("replaced"); // ".tagpal" or ".tagpal/fts"
-        QTest::addColumn<Stand>("kind");
+        QTest::addColumn<HelpFileStand>("kind");
         QTest::addColumn<bool>("searchable");
-        QTest::newRow("the index a FIFO") << ".tagpal/fts" << Stand::Fifo << false;
-        QTest::newRow("the index a folder") << ".tagpal/fts" << Stand::Folder << false;
-        QTest::newRow("the index random bytes") << ".tagpal/fts" << Stand::Random << false;
-        QTest::newRow("the index missing") << ".tagpal/fts" << Stand::Missing << false;
-        QTest::newRow("its folder a FIFO") << ".tagpal" << Stand::Fifo << false;
-        QTest::newRow("a FIFO beside the index") << ".tagpal/fts-journal" << Stand::Fifo << false;
-        QTest::newRow("a good copy") << ".tagpal/fts" << Stand::Copy << true;
+        QTest::newRow("the index a FIFO") << ".tagpal/fts" << HelpFileStand::Fifo << false;
+        QTest::newRow("the index a folder") << ".tagpal/fts" << HelpFileStand::Folder << false;
+        QTest::newRow("the index random bytes") << ".tagpal/fts" << HelpFileStand::Random << false;
+        QTest::newRow("the index missing") << ".tagpal/fts" << HelpFileStand::Missing << false;
+        QTest::newRow("its folder a FIFO") << ".tagpal" << HelpFileStand::Fifo << false;
+        QTest::newRow("a FIFO beside the index")
+            << ".tagpal/fts-journal" << HelpFileStand::Fifo << false;
+        QTest::newRow("a good copy") << ".tagpal/fts" << HelpFileStand::Copy << true;
     }
     void searchIndexThatCannotBeReadIsNeverSearched() {
         QFETCH(QString, replaced);
-        QFETCH(Stand, kind);
+        QFETCH(HelpFileStand, kind);
         QFETCH(bool, searchable);
         QTemporaryDir folder;
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
@@ -315,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpFilesTest)
+PALLUX_WINDOW_TEST(HelpFilesTest)
 #include "HelpFilesTest.moc"

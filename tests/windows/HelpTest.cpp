@@ -3,6 +3,7 @@
 #include "gui/help/Help.h"
 
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/help/HelpTopics.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+PALLUX_WINDOW_TEST(HelpTest)
 #include "HelpTest.moc"

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/ChannelText.h"
 #include "core/colour/Rgb.h"
 #include "gui/widgets/ObjectNames.h"
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+PALLUX_WINDOW_TEST(MainWindowTest)
 #include "MainWindowTest.moc"

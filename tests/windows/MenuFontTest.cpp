@@ -3,6 +3,7 @@
 // sees those alone): always a proportional sans, never the monospace font a
 // bare system's default alias can resolve to.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/widgets/ObjectNames.h"
@@ -41,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuFontTest)
+PALLUX_WINDOW_TEST(MenuFontTest)
 #include "MenuFontTest.moc"

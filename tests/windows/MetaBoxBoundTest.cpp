@@ -2,6 +2,7 @@
 // whatever was pasted: text past the bound is left out, what the box held is
 // kept, and the user is told once, without a modal box.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/meta/MetaTags.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MetaBoxBoundTest)
+PALLUX_WINDOW_TEST(MetaBoxBoundTest)
 #include "MetaBoxBoundTest.moc"

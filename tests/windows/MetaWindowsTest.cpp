@@ -1,6 +1,7 @@
 // The two META tag windows and the commands that copy snippets and the page,
 // driven through the main window the way a user reaches them.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/SearchBoxes.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MetaWindowsTest)
+PALLUX_WINDOW_TEST(MetaWindowsTest)
 #include "MetaWindowsTest.moc"

@@ -3,6 +3,7 @@
 // the palette. Checked with the palettes of a light, a dark and a high-contrast
 // desktop: each text must reach 4.5:1 on the background behind it.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaletteTest)
+PALLUX_WINDOW_TEST(PaletteTest)
 #include "PaletteTest.moc"

@@ -2,6 +2,7 @@
 // a set does, the list kept in the configuration folder across runs, and
 // files that cannot be used. Each test has its own $XDG_CONFIG_HOME.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecentColourSets.h"
@@ -23,18 +24,16 @@
 
 namespace {
 
-// The user id of "nobody" on Debian.
-constexpr uid_t kNobody = 65534;
-
 // What stands in a settings file's place.
-enum class Stand { Missing, File, Folder, Fifo, LinkToFifo, Other };
+enum class SettingsFileStand { Missing, File, Folder, Fifo, LinkToFifo, Other };
 
-const QString kKnownTag = QStringLiteral(R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" )"
-                                         R"(LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >)");
+const QString kRecentKnownTag =
+    QStringLiteral(R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" )"
+                   R"(LINK="#0000FF" VLINK="#800080" ALINK="#FF0000" >)");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Stand)
+Q_DECLARE_METATYPE(SettingsFileStand)
 
 class RecentColoursTest : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -52,46 +51,46 @@ private:
         file.write(content);
     }
     // Makes `path` a `stand`; a File holds `content`.
-    bool make(Stand stand, const QString& path, const QByteArray& content) {
+    bool make(SettingsFileStand stand, const QString& path, const QByteArray& content) {
         if (!QDir().mkpath(config->path() + QStringLiteral("/htmlpallux"))) {
             return false;
         }
         const QByteArray name = QFile::encodeName(path);
         switch (stand) {
-        case Stand::File: {
+        case SettingsFileStand::File: {
             QFile file(path);
             return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
         }
-        case Stand::Folder:
+        case SettingsFileStand::Folder:
             return QDir().mkpath(path);
-        case Stand::Fifo:
+        case SettingsFileStand::Fifo:
             return ::mkfifo(name.constData(), 0644) == 0;
-        case Stand::LinkToFifo:
+        case SettingsFileStand::LinkToFifo:
             return ::mkfifo(QFile::encodeName(config->filePath(QStringLiteral("fifo"))), 0644) ==
                        0 &&
                    QFile::link(config->filePath(QStringLiteral("fifo")), path);
-        case Stand::Missing:
-        case Stand::Other:
+        case SettingsFileStand::Missing:
+        case SettingsFileStand::Other:
             break;
         }
         return false;
     }
     // What stands at `path` now, a link judged by itself.
-    static Stand stat(const QString& path) {
+    static SettingsFileStand stat(const QString& path) {
         struct stat status = {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-            return Stand::Missing;
+            return SettingsFileStand::Missing;
         }
         if (S_ISLNK(status.st_mode)) {
             return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
                            S_ISFIFO(status.st_mode)
-                       ? Stand::LinkToFifo
-                       : Stand::Other;
+                       ? SettingsFileStand::LinkToFifo
+                       : SettingsFileStand::Other;
         }
-        return S_ISREG(status.st_mode)    ? Stand::File
-               : S_ISDIR(status.st_mode)  ? Stand::Folder
-               : S_ISFIFO(status.st_mode) ? Stand::Fifo
-                                          : Stand::Other;
+        return S_ISREG(status.st_mode)    ? SettingsFileStand::File
+               : S_ISDIR(status.st_mode)  ? SettingsFileStand::Folder
+               : S_ISFIFO(status.st_mode) ? SettingsFileStand::Fifo
+                                          : SettingsFileStand::Other;
     }
     QByteArray settingsContent() const {
         QFile file(settingsFile());
@@ -156,9 +155,9 @@ private slots:
                  (QStringList{QStringLiteral("-"), QStringLiteral("&Clear list")}));
         QVERIFY(!action(names::kAttributesRecentClearEntry)->isEnabled());
 
-        paste(kKnownTag);
+        paste(kRecentKnownTag);
         QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton); // the BODY tag
-        QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
+        QCOMPARE(QApplication::clipboard()->text(), kRecentKnownTag);
         slider(names::kGreenSlider)->setValue(0x12); // the background, now #FF12FF
         action(names::kFileCssEntry)->trigger();
         action(names::kFileHtml5Entry)->trigger(); // the same five again: stays one entry
@@ -181,11 +180,11 @@ private slots:
         // sliders take the selected attribute's colour so Copy keeps it.
         action(names::kAttributesTextEntry)->trigger();
         recentEntry(2)->trigger();
-        QCOMPARE(window->BodyTag(), kKnownTag);
+        QCOMPARE(window->BodyTag(), kRecentKnownTag);
         QCOMPARE(slider(names::kRedSlider)->value(), 0x77);
         QCOMPARE(child(names::kPreviewPane)->palette().color(QPalette::Window), QColor(Qt::white));
         QTest::mouseClick(child(names::kCopyButton), Qt::LeftButton);
-        QCOMPARE(QApplication::clipboard()->text(), kKnownTag);
+        QCOMPARE(QApplication::clipboard()->text(), kRecentKnownTag);
         QCOMPARE(openRecentMenu().first(),
                  QStringLiteral("&1  #FFFFFF #777777 #0000FF #800080 #FF0000"));
     }
@@ -217,39 +216,41 @@ private slots:
     }
 
     void unusableFilesGiveAnEmptyListAndOneWarning_data() {
-        QTest::addColumn<Stand>("stand");
+        QTest::addColumn<SettingsFileStand>("stand");
         QTest::addColumn<QByteArray>("content"); // what a file in its place holds
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("replaced"); // does the next copy write a fresh list?
         QTest::newRow("not a settings file")
-            << Stand::File << QByteArray("this is not a settings file\n\x01\x02")
+            << SettingsFileStand::File << QByteArray("this is not a settings file\n\x01\x02")
             << "are not in order" << true;
         QTest::newRow("no version")
-            << Stand::File
+            << SettingsFileStand::File
             << QByteArray("[RecentColourSets]\nsets=#000000 #404040 #404040 #404040 #404040\n")
             << "are not in order" << true;
         QTest::newRow("a set that does not read")
-            << Stand::File
+            << SettingsFileStand::File
             << QByteArray("[RecentColourSets]\nversion=1\nsets=#000000 #404040, red\n")
             << "are not in order" << true;
         QTest::newRow("written by a newer version")
-            << Stand::File
+            << SettingsFileStand::File
             << QByteArray("[RecentColourSets]\nversion=3\nsets=whatever comes next\n")
             << "come from a newer version" << false;
         // Nothing of these is opened: a FIFO would block the read for good, and
         // a save through the link would put a regular file where the FIFO is.
-        QTest::newRow("a folder") << Stand::Folder << QByteArray() << "not a regular file" << false;
-        QTest::newRow("a FIFO") << Stand::Fifo << QByteArray() << "not a regular file" << false;
+        QTest::newRow("a folder") << SettingsFileStand::Folder << QByteArray()
+                                  << "not a regular file" << false;
+        QTest::newRow("a FIFO") << SettingsFileStand::Fifo << QByteArray() << "not a regular file"
+                                << false;
         QTest::newRow("a link to a FIFO")
-            << Stand::LinkToFifo << QByteArray() << "not a regular file" << false;
+            << SettingsFileStand::LinkToFifo << QByteArray() << "not a regular file" << false;
         // Read whole and written back on every copy, were it opened.
         QTest::newRow("larger than 1 MB")
-            << Stand::File
+            << SettingsFileStand::File
             << QByteArray("[RecentColourSets]\nversion=1\nsets=\n") + QByteArray(1 << 20, '#')
             << "larger than 1 MB" << false;
     }
     void unusableFilesGiveAnEmptyListAndOneWarning() {
-        QFETCH(Stand, stand);
+        QFETCH(SettingsFileStand, stand);
         QFETCH(QByteArray, content);
         QFETCH(QString, warning);
         QFETCH(bool, replaced);
@@ -266,10 +267,10 @@ private slots:
         copyWithRed(0x33);
         QCOMPARE(openRecentMenu().first(), QStringLiteral("&1  ") + setWithRed(0x33));
         QCOMPARE(stat(settingsFile()), stand);
-        if (stand == Stand::File && replaced) {
+        if (stand == SettingsFileStand::File && replaced) {
             QVERIFY2(settingsContent().contains(setWithRed(0x33).toLatin1()),
                      settingsContent().constData());
-        } else if (stand == Stand::File) {
+        } else if (stand == SettingsFileStand::File) {
             QCOMPARE(settingsContent(), content);
         }
     }
@@ -278,13 +279,13 @@ private slots:
     // memory, the save gives up within its short wait with one warning, and
     // the lock is left as it was.
     void locksThatCannotBeHadSkipTheSave_data() {
-        QTest::addColumn<Stand>("lock");
-        QTest::newRow("a folder") << Stand::Folder;
-        QTest::newRow("a FIFO") << Stand::Fifo;
-        QTest::newRow("a stale lock that cannot be removed") << Stand::File;
+        QTest::addColumn<SettingsFileStand>("lock");
+        QTest::newRow("a folder") << SettingsFileStand::Folder;
+        QTest::newRow("a FIFO") << SettingsFileStand::Fifo;
+        QTest::newRow("a stale lock that cannot be removed") << SettingsFileStand::File;
     }
     void locksThatCannotBeHadSkipTheSave() {
-        QFETCH(Stand, lock);
+        QFETCH(SettingsFileStand, lock);
         const QString lockFile = settingsFile() + QStringLiteral(".lock");
         // A stale lock: a process id that runs no program of ours, in a
         // folder that does not let it be removed. Root removes anything, so
@@ -302,7 +303,7 @@ private slots:
                                                 QStringLiteral(".*cannot be locked")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("settings in")));
         const bool asRoot = ::geteuid() == 0;
-        if (asRoot && lock == Stand::File) {
+        if (asRoot && lock == SettingsFileStand::File) {
             QCOMPARE(::seteuid(kNobody), 0);
         }
         QElapsedTimer timer;
@@ -310,7 +311,7 @@ private slots:
         copyWithRed(0x33);
         copyWithRed(0x34);
         const qint64 took = timer.elapsed();
-        if (asRoot && lock == Stand::File) {
+        if (asRoot && lock == SettingsFileStand::File) {
             QCOMPARE(::seteuid(0), 0);
         }
         QVERIFY2(took < 3 * GuardedSettings::kLockWaitMilliseconds,
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RecentColoursTest)
+PALLUX_WINDOW_TEST(RecentColoursTest)
 #include "RecentColoursTest.moc"

@@ -2,6 +2,7 @@
 // access keys, read-outs and steps follow, the choice outlives a restart, and
 // the troughs mark where sRGB ends.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/colour/ChannelText.h"
 #include "core/colour/OklchSliders.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -15,8 +16,6 @@
 #include <QTest>
 
 using colour::Rgb;
-
-Q_DECLARE_METATYPE(colour::Rgb)
 
 namespace {
 
@@ -232,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SliderModesTest)
+PALLUX_WINDOW_TEST(SliderModesTest)
 #include "SliderModesTest.moc"

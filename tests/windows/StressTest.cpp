@@ -1,6 +1,7 @@
 // Hostile text and event storms: nothing crashes, memory does not grow, and
 // the final state is exactly the state of the last event.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "core/meta/MetaTags.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StressTest)
+PALLUX_WINDOW_TEST(StressTest)
 #include "StressTest.moc"

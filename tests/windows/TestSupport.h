@@ -1,6 +1,7 @@
 // Small helpers the window tests share.
 #pragma once
 
+#include "core/colour/Rgb.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
@@ -10,6 +11,13 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <memory>
+#include <sys/types.h>
+
+// Data-driven tests take colours as values.
+Q_DECLARE_METATYPE(colour::Rgb)
+
+// The user id of "nobody" on Debian.
+constexpr uid_t kNobody = 65534;
 
 // The middle of one part of a horizontal scroll bar (an arrow, the trough on
 // one side of the thumb, the thumb), where a user would click or grab it.

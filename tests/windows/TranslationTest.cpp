@@ -3,6 +3,7 @@
 // is elided with the whole text in its tooltip and accessible name), and
 // access keys stay unique within each menu and each window.
 #include "TestSupport.h"
+#include "WindowTestMain.h"
 #include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/HelpWindow.h"
@@ -372,5 +373,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TranslationTest)
+PALLUX_WINDOW_TEST(TranslationTest)
 #include "TranslationTest.moc"
