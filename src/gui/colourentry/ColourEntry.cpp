@@ -25,7 +25,7 @@ constexpr const char* kPickUnavailable =
     QT_TRANSLATE_NOOP("ColourEntry", "Screen picking is not available here");
 // While the desktop's picker is up, the same button gives it up.
 constexpr const char* kCancelPick = QT_TRANSLATE_NOOP("ColourEntry", "Cancel &pick");
-constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("ColourEntry", "Pick from screen");
+constexpr const char* kEntryPickTitle = QT_TRANSLATE_NOOP("ColourEntry", "Pick from screen");
 
 // Qt's field for "#RRGGBB": the one line edit that is not part of a spin box.
 QLineEdit* FindHexField(const QColorDialog* dialog) {
@@ -170,8 +170,8 @@ void ColourEntry::RouteButtonToScreenPick() {
                         SayPickingUnavailable(message);
                     } else {
                         // Not modal in place: the answer arrived in the event loop.
-                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kPickTitle), message,
-                                                    QMessageBox::Ok, dialog_);
+                        auto* box = new QMessageBox(QMessageBox::Warning, tr(kEntryPickTitle),
+                                                    message, QMessageBox::Ok, dialog_);
                         box->setAttribute(Qt::WA_DeleteOnClose);
                         box->open();
                     }

@@ -7,6 +7,7 @@
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/ObjectNames.h"
+#include "gui/widgets/QtColour.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WidgetHelpers.h"
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("ContrastWindow", "Contrast check");
+constexpr const char* kContrastTitle = QT_TRANSLATE_NOOP("ContrastWindow", "Contrast check");
 
 // The grid's rows: four colours against the background, then links against
 // the text around them (which only needs to be told apart, at 3:1).
@@ -117,7 +118,7 @@ constexpr std::array<const char*, 5> kSimulatedLines = {
                       "Seen with achromatopsia: lowest on background %1, link against text %2"),
 };
 
-QString Translated(const char* text) {
+QString ContrastTr(const char* text) {
     return ContrastWindow::tr(text);
 }
 
@@ -127,10 +128,6 @@ QString RatioText(double ratio) {
 
 QString ThresholdText(double ratio) {
     return QString::fromStdString(colour::FormatThreshold(ratio));
-}
-
-QColor ToQColor(colour::Rgb rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
 }
 
 // A small patch of the page: words in the foreground colours on the
@@ -175,9 +172,9 @@ QLabel* Cell(QWidget* parent, const QString& name, const QString& description) {
 
 void ShowVerdict(QLabel* cell, bool pass) {
     cell->setText(QChar(pass ? kPassMark : kFailMark) + QLatin1Char(' ') +
-                  Translated(pass ? kPass : kFail));
+                  ContrastTr(pass ? kPass : kFail));
     // Read as the word alone: the mark only repeats it.
-    cell->setAccessibleName(Translated(pass ? kPass : kFail));
+    cell->setAccessibleName(ContrastTr(pass ? kPass : kFail));
     cell->setAutoFillBackground(true);
     SetPaletteColour(cell, QPalette::Window, pass ? kPassBackground : kFailBackground);
     SetPaletteColour(cell, QPalette::WindowText, pass ? kPassText : kFailText);
@@ -190,7 +187,7 @@ ContrastWindow::ContrastWindow(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     InstallAccessibleInterfaces();
     setObjectName(QLatin1StringView("ContrastWindow"));
-    setWindowTitle(Translated(kTitle));
+    setWindowTitle(ContrastTr(kContrastTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
 
     page_ = new QWidget;
@@ -205,11 +202,11 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(lines_->spacing());
     grid->setHorizontalSpacing(8);
-    auto* sampleHeading = new QLabel(Translated(kSampleCaption), this);
+    auto* sampleHeading = new QLabel(ContrastTr(kSampleCaption), this);
     sampleHeading->setAlignment(Qt::AlignCenter);
     grid->addWidget(sampleHeading, 0, 1);
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
-        QString caption = Translated(kColumns[column].caption);
+        QString caption = ContrastTr(kColumns[column].caption);
         if (kColumns[column].threshold > 0) {
             caption = caption.arg(ThresholdText(kColumns[column].threshold));
         }
@@ -220,16 +217,16 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     static_assert(std::tuple_size_v<decltype(rows_)> == kRowCaptions.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        const QString caption = Translated(kRowCaptions[i]);
+        const QString caption = ContrastTr(kRowCaptions[i]);
         grid->addWidget(new QLabel(caption, this), line, 0);
         const QString name = QLatin1StringView(kRowNames[i]);
-        QStringList words{Translated(kSampleWord)};
+        QStringList words{ContrastTr(kSampleWord)};
         if (i == kLinkAgainstTextRow) {
-            words = QStringList{Translated(kSampleTextWord), Translated(kSampleLinkWord)};
+            words = QStringList{ContrastTr(kSampleTextWord), ContrastTr(kSampleLinkWord)};
         } else if (i == kFocusAgainstLinkRow) {
-            words = QStringList{Translated(kSampleLinkWord), Translated(kSampleFocusWord)};
+            words = QStringList{ContrastTr(kSampleLinkWord), ContrastTr(kSampleFocusWord)};
         } else if (i == kFocusOnBackgroundRow) {
-            words = QStringList{Translated(kSampleFocusWord)};
+            words = QStringList{ContrastTr(kSampleFocusWord)};
         }
         Row& row = rows_[i];
         row.sample = new ColourSample(this, words);
@@ -267,10 +264,10 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     lines_->addWidget(message_);
 
     auto* buttons = new QHBoxLayout;
-    auto* nudge = new QPushButton(Translated(kNudgeCaption), this);
+    auto* nudge = new QPushButton(ContrastTr(kNudgeCaption), this);
     nudge->setObjectName(QLatin1StringView(names::kNudgeButton));
-    nudge->setAccessibleDescription(Translated(kNudgeDescription));
-    auto* close = new QPushButton(Translated(kCloseCaption), this);
+    nudge->setAccessibleDescription(ContrastTr(kNudgeDescription));
+    auto* close = new QPushButton(ContrastTr(kCloseCaption), this);
     close->setObjectName(QLatin1StringView(names::kContrastCloseButton));
     buttons->addWidget(nudge);
     buttons->addStretch();
@@ -343,7 +340,7 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
                                            const colour::ColourSet& colours) {
     if (simulated_ == nullptr) {
         // Made on first use, under the grid, so the window is built as before.
-        simulated_ = Cell(this, QStringLiteral("simulatedLine"), Translated(kSimulatedDescription));
+        simulated_ = Cell(this, QStringLiteral("simulatedLine"), ContrastTr(kSimulatedDescription));
         simulated_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lines_->insertWidget(1, simulated_);
     }
@@ -355,7 +352,7 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
     }
     const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
     simulated_->setText(
-        Translated(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
+        ContrastTr(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
     FitPage();
 }
 
@@ -373,7 +370,7 @@ void ContrastWindow::ShowWindow() {
 ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
                                                 const colour::ColourSet& colours) {
     if (selected == colour::Attribute::Background) {
-        return {std::nullopt, Translated(kNudgeBackgroundText)};
+        return {std::nullopt, ContrastTr(kNudgeBackgroundText)};
     }
     const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
     const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];
@@ -384,7 +381,7 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
     if (selected == colour::Attribute::Link) {
         if (const auto both = colour::NudgeLinkToPass(foreground, background, text);
             both && *both != foreground) {
-            return {both, Translated(kNudgeLinkMovedText)
+            return {both, ContrastTr(kNudgeLinkMovedText)
                               .arg(QString::fromStdString(colour::ColourText(*both)),
                                    RatioText(colour::ContrastRatio(*both, background)),
                                    RatioText(colour::ContrastRatio(*both, text)))};
@@ -392,19 +389,19 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
     }
     const std::optional<colour::Rgb> nudged = colour::NudgeToPass(foreground, background);
     if (!nudged) {
-        return {std::nullopt, Translated(kNudgeImpossibleText)};
+        return {std::nullopt, ContrastTr(kNudgeImpossibleText)};
     }
     const QString shown = QString::fromStdString(colour::ColourText(*nudged));
     const QString ratio = RatioText(colour::ContrastRatio(*nudged, background));
     Nudge plan = *nudged == foreground
-                     ? Nudge{std::nullopt, Translated(kNudgeAlreadyPassesText).arg(shown, ratio)}
-                     : Nudge{nudged, Translated(kNudgeMovedText).arg(shown, ratio)};
+                     ? Nudge{std::nullopt, ContrastTr(kNudgeAlreadyPassesText).arg(shown, ratio)}
+                     : Nudge{nudged, ContrastTr(kNudgeMovedText).arg(shown, ratio)};
     if (selected == colour::Attribute::Link) {
         const double apart = colour::ContrastRatio(*nudged, text);
         if (!colour::IsLinkDistinguishable(apart)) {
             plan.message +=
                 QLatin1Char(' ') +
-                Translated(kNudgeLinkTooCloseText).arg(RatioText(apart), apartThreshold);
+                ContrastTr(kNudgeLinkTooCloseText).arg(RatioText(apart), apartThreshold);
         }
     }
     return plan;

@@ -201,7 +201,7 @@ constexpr TwipPlace kBodyTagBox{240, 3840, 6855, 615};
 constexpr const char* kBodyTagDescription =
     QT_TRANSLATE_NOOP("ColourPicker", "The BODY tag, ready to copy");
 
-QString Translated(const char* text) {
+QString PickerTr(const char* text) {
     return ColourPicker::tr(text);
 }
 
@@ -211,7 +211,7 @@ QLabel* MakeReadout(QWidget* parent, const char* name, TwipPlace place, const QF
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     SetPaletteColour(label, QPalette::WindowText, kReadoutBlue);
-    label->setAccessibleDescription(Translated(description));
+    label->setAccessibleDescription(PickerTr(description));
     return label;
 }
 
@@ -223,15 +223,15 @@ ColourPicker::ColourPicker(QWidget* parent, ColourModel* model) : QWidget(parent
     setObjectName(QLatin1StringView("colourPicker"));
     PlaceInTwips(this, kPickerArea);
 
-    auto* rgbFrame = new QGroupBox(Translated(kRgbFrameCaption), this);
+    auto* rgbFrame = new QGroupBox(PickerTr(kRgbFrameCaption), this);
     rgbFrame_ = rgbFrame;
     rgbFrame->setObjectName(QLatin1StringView(names::kRgbFrame));
-    rgbFrame->setAccessibleName(Translated(kRgbFrameCaption));
-    rgbFrame->setAccessibleDescription(Translated(kRgbFrameDescription));
+    rgbFrame->setAccessibleName(PickerTr(kRgbFrameCaption));
+    rgbFrame->setAccessibleDescription(PickerTr(kRgbFrameDescription));
     AttachHelpTopic(rgbFrame, help::kRgbValuesFrameTopic);
     PlaceInTwips(rgbFrame, kRgbFrame);
-    MakePlainLabel(rgbFrame, names::kHexHeading, Translated(kHexHeadingText), kHexHeading);
-    MakePlainLabel(rgbFrame, names::kDecHeading, Translated(kDecHeadingText), kDecHeading);
+    MakePlainLabel(rgbFrame, names::kHexHeading, PickerTr(kHexHeadingText), kHexHeading);
+    MakePlainLabel(rgbFrame, names::kDecHeading, PickerTr(kDecHeadingText), kDecHeading);
 
     BuildChannels(rgbFrame);
     BuildOptions();
@@ -258,13 +258,13 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
 
         auto* slider = new ChannelSlider(this, static_cast<colour::Channel>(i));
         slider->setObjectName(QLatin1StringView(row.slider));
-        slider->setAccessibleName(Translated(row.accessibleName));
-        slider->setAccessibleDescription(Translated(row.sliderDescription));
+        slider->setAccessibleName(PickerTr(row.accessibleName));
+        slider->setAccessibleDescription(PickerTr(row.sliderDescription));
         PlaceInTwips(slider, {kSliderLeft, row.sliderTop, kSliderWidth, kSliderHeight});
         connect(slider, &QScrollBar::valueChanged, this, &ColourPicker::OnSliderMoved);
         sliders_[i] = slider;
 
-        QLabel* caption = MakePlainLabel(this, row.captionLabel, Translated(row.caption),
+        QLabel* caption = MakePlainLabel(this, row.captionLabel, PickerTr(row.caption),
                                          {kSliderLeft, row.captionTop});
         caption->setTextFormat(Qt::AutoText);
         caption->setFont(readoutFont);
@@ -275,16 +275,16 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
 }
 
 void ColourPicker::BuildOptions() {
-    auto* frame = new QGroupBox(Translated(kAttributeFrameCaption), this);
+    auto* frame = new QGroupBox(PickerTr(kAttributeFrameCaption), this);
     frame->setObjectName(QLatin1StringView(names::kAttributeFrame));
-    frame->setAccessibleName(Translated(kAttributeFrameCaption));
-    frame->setAccessibleDescription(Translated(kAttributeFrameDescription));
+    frame->setAccessibleName(PickerTr(kAttributeFrameCaption));
+    frame->setAccessibleDescription(PickerTr(kAttributeFrameDescription));
     AttachHelpTopic(frame, help::kAttributesFrameTopic);
     PlaceInTwips(frame, kAttributeFrame);
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
     for (const AttributeRow& row : kAttributes) {
-        auto* option = new QRadioButton(Translated(row.optionCaption), frame);
+        auto* option = new QRadioButton(PickerTr(row.optionCaption), frame);
         option->setObjectName(QLatin1StringView(row.option));
         PlaceInTwips(option, {kOptionLeft, row.optionTop});
         optionGroup_->addButton(option, static_cast<int>(row.attribute));
@@ -303,11 +303,11 @@ void ColourPicker::BuildPreview() {
     pane->setObjectName(QLatin1StringView(names::kPreviewPane));
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAutoFillBackground(true);
-    pane->setAccessibleName(Translated(kPreviewName));
-    pane->setAccessibleDescription(Translated(kPreviewDescription));
+    pane->setAccessibleName(PickerTr(kPreviewName));
+    pane->setAccessibleDescription(PickerTr(kPreviewDescription));
     PlaceInTwips(pane, kPreviewPane);
     for (const PreviewLabel& row : kPreviewLabels) {
-        QLabel* label = MakePlainLabel(pane, row.name, Translated(row.text), row.place);
+        QLabel* label = MakePlainLabel(pane, row.name, PickerTr(row.text), row.place);
         if (row.place.width > 0) {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -329,7 +329,7 @@ void ColourPicker::BuildTagBox() {
     tagBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tagBox_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     tagBox_->setAutoFillBackground(true);
-    tagBox_->setAccessibleDescription(Translated(kBodyTagDescription));
+    tagBox_->setAccessibleDescription(PickerTr(kBodyTagDescription));
     // A white box of its own, so its text is set too: a dark system palette
     // would otherwise write white on it.
     SetPaletteColour(tagBox_, QPalette::Window, Qt::white);
@@ -450,17 +450,17 @@ void ColourPicker::ShowSliderCaptions() {
         const ChannelRow& rgb = kChannels[i];
         const OklchRow& row = kOklchChannels[i];
         ChannelReadouts& readouts = readouts_[i];
-        readouts.caption->setText(Translated(oklch ? row.caption : rgb.caption));
+        readouts.caption->setText(PickerTr(oklch ? row.caption : rgb.caption));
         readouts.caption->adjustSize();
-        sliders_[i]->setAccessibleName(Translated(oklch ? row.accessibleName : rgb.accessibleName));
+        sliders_[i]->setAccessibleName(PickerTr(oklch ? row.accessibleName : rgb.accessibleName));
         sliders_[i]->setAccessibleDescription(
-            Translated(oklch ? row.sliderDescription : rgb.sliderDescription));
+            PickerTr(oklch ? row.sliderDescription : rgb.sliderDescription));
         readouts.decimal->setAccessibleDescription(
-            Translated(oklch ? row.valueDescription : rgb.decimalDescription));
+            PickerTr(oklch ? row.valueDescription : rgb.decimalDescription));
         readouts.hex->setAccessibleDescription(
-            Translated(oklch ? row.accessibleName : rgb.hexDescription));
+            PickerTr(oklch ? row.accessibleName : rgb.hexDescription));
         if (oklch) {
-            readouts.hex->setText(Translated(row.letter));
+            readouts.hex->setText(PickerTr(row.letter));
         }
     }
     // The column headings name hexadecimal and decimal values, which the
@@ -469,10 +469,10 @@ void ColourPicker::ShowSliderCaptions() {
         ChildNamed(rgbFrame_, heading)->setVisible(!oklch);
     }
     auto* frame = static_cast<QGroupBox*>(rgbFrame_);
-    frame->setTitle(Translated(oklch ? kOklchFrameCaption : kRgbFrameCaption));
+    frame->setTitle(PickerTr(oklch ? kOklchFrameCaption : kRgbFrameCaption));
     frame->setAccessibleName(frame->title());
     frame->setAccessibleDescription(
-        Translated(oklch ? kOklchFrameDescription : kRgbFrameDescription));
+        PickerTr(oklch ? kOklchFrameDescription : kRgbFrameDescription));
 }
 
 void ColourPicker::ShowBodyTag() {

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/RecentColourSets.h"
 
+#include "gui/widgets/QtColour.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QIcon>
@@ -24,10 +26,6 @@ constexpr QLatin1StringView kSetsKey("RecentColourSets/sets");
 constexpr int kSwatchSize = 16;
 constexpr int kInnerSize = 5;
 const QColor kSwatchEdge(128, 128, 128);
-
-QColor ToQColor(colour::Rgb rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
 
 QIcon Swatch(const colour::ColourSet& colours, qreal pixelRatio) {
     QPixmap pixmap(QSize(kSwatchSize, kSwatchSize) * pixelRatio);

@@ -14,16 +14,17 @@
 
 namespace {
 
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("DescriptionWindow", "Meta description");
+constexpr const char* kDescriptionTitle =
+    QT_TRANSLATE_NOOP("DescriptionWindow", "Meta description");
 
-constexpr TwipPlace kPrompt{120, 240, 4935, 495};
-constexpr const char* kPromptText = QT_TRANSLATE_NOOP(
+constexpr TwipPlace kDescriptionPrompt{120, 240, 4935, 495};
+constexpr const char* kDescriptionPromptText = QT_TRANSLATE_NOOP(
     "DescriptionWindow",
     "Enter a description of your web site, that you would like search engines to read");
 constexpr TwipPlace kDescriptionBox{120, 720, 4935, 285};
-constexpr TwipPlace kPasteHint{120, 1000, 4935, 255};
-constexpr TwipPlace kTagBox{150, 1215, 4875, 855};
-constexpr int kButtonTop = 2280;
+constexpr TwipPlace kDescriptionPasteHint{120, 1000, 4935, 255};
+constexpr TwipPlace kDescriptionTagBox{150, 1215, 4875, 855};
+constexpr int kDescriptionButtonTop = 2280;
 
 // In the strip between the tag box and the buttons.
 constexpr TwipPlace kCount{150, 2070, 4875, 210};
@@ -35,7 +36,7 @@ constexpr const char* kCountOneText = QT_TRANSLATE_NOOP("DescriptionWindow", "1 
 constexpr const char* kCountTooLongText =
     QT_TRANSLATE_NOOP("DescriptionWindow", "%1 characters: search engines show about %2");
 constexpr const char* kDescriptionName = QT_TRANSLATE_NOOP("DescriptionWindow", "Description");
-constexpr const char* kTagDescription =
+constexpr const char* kDescriptionTagDescription =
     QT_TRANSLATE_NOOP("DescriptionWindow", "The META description tag, ready to copy");
 constexpr const char* kCountDescription =
     QT_TRANSLATE_NOOP("DescriptionWindow", "Length of the description");
@@ -43,24 +44,24 @@ constexpr const char* kCountDescription =
 } // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : MetaWindow(owner, names::kDescriptionWindow, tr(kTitle), placement::kDescriptionWindowSize,
-                 help::kDescriptionWindowTopic) {
+    : MetaWindow(owner, names::kDescriptionWindow, tr(kDescriptionTitle),
+                 placement::kDescriptionWindowSize, help::kDescriptionWindowTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/meta-description-32.png")));
-    AddLabel("Label1(0)", tr(kPromptText), kPrompt);
+    AddLabel("Label1(0)", tr(kDescriptionPromptText), kDescriptionPrompt);
     description_ = new BoundedLineEdit(QString(), this);
     description_->setObjectName(QLatin1StringView(names::kDescriptionBox));
     description_->setAccessibleName(tr(kDescriptionName));
     PlaceInTwips(description_, kDescriptionBox);
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::BuildDescriptionTag);
-    AddLabel("Label1(1)", PasteHint(), kPasteHint);
-    AddTagBox(names::kDescriptionTagBox, kTagBox, tr(kTagDescription));
+    AddLabel("Label1(1)", PasteHint(), kDescriptionPasteHint);
+    AddTagBox(names::kDescriptionTagBox, kDescriptionTagBox, tr(kDescriptionTagDescription));
     count_ = AddLabel(names::kDescriptionCount, QString(), kCount);
     count_->setFont(WindowFont(kCountFontPoints, false));
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count_->setAccessibleDescription(tr(kCountDescription));
     connect(description_, &QLineEdit::textChanged, this, &DescriptionWindow::ShowCount);
     ShowCount();
-    AddButtons(kButtonTop);
+    AddButtons(kDescriptionButtonTop);
     SetFocusChain({description_});
     FitTextsToPlaces(this);
 }

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("KeywordsWindow", "Meta Keywords");
+constexpr const char* kKeywordsTitle = QT_TRANSLATE_NOOP("KeywordsWindow", "Meta Keywords");
 
-constexpr TwipPlace kPrompt{120, 240, 5175, 255};
-constexpr const char* kPromptText = QT_TRANSLATE_NOOP(
+constexpr TwipPlace kKeywordsPrompt{120, 240, 5175, 255};
+constexpr const char* kKeywordsPromptText = QT_TRANSLATE_NOOP(
     "KeywordsWindow", "Enter Key words that you want search engines to detect on your page.");
 constexpr const char* kKeywordName = QT_TRANSLATE_NOOP("KeywordsWindow", "Keyword %1");
-constexpr const char* kTagDescription =
+constexpr const char* kKeywordsTagDescription =
     QT_TRANSLATE_NOOP("KeywordsWindow", "The META keywords tag, ready to copy");
-constexpr TwipPlace kPasteHint{120, 2160, 5175, 255};
-constexpr TwipPlace kTagBox{150, 2430, 4880, 790};
-constexpr int kButtonTop = 3360;
+constexpr TwipPlace kKeywordsPasteHint{120, 2160, 5175, 255};
+constexpr TwipPlace kKeywordsTagBox{150, 2430, 4880, 790};
+constexpr int kKeywordsButtonTop = 3360;
 
 // Keywords 1 to 3 in the left column, 4 to 6 in the right.
 constexpr std::array<TwipPlace, meta::kKeywordBoxCount> kBoxes = {{
@@ -38,10 +38,10 @@ constexpr std::array<const char*, meta::kKeywordBoxCount> kInitialTexts = {"",  
 } // namespace
 
 KeywordsWindow::KeywordsWindow(QWidget* owner)
-    : MetaWindow(owner, names::kKeywordsWindow, tr(kTitle), placement::kKeywordsWindowSize,
+    : MetaWindow(owner, names::kKeywordsWindow, tr(kKeywordsTitle), placement::kKeywordsWindowSize,
                  help::kKeywordsWindowTopic) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/meta-keywords-32.png")));
-    AddLabel("Label1(0)", tr(kPromptText), kPrompt);
+    AddLabel("Label1(0)", tr(kKeywordsPromptText), kKeywordsPrompt);
     std::vector<QWidget*> chain;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto* box = new BoundedLineEdit(QLatin1StringView(kInitialTexts[i]), this);
@@ -52,9 +52,9 @@ KeywordsWindow::KeywordsWindow(QWidget* owner)
         boxes_[i] = box;
         chain.push_back(box);
     }
-    AddLabel("Label1(1)", PasteHint(), kPasteHint);
-    AddTagBox(names::kBodyTagBox, kTagBox, tr(kTagDescription));
-    AddButtons(kButtonTop);
+    AddLabel("Label1(1)", PasteHint(), kKeywordsPasteHint);
+    AddTagBox(names::kBodyTagBox, kKeywordsTagBox, tr(kKeywordsTagDescription));
+    AddButtons(kKeywordsButtonTop);
     SetFocusChain(chain);
     FitTextsToPlaces(this);
 }

@@ -20,14 +20,14 @@ struct Button {
     void (MetaWindow::*command)();
 };
 
-constexpr int kButtonWidth = 975, kButtonHeight = 375;
+constexpr int kMetaButtonWidth = 975, kMetaButtonHeight = 375;
 
 // The tag box holds a few hundred characters; laying out a pasted megabyte on
 // every keystroke would only slow typing down. The box shows the tag's first
 // characters, as many as it could ever hold and more; Copy takes all of it.
 constexpr qsizetype kShownTagLength = 4096;
 
-constexpr auto kButtons = std::to_array<Button>({
+constexpr auto kMetaButtons = std::to_array<Button>({
     {names::kMetaCopyButton, QT_TRANSLATE_NOOP("MetaWindow", "&Copy"), 120, &MetaWindow::CopyTag},
     {names::kMetaClearButton, QT_TRANSLATE_NOOP("MetaWindow", "C&lear"), 1440,
      &MetaWindow::ClearAll},
@@ -103,11 +103,11 @@ QLabel* MetaWindow::AddTagBox(const char* name, TwipPlace place, const QString& 
 }
 
 void MetaWindow::AddButtons(int top) {
-    for (const Button& row : kButtons) {
+    for (const Button& row : kMetaButtons) {
         auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(QLatin1StringView(row.name));
         button->setAutoDefault(false);
-        PlaceInTwips(button, {row.left, top, kButtonWidth, kButtonHeight});
+        PlaceInTwips(button, {row.left, top, kMetaButtonWidth, kMetaButtonHeight});
         connect(button, &QPushButton::clicked, this, row.command);
     }
     ApplyAccessibleTexts(this);

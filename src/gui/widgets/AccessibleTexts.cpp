@@ -20,7 +20,7 @@
 
 namespace {
 
-QString Translated(const char* text) {
+QString AccessibleTr(const char* text) {
     return QCoreApplication::translate("AccessibleTexts", text);
 }
 
@@ -203,7 +203,7 @@ public:
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name) {
-            return Translated(format_).arg(static_cast<QLabel*>(widget())->text());
+            return AccessibleTr(format_).arg(static_cast<QLabel*>(widget())->text());
         }
         return QAccessibleWidget::text(type);
     }
@@ -331,7 +331,7 @@ public:
         if (heading == nullptr || own.isEmpty()) {
             return own;
         }
-        return Translated(kCellName).arg(OwnText(heading), own);
+        return AccessibleTr(kCellName).arg(OwnText(heading), own);
     }
 
     [[nodiscard]] bool isSelected() const override { return false; }
@@ -444,21 +444,21 @@ void RenewInterface(QWidget* widget) {
 
 void NameHelpParts(QWidget* window) {
     for (auto* index : window->findChildren<QHelpIndexWidget*>()) {
-        index->setAccessibleName(Translated(kIndexName));
+        index->setAccessibleName(AccessibleTr(kIndexName));
     }
     for (auto* query : window->findChildren<QHelpSearchQueryWidget*>()) {
         for (auto* words : query->findChildren<QLineEdit*>()) {
-            words->setAccessibleName(Translated(kSearchWordsName));
+            words->setAccessibleName(AccessibleTr(kSearchWordsName));
         }
     }
     for (auto* results : window->findChildren<QHelpSearchResultWidget*>()) {
         for (auto* pane : results->findChildren<QTextBrowser*>()) {
-            pane->setAccessibleName(Translated(kSearchResultsName));
+            pane->setAccessibleName(AccessibleTr(kSearchResultsName));
         }
         const QList<QToolButton*> pages = results->findChildren<QToolButton*>();
         for (qsizetype i = 0;
              i < pages.size() && i < static_cast<qsizetype>(kResultPageButtons.size()); ++i) {
-            pages[i]->setAccessibleName(Translated(kResultPageButtons.at(i)));
+            pages[i]->setAccessibleName(AccessibleTr(kResultPageButtons.at(i)));
         }
     }
 }
@@ -469,11 +469,11 @@ void NameColourDialogParts(QColorDialog* dialog) {
     for (auto* part : dialog->findChildren<QWidget*>()) {
         const QLatin1StringView className(part->metaObject()->className());
         if (className.endsWith(QLatin1StringView("QColorPicker"))) {
-            part->setAccessibleName(Translated(kColourPlaneName));
-            part->setAccessibleDescription(Translated(kColourPlaneDescription));
+            part->setAccessibleName(AccessibleTr(kColourPlaneName));
+            part->setAccessibleDescription(AccessibleTr(kColourPlaneDescription));
         } else if (className.endsWith(QLatin1StringView("QColorLuminancePicker"))) {
-            part->setAccessibleName(Translated(kValueStripName));
-            part->setAccessibleDescription(Translated(kValueStripDescription));
+            part->setAccessibleName(AccessibleTr(kValueStripName));
+            part->setAccessibleDescription(AccessibleTr(kValueStripDescription));
         }
     }
 }
@@ -500,10 +500,10 @@ void ApplyAccessibleTexts(QWidget* window) {
         }
         for (auto* control : window->findChildren<QWidget*>(QLatin1StringView(row.control))) {
             if (row.name != nullptr) {
-                control->setAccessibleName(Translated(row.name));
+                control->setAccessibleName(AccessibleTr(row.name));
             }
             if (row.description != nullptr) {
-                control->setAccessibleDescription(Translated(row.description));
+                control->setAccessibleDescription(AccessibleTr(row.description));
             }
         }
     }
