@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy with the project's .clang-tidy over every source of the program
 # (src/) as the build compiles it; any finding fails. It takes minutes, so it
-# says how many files are done as it goes.
+# says how many of its runs are done as it goes.
 set -euo pipefail
 root=${1:?usage: tidy.sh SOURCE_DIR BUILD_DIR}
 build=${2:?usage: tidy.sh SOURCE_DIR BUILD_DIR}
@@ -11,52 +11,98 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # The sources' own headers are checked through the files that include them.
-# Sources the build compiles a folder at a time are checked one by one, with
-# their folder's flags: the analyzer looks only at the file it is given, so a
-# source reached through an include would go unexamined. The list goes into a
-# compilation database of its own.
-mapfile -t files < <(python3 - "$build/compile_commands.json" "$root/src/" "$out/compile_commands.json" <<'PY'
+#
+# Most checks only match patterns in the syntax tree, and most of that tree is
+# Qt's headers, the same for every source of a layer. So the sources the build
+# compiles a folder at a time are checked together, one unit for each layer,
+# the Qt headers matched once. A few checks see only the file they are given,
+# or judge a file by what else is in it, and would miss findings or make false
+# ones in such a unit: the analyzer (it follows only functions of the main
+# file), and the checks of redundant preprocessor conditions and redundant
+# declarations, of global initialisers that read other globals, of forward
+# declarations in the wrong namespace, and of included sources. Those check
+# every source one by one, with its folder's flags, as the main file. Sources
+# the build compiles alone take every check in one run. The jobs go into a
+# compilation database of their own: one entry per source, and one per unit.
+one_by_one='^(clang-analyzer-.*|bugprone-suspicious-include|readability-redundant-preprocessor|readability-redundant-declaration|cppcoreguidelines-interfaces-global-init|bugprone-forward-declaration-namespace)$'
+mapfile -t enabled < <(clang-tidy --config-file="$root/.clang-tidy" --list-checks | sed -n 's/^    //p')
+[ "${#enabled[@]}" -gt 0 ] || { echo "clang-tidy: no checks enabled in $root/.clang-tidy" >&2; exit 1; }
+# checks_list GREP-ARGS...: the enabled checks grep selects, as a --checks value.
+checks_list() {
+    printf '%s\n' "${enabled[@]}" | grep "$@" | sed 's/^/,/' | tr -d '\n' | sed 's/^/-*/'
+}
+only_one_by_one=$(checks_list -E "$one_by_one")
+only_whole_unit=$(checks_list -vE "$one_by_one")
+
+# Each job: its kind (all, one-by-one or unit), a space, and its file.
+mapfile -t jobs < <(python3 - "$build/compile_commands.json" "$root/src/" "$out/compile_commands.json" <<'PY'
 import json, os, re, sys
 commands, src, derived = sys.argv[1:]
-entries = {}
+entries, jobs, targets = {}, [], {}
 for c in json.load(open(commands)):
     path = os.path.join(c["directory"], c["file"])
     if "/Unity/unity_" in path:
-        for included in re.findall(r'^#include "(.*)"$', open(path).read(), re.M):
-            if included.startswith(src):
-                command = c["command"].replace(path, included)
-                entries[included] = dict(c, file=included, command=command)
+        included = [f for f in re.findall(r'^#include "(.*)"$', open(path).read(), re.M)
+                    if f.startswith(src)]
+        for f in included:
+            entries[f] = dict(c, file=f, command=c["command"].replace(path, f))
+        if included:
+            target = targets.setdefault(os.path.dirname(path), dict(command=c, path=path, sources=[]))
+            target["sources"] += included
     elif path.startswith(src):
         entries[path] = c
+        jobs.append(("all", path))
+# The units of one target, as one: its sources share its flags.
+for folder, target in targets.items():
+    sources = target["sources"]
+    if len(sources) == 1:
+        jobs.append(("all", sources[0]))
+        continue
+    unit = os.path.join(os.path.dirname(derived), os.path.basename(os.path.dirname(folder)) + ".cpp")
+    with open(unit, "w") as out:
+        out.writelines('#include "%s"\n' % f for f in sources)
+    c = target["command"]
+    entries[unit] = dict(c, file=unit, command=c["command"].replace(target["path"], unit))
+    jobs.append(("unit", unit))
+    jobs += [("one-by-one", f) for f in sources]
 json.dump(list(entries.values()), open(derived, "w"), indent=1)
-print("\n".join(sorted(entries)))
+# The units first: they take longest.
+for kind, path in sorted(jobs, key=lambda job: (job[0] != "unit", job[1])):
+    print(kind, path)
 PY
 )
-total=${#files[@]}
-[ "$total" -gt 0 ] || { echo "clang-tidy: no source of $root/src in $build/compile_commands.json" >&2; exit 1; }
+total=${#jobs[@]}
+sources=$(printf '%s\n' "${jobs[@]}" | grep -vc '^unit ' || true)
+units=$((total - sources))
+[ "$sources" -gt 0 ] || { echo "clang-tidy: no source of $root/src in $build/compile_commands.json" >&2; exit 1; }
 
-# tidy_one INDEX: one file; its findings and status kept apart, so that
+# tidy_one INDEX: one job; its findings and status kept apart, so that
 # parallel runs do not mix their output.
 tidy_one() {
-    local status=0
-    clang-tidy -p "$out" --quiet "${files[$1]}" >"$out/$1.log" 2>&1 || status=$?
+    local kind=${jobs[$1]%% *} file=${jobs[$1]#* } checks=() status=0
+    case $kind in
+        one-by-one) checks=(--checks="$only_one_by_one") ;;
+        unit) checks=(--checks="$only_whole_unit") ;;
+    esac
+    clang-tidy -p "$out" --config-file="$root/.clang-tidy" "${checks[@]}" --quiet "$file" \
+        >"$out/$1.log" 2>&1 || status=$?
     echo "$status" >"$out/$1.status"
 }
 
 started=$SECONDS last=$SECONDS shown=0 done=0 next=0
-jobs=$(nproc)
+parallel=$(nproc)
 while [ "$done" -lt "$total" ]; do
-    while [ "$next" -lt "$total" ] && [ $((next - done)) -lt "$jobs" ]; do
+    while [ "$next" -lt "$total" ] && [ $((next - done)) -lt "$parallel" ]; do
         tidy_one "$next" &
         next=$((next + 1))
     done
     sleep 0.5
     done=$(find "$out" -name '*.status' | wc -l)
     if [ -t 1 ]; then
-        printf '\r    clang-tidy: %d of %d files, %s ' "$done" "$total" "$(duration $((SECONDS - started)))"
+        printf '\r    clang-tidy: %d of %d runs, %s ' "$done" "$total" "$(duration $((SECONDS - started)))"
     elif [ "$done" -eq "$total" ] || { [ "$done" -gt "$shown" ] && [ $((SECONDS - last)) -ge 10 ]; } ||
         [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
-        echo "    clang-tidy: $done of $total files, $(duration $((SECONDS - started)))"
+        echo "    clang-tidy: $done of $total runs, $(duration $((SECONDS - started)))"
         last=$SECONDS shown=$done
     fi
 done
@@ -66,7 +112,7 @@ if [ -t 1 ]; then echo; fi
 failed=0
 for ((i = 0; i < total; i++)); do
     if grep -qE '(warning|error):' "$out/$i.log" || [ "$(cat "$out/$i.status")" -ne 0 ]; then
-        echo "--- ${files[$i]}"
+        echo "--- ${jobs[$i]#* }"
         cat "$out/$i.log"
         failed=1
     fi
@@ -75,4 +121,4 @@ if [ "$failed" -ne 0 ]; then
     echo "clang-tidy has findings (above)" >&2
     exit 1
 fi
-echo "clang-tidy: $total files, no findings"
+echo "clang-tidy: $sources files, no findings (and $units layers checked whole)"
