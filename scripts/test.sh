@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, the real-display ones
-# included: when no X server answers on $DISPLAY it starts a virtual one for
-# the run. The whole suite runs twice: in the normal build, then in a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
+# included: each of those starts a virtual X server of its own, whatever
+# $DISPLAY says. The whole suite runs twice: in the normal build, then in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
 # included). Extra arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,26 +10,6 @@ source "$root/scripts/lib.sh"
 "$root/scripts/install-deps.sh" test
 cd "$root"
 
-# A DISPLAY left over from a closed ssh or screen session names a server that
-# is gone: that counts as no display.
-display_answers() {
-    [ -n "${DISPLAY:-}" ] && timeout 5 xdpyinfo >/dev/null 2>&1
-}
-if ! display_answers; then
-    if [ -n "${PALLUX_UNDER_XVFB:-}" ]; then
-        echo "The virtual X server started for the tests does not answer on $DISPLAY." >&2
-        exit 1
-    fi
-    if [ -n "${DISPLAY:-}" ]; then
-        phase "No X server answers on DISPLAY=$DISPLAY; starting a virtual one for the tests"
-    else
-        phase "No display; starting a virtual X server for the tests"
-    fi
-    # -noreset: by default the server resets whenever its last client leaves,
-    # and drops a client that connects in that moment (XOpenDisplay fails).
-    # The display tests start and end the program many times in a row.
-    PALLUX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
 with_private_temp
 
 timed_phase "Building for the tests (the first time about 5 minutes of CPU time, as measured on 2 cores)..."
