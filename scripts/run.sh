@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
 "$root/scripts/install-deps.sh" run
-timed_phase "Building HTML Pallux (the first time about 2 minutes of CPU time, as measured on 2 cores; again, seconds)..."
+timed_phase "Building HTML Pallux (the first time about a minute and a half of CPU time, as measured on 2 cores; again, seconds)..."
 "$root/scripts/build.sh" -DPALLUX_BUILD_TESTS=OFF -DPALLUX_BUILD_BENCHMARKS=OFF
 phase_took
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

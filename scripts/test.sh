@@ -12,7 +12,7 @@ cd "$root"
 
 with_private_temp
 
-timed_phase "Building for the tests (the first time about 3 and a half minutes of CPU time, as measured on 2 cores)..."
+timed_phase "Building for the tests (the first time about 3 minutes of CPU time, as measured on 2 cores)..."
 quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
 phase_took
