@@ -29,7 +29,7 @@ check_trough() {
     # A grab and a check take a while: fewer, longer waits than elsewhere.
     for _ in $(seq 20); do
         row=$(slider_row "$dy")
-        python3 - "$predicted" "$row" <<'PY' && return 0
+        "$python" - "$predicted" "$row" <<'PY' && return 0
 import sys
 predicted = [tuple(map(int, line.split())) for line in sys.argv[1].splitlines()]
 runs = [line.split() for line in sys.argv[2].splitlines()]

@@ -3,9 +3,6 @@
 # (pyatspi), is a table with rows and column headings; the window a dialog.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-# Debian's interpreter, the one python3-pyatspi is for (another python3 may
-# come first on the PATH).
-python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
 source "$(dirname "$0")/atspi_lib.sh"
 

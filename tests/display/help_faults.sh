@@ -63,7 +63,7 @@ for case in qhc-fifo qch-fifo qhc-folder qch-socket qch-devzero qch-random qch-h
     case ${case#*-} in
     fifo) mkfifo "$target" ;;
     folder) mkdir "$target" ;;
-    socket) python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$target" ;;
+    socket) "$python" -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$target" ;;
     devzero) ln -s /dev/zero "$target" ;;
     random) head -c "$(stat -c %s "$built_help/tagpal.qch")" /dev/urandom >"$target" ;;
     half) head -c "$(($(stat -c %s "$built_help/tagpal.qch") / 2))" "$built_help/tagpal.qch" >"$target" ;;

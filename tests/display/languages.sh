@@ -11,7 +11,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 program=$1
 reader=$(dirname "$0")/atspi_texts.py
-[ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -21,7 +21,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # shows TEXT...: the program shows each of these texts, read through AT-SPI.
 shows() {
-    /usr/bin/python3 "$reader" "$PROGRAM_PID" "$@" || fail "$language: texts not shown (above)"
+    "$python" "$reader" "$PROGRAM_PID" "$@" || fail "$language: texts not shown (above)"
 }
 
 # in_language LANGUAGE LOCALE KEYWORDS KEYWORDS_TITLE DESCRIPTION

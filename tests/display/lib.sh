@@ -7,6 +7,11 @@ fail() {
     exit 1
 }
 
+# Debian's interpreter, the one the python3-* packages the tests import are
+# installed for (another python3 may come first on the PATH, and pyenv's shim
+# takes half a second of CPU time each call).
+python=/usr/bin/python3
+
 [ -n "${DISPLAY:-}" ] || fail "no DISPLAY; run these through the test command, which starts a virtual X server"
 for tool in xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"

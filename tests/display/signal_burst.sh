@@ -8,7 +8,7 @@ program=$1
 
 for run in $(seq 10); do
     start_program "$program"
-    python3 - "$PROGRAM_PID" <<'PY'
+    "$python" - "$PROGRAM_PID" <<'PY'
 import os, signal, sys
 pid = int(sys.argv[1])
 for i in range(2000):

@@ -43,7 +43,6 @@ start_orca() {
 # program's bridge gives up waiting for Orca's answer and drops keys, so a
 # step would fail at random. An action runs the same code as the key, and
 # Orca still hears what follows from it.
-python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
 
 # act COMMAND PATH [TEXT]: atspi_act.py's COMMAND on the control at PATH,

@@ -16,7 +16,7 @@ trap 'cleanup; [ -z "$listener" ] || kill "$listener" 2>/dev/null; rm -rf "$scra
 # listen_silently PATH: a Unix socket there that takes connections and never
 # answers, as a hung bus or compositor does.
 listen_silently() {
-    python3 -c 'import socket, sys, time
+    "$python" -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX)
 s.bind(sys.argv[1])
 s.listen(8)

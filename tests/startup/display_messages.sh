@@ -5,6 +5,9 @@
 set -uo pipefail
 program=$1
 failures=0
+# Debian's interpreter, as in the display tests: pyenv's shim, if it comes
+# first on the PATH, takes half a second of CPU time each call.
+python=/usr/bin/python3
 
 # A display number with no server behind it.
 free_display=
@@ -44,7 +47,7 @@ case_ "DISPLAY that cannot be parsed" "does not answer" DISPLAY=not-a-display
 # the packets, or a hung server): the program waits its 5 s, not for good.
 # It listens in the abstract namespace, which the X library tries first, so
 # nothing is made in /tmp/.X11-unix.
-python3 -c 'import socket, sys, time
+"$python" -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX)
 s.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
 s.listen(8)
@@ -66,7 +69,7 @@ runtime=$(mktemp -d)
 case_ "WAYLAND_DISPLAY with no compositor" \
     "WAYLAND_DISPLAY=\"wayland-nosuch\" \($runtime/wayland-nosuch\): no Wayland compositor listens there.*DISPLAY is not set" \
     WAYLAND_DISPLAY=wayland-nosuch XDG_RUNTIME_DIR="$runtime"
-python3 -c 'import socket, sys, time
+"$python" -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX)
 s.bind(sys.argv[1])
 s.listen(8)

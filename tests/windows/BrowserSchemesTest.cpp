@@ -96,7 +96,7 @@ private slots:
         }
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start("python3", {PALLUX_BROWSER_CHECK, pageFile, expectedFile});
+        check.start(PALLUX_PYTHON, {PALLUX_BROWSER_CHECK, pageFile, expectedFile});
         QVERIFY2(check.waitForFinished(120000), "the browser check did not end in 2 minutes");
         const QString said = check.readAll();
         QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
