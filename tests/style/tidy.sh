@@ -35,7 +35,7 @@ only_one_by_one=$(checks_list -E "$one_by_one")
 only_whole_unit=$(checks_list -vE "$one_by_one")
 
 # Each job: its kind (all, one-by-one or unit), a space, and its file.
-mapfile -t jobs < <(python3 - "$build/compile_commands.json" "$root/src/" "$out/compile_commands.json" <<'PY'
+mapfile -t jobs < <(/usr/bin/python3 - "$build/compile_commands.json" "$root/src/" "$out/compile_commands.json" <<'PY'
 import json, os, re, sys
 commands, src, derived = sys.argv[1:]
 entries, jobs, targets = {}, [], {}
@@ -89,15 +89,27 @@ tidy_one() {
     echo "$status" >"$out/$1.status"
 }
 
-started=$SECONDS last=$SECONDS shown=0 done=0 next=0
+# The loop wakes when a run ends, or when the ticker does, to say how far it
+# is; it polls nothing, so it takes no CPU time from the runs.
+started=$SECONDS last=$SECONDS shown=0 done=0 next=0 ticker=
 parallel=$(nproc)
+if [ -t 1 ]; then tick=1; else tick=10; fi
 while [ "$done" -lt "$total" ]; do
     while [ "$next" -lt "$total" ] && [ $((next - done)) -lt "$parallel" ]; do
         tidy_one "$next" &
         next=$((next + 1))
     done
-    sleep 0.5
-    done=$(find "$out" -name '*.status' | wc -l)
+    if [ -z "$ticker" ]; then
+        sleep "$tick" &
+        ticker=$!
+    fi
+    ended=
+    wait -n -p ended || true
+    if [ "$ended" = "$ticker" ]; then
+        ticker=
+    elif [ -n "$ended" ]; then
+        done=$((done + 1))
+    fi
     if [ -t 1 ]; then
         printf '\r    clang-tidy: %d of %d runs, %s ' "$done" "$total" "$(duration $((SECONDS - started)))"
     elif [ "$done" -eq "$total" ] || { [ "$done" -gt "$shown" ] && [ $((SECONDS - last)) -ge 10 ]; } ||
@@ -106,6 +118,7 @@ while [ "$done" -lt "$total" ]; do
         last=$SECONDS shown=$done
     fi
 done
+[ -z "$ticker" ] || kill "$ticker" 2>/dev/null || true
 wait
 if [ -t 1 ]; then echo; fi
 
