@@ -90,10 +90,11 @@ tidy_one() {
 }
 
 # The loop wakes when a run ends, or when the ticker does, to say how far it
-# is; it polls nothing, so it takes no CPU time from the runs.
+# is; it polls nothing, so it takes no CPU time from the runs. The ticker is
+# quick enough for a line every PROGRESS_EVERY seconds.
 started=$SECONDS last=$SECONDS shown=0 done=0 next=0 ticker=
 parallel=$(nproc)
-if [ -t 1 ]; then tick=1; else tick=10; fi
+if [ -t 1 ]; then tick=1; else tick=$((PROGRESS_EVERY / 3)); fi
 while [ "$done" -lt "$total" ]; do
     while [ "$next" -lt "$total" ] && [ $((next - done)) -lt "$parallel" ]; do
         tidy_one "$next" &
