@@ -5,7 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
 "$root/scripts/install-deps.sh" run
-timed_phase "Building HTML Pallux (the first time about a minute and a half of CPU time, as measured on 2 cores; again, seconds)..."
+# Measured on two 2-core machines, one three times as fast as the other: 27 s
+# and 75-100 s of CPU time. A single figure would be off by that factor on
+# one of them, so the estimate gives the range.
+timed_phase "Building HTML Pallux (the first time half a minute to a minute and a half of CPU time on 2 cores, by the machine's speed; again, seconds)..."
 "$root/scripts/build.sh" -DPALLUX_BUILD_TESTS=OFF -DPALLUX_BUILD_BENCHMARKS=OFF
 phase_took
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -12,7 +12,8 @@ cd "$root"
 
 with_private_temp
 
-timed_phase "Building for the tests (the first time about 3 minutes of CPU time, as measured on 2 cores)..."
+# Measured on two 2-core machines: 55 s and 2 min 39 s to 2 min 50 s of CPU.
+timed_phase "Building for the tests (the first time 1 to 3 minutes of CPU time on 2 cores, by the machine's speed)..."
 quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
 phase_took
