@@ -20,6 +20,19 @@ done
 PROGRAM_PID=
 WINDOW=
 
+# xdotool reads window titles and types text in the locale's character set.
+# A bare system with no LANG is in the C locale, where a title such as
+# "HTML Pallux – dark scheme" never matches. The program picks its language
+# from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, never from LC_CTYPE, so a
+# UTF-8 character type changes only how the tools read and write text; the
+# C locale and C.UTF-8 both give English.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    case ${LC_ALL:-} in
+        '') export LC_CTYPE=C.UTF-8 ;;
+        C | POSIX) export LC_ALL=C.UTF-8 ;;
+    esac
+fi
+
 # PALLUX_TEST_LANGUAGE=fr runs a test written with the English access keys and
 # window titles in French: the program starts under the French locale, and
 # each key and title the tests use is swapped for the French one. What is
