@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -377,12 +378,15 @@ private:
 
 QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
     const QString name = widget->objectName();
-    if (widget->property(kTableProperty).toBool() && GridOf(widget) != nullptr) {
+    // Every control of every window comes through here as its first change
+    // is told: the grid is looked for first, as reading a property by its
+    // name walks the class's whole property table.
+    if (GridOf(widget) != nullptr && widget->property(kTableProperty).toBool()) {
         return new TableInterface(widget);
     }
-    if (QWidget* parent = widget->parentWidget();
-        parent != nullptr && parent->property(kTableProperty).toBool()) {
-        if (QGridLayout* grid = GridOf(parent)) {
+    if (QWidget* parent = widget->parentWidget(); parent != nullptr) {
+        if (QGridLayout* grid = GridOf(parent);
+            grid != nullptr && parent->property(kTableProperty).toBool()) {
             const int at = grid->indexOf(widget);
             if (at >= 0) {
                 int row = 0;
@@ -429,13 +433,18 @@ QAccessibleInterface* ProgramInterfaces(const QString& /*className*/, QObject* o
 // change, which may be before it has its object name or its place in a
 // table; such an interface is Qt's own, and is made again now.
 void RenewInterface(QWidget* widget) {
-    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
-    if (cached == nullptr || dynamic_cast<ProgramInterface*>(cached) != nullptr) {
+    // Only a control that wants one of ours can hold the wrong one; the others
+    // are not asked, which would build an interface nobody may ever use.
+    QAccessibleInterface* wanted = MakeProgramInterface(widget);
+    if (wanted == nullptr) {
         return;
     }
     // Asking builds the interface that is wanted: only drop Qt's when ours differs.
-    QAccessibleInterface* wanted = MakeProgramInterface(widget);
-    if (wanted == nullptr) {
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached == nullptr || dynamic_cast<ProgramInterface*>(cached) != nullptr) {
+        // Never registered, so it is still ours to delete, through the base
+        // all of ours share (Qt's own keeps its destructor to itself).
+        delete dynamic_cast<ProgramInterface*>(wanted);
         return;
     }
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
@@ -491,19 +500,29 @@ void InstallAccessibleInterfaces() {
 void ApplyAccessibleTexts(QWidget* window) {
     InstallAccessibleInterfaces();
     RenewInterface(window);
-    for (QWidget* control : window->findChildren<QWidget*>()) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
         RenewInterface(control);
     }
+    // The window's rows, then one walk over its controls rather than a search
+    // of the whole window for each row.
+    std::vector<const ControlText*> rows;
     for (const ControlText& row : kControlTexts) {
-        if (!IsWindowNamed(window, row.window)) {
-            continue;
+        if (IsWindowNamed(window, row.window)) {
+            rows.push_back(&row);
         }
-        for (auto* control : window->findChildren<QWidget*>(QLatin1StringView(row.control))) {
-            if (row.name != nullptr) {
-                control->setAccessibleName(AccessibleTr(row.name));
+    }
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        for (const ControlText* row : rows) {
+            if (name != QLatin1StringView(row->control)) {
+                continue;
             }
-            if (row.description != nullptr) {
-                control->setAccessibleDescription(AccessibleTr(row.description));
+            if (row->name != nullptr) {
+                control->setAccessibleName(AccessibleTr(row->name));
+            }
+            if (row->description != nullptr) {
+                control->setAccessibleDescription(AccessibleTr(row->description));
             }
         }
     }
