@@ -264,11 +264,12 @@ void ColourPicker::BuildChannels(QWidget* rgbFrame) {
         connect(slider, &QScrollBar::valueChanged, this, &ColourPicker::OnSliderMoved);
         sliders_[i] = slider;
 
-        QLabel* caption = MakePlainLabel(this, row.captionLabel, PickerTr(row.caption),
-                                         {kSliderLeft, row.captionTop});
-        caption->setTextFormat(Qt::AutoText);
+        // Its access key is shown, so it is no plain label; it takes its
+        // size in the read-out font, the one it is drawn in.
+        auto* caption = new QLabel(PickerTr(row.caption), this);
+        caption->setObjectName(QLatin1StringView(row.captionLabel));
         caption->setFont(readoutFont);
-        caption->adjustSize();
+        PlaceInTwips(caption, {kSliderLeft, row.captionTop});
         caption->setBuddy(slider);
         readouts.caption = caption;
     }
