@@ -56,9 +56,22 @@ void KeepWholeText(QWidget* control, const QString& whole) {
     control->setAccessibleName(whole);
 }
 
+// A label that took its own size hint, as one placed without a box does, and
+// lies wholly inside its parent shows its whole text: measuring it again
+// would only lay the text out once more. (A label that wraps may have been
+// given less than its hint's width, so it is measured.)
+bool ShowsItsNaturalSize(const QLabel* label) {
+    const QWidget* parent = label->parentWidget();
+    return !label->wordWrap() && parent != nullptr && label->size() == label->sizeHint() &&
+           parent->contentsRect().contains(label->geometry());
+}
+
 void FitLabel(QLabel* label) {
     if (label->text().isEmpty() || label->buddy() != nullptr) {
         return; // a buddy's caption is a short word that focuses a slider
+    }
+    if (ShowsItsNaturalSize(label)) {
+        return;
     }
     const QFontMetrics metrics = label->fontMetrics();
     const QRect area = label->contentsRect();
