@@ -36,6 +36,15 @@ phase_took() {
     echo "    took $(duration $((SECONDS - PHASE_STARTED))), CPU $(duration $((ticks / $(getconf CLK_TCK)))) (load average $load)"
 }
 
+# remove_private_temp: the private folder gone, with write permission given
+# back first to anything a test left read-only (root needs none, a user
+# does). A folder that still cannot be removed is named, and the command's
+# own status stands: cleaning up is not what it was asked to do.
+remove_private_temp() {
+    chmod -R u+rwX "$PALLUX_TEMP" 2>/dev/null || true
+    rm -rf "$PALLUX_TEMP" 2>/dev/null || echo "Could not remove $PALLUX_TEMP; remove it by hand." >&2
+}
+
 # with_private_temp: everything the build and the tests put in a temporary
 # folder goes in one private folder, removed when the script ends, however
 # it ends. TMPDIR points there (mktemp, the tests' scratch folders, lintian,
@@ -46,7 +55,7 @@ phase_took() {
 with_private_temp() {
     PALLUX_TEMP=$(mktemp -d "${TMPDIR:-/tmp}/pallux.XXXXXX")
     chmod 1777 "$PALLUX_TEMP"
-    trap 'rm -rf "$PALLUX_TEMP"' EXIT
+    trap remove_private_temp EXIT
     # Stopped by Ctrl+C or kill: exit, so that the EXIT trap runs.
     trap 'exit 130' INT
     trap 'exit 143' TERM

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -133,6 +134,16 @@ private slots:
     }
     void cleanup() {
         window.reset();
+        // A test that took write permission away from the folders gives it
+        // back here, pass or fail, or the folder could not be removed by a
+        // user who is not root and would stay behind in the temporary folder.
+        for (const QString& folder :
+             {config->path() + QStringLiteral("/htmlpallux"), config->path()}) {
+            if (QFileInfo::exists(folder)) {
+                QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        }
         config.reset();
     }
 
