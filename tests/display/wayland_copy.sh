@@ -14,12 +14,20 @@ trap 'wayland_cleanup; rm -rf "$HOME"' EXIT
 grey='#404040'
 body="<BODY BGCOLOR= \"#000000\" TEXT=\"$grey\" LINK=\"$grey\" VLINK=\"$grey\" ALINK=\"$grey\" >"
 
-# note_widths: the width of every note the program has shown so far (a
-# popup), one per line. The note that says "copied" is a short line; the one
-# that says the desktop refused is a sentence several times as wide.
+# note_widths: the width of every note the program has shown so far, one per
+# line. The note that says "copied" is a short line; the one that says the
+# desktop refused is a sentence several times as wide. A note is a popup; one
+# that comes while the last is still up takes that popup over and gives it its
+# own size, with no new popup (on a fast machine the refusal comes within the
+# "copied" note's second and a half).
 note_widths() {
-    awk '/-> xdg_positioner@[0-9]+\.set_size\(/ { s = $0; sub(/.*set_size\(/, "", s); sub(/,.*/, "", s); w = s }
-         /-> xdg_surface@[0-9]+\.get_popup\(/ { print w }' "$PROTOCOL"
+    awk 'function surface(line) { sub(/.*-> xdg_surface@/, "", line); sub(/\..*/, "", line); return line }
+         /-> xdg_positioner@[0-9]+\.set_size\(/ { s = $0; sub(/.*set_size\(/, "", s); sub(/,.*/, "", s); w = s }
+         /-> xdg_surface@[0-9]+\.get_popup\(/ { popup[surface($0)] = w; print w }
+         /-> xdg_surface@[0-9]+\.set_window_geometry\(/ {
+             id = surface($0); g = $0; sub(/.*set_window_geometry\([-0-9]+, [-0-9]+, /, "", g); sub(/,.*/, "", g)
+             if ((id in popup) && popup[id] != g) { popup[id] = g; print g } }
+         /-> xdg_surface@[0-9]+\.destroy\(/ { delete popup[surface($0)] }' "$PROTOCOL"
 }
 
 start_weston
