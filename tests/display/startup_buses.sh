@@ -40,8 +40,17 @@ SCRIPT
     start_program "$scratch/start"
 }
 
+# bus_processes: the session bus processes running now, one process id a
+# line. Only those for this test's X display count: a bus another session or a
+# test run beside this one starts names another display, or none, and is
+# not this program's doing. One the program launched inherits its DISPLAY.
 bus_processes() {
-    { pgrep -x dbus-daemon || true; pgrep -f dbus-launch || true; } | sort
+    local pid
+    for pid in $({ pgrep -x dbus-daemon || true; pgrep -f dbus-launch || true; }); do
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "DISPLAY=$DISPLAY"; then
+            echo "$pid"
+        fi
+    done | sort
 }
 
 # No session bus at all: nothing is launched on the X display for it, and
