@@ -12,8 +12,19 @@ cd "$root"
 
 with_private_temp
 
-# Measured on two 2-core machines: 55 s and 2 min 39 s to 2 min 50 s of CPU.
-timed_phase "Building for the tests (the first time 1 to 3 minutes of CPU time on 2 cores, by the machine's speed)..."
+# What is left to build decides the estimate. Measured on two 2-core
+# machines, one three times as fast as the other: everything, 55 s and 2 min
+# 39 s to 2 min 50 s of CPU; the tests and benchmarks alone after run.sh's
+# build, 26 to 28 s on the fast one (not measured on the slow one; in
+# proportion, about 80 s).
+if [ -x build/bin/window_tests ]; then
+    estimate="again, seconds"
+elif [ -x build/bin/htmlpallux ]; then
+    estimate="the tests alone, after scripts/run.sh built the program: half a minute to a minute and a half of CPU time on 2 cores, by the machine's speed"
+else
+    estimate="the first time 1 to 3 minutes of CPU time on 2 cores, by the machine's speed"
+fi
+timed_phase "Building for the tests ($estimate)..."
 quiet_configure build/configure.log --preset dev -DPALLUX_BUILD_TESTS=ON -DPALLUX_BUILD_BENCHMARKS=ON
 quiet_build build/build.log --preset dev
 phase_took
