@@ -36,12 +36,11 @@ phase_took() {
     echo "    took $(duration $((SECONDS - PHASE_STARTED))), CPU $(duration $((ticks / $(getconf CLK_TCK)))) (load average $load)"
 }
 
-# remove_private_temp: the private folder gone, with write permission given
-# back first to anything a test left read-only (root needs none, a user
-# does). A folder that still cannot be removed is named, and the command's
-# own status stands: cleaning up is not what it was asked to do.
+# remove_private_temp: the private folder gone. One that cannot be removed
+# (a test that left something read-only, which a user who is not root cannot
+# delete) is named, and the command's own status stands: cleaning up is not
+# what it was asked to do.
 remove_private_temp() {
-    chmod -R u+rwX "$PALLUX_TEMP" 2>/dev/null || true
     rm -rf "$PALLUX_TEMP" 2>/dev/null || echo "Could not remove $PALLUX_TEMP; remove it by hand." >&2
 }
 
