@@ -1,5 +1,7 @@
 #include "core/colour/CssColour.h"
 
+#include "core/colour/StyleSheetText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,10 @@
 namespace colour {
 
 namespace {
+
+using sheet::IsSpace;
+using sheet::LowerAscii;
+using sheet::SameIgnoringCase;
 
 struct NamedColour {
     std::string_view name;
@@ -194,16 +200,6 @@ struct Token {
     double value = 0.0;
 };
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool Same(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -214,10 +210,6 @@ bool IsNameStart(char c) {
 
 bool IsNameChar(char c) {
     return IsNameStart(c) || IsDigit(c) || c == '-';
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 // Splits a value into tokens as CSS does, for the ASCII that colours are
@@ -420,8 +412,9 @@ constexpr auto kMixOnlySpaces = std::to_array<NamedSpace>({
 
 template <std::size_t N>
 const NamedSpace* FindSpace(const std::array<NamedSpace, N>& spaces, std::string_view name) {
-    const auto found = std::find_if(spaces.begin(), spaces.end(),
-                                    [name](const NamedSpace& s) { return Same(s.name, name); });
+    const auto found = std::find_if(spaces.begin(), spaces.end(), [name](const NamedSpace& s) {
+        return SameIgnoringCase(s.name, name);
+    });
     return found == spaces.end() ? nullptr : &*found;
 }
 
@@ -443,16 +436,16 @@ struct Quantity {
 };
 
 std::optional<double> AngleInDegrees(double value, std::string_view unit) {
-    if (Same(unit, "deg")) {
+    if (SameIgnoringCase(unit, "deg")) {
         return value;
     }
-    if (Same(unit, "rad")) {
+    if (SameIgnoringCase(unit, "rad")) {
         return value * 180.0 / std::numbers::pi;
     }
-    if (Same(unit, "grad")) {
+    if (SameIgnoringCase(unit, "grad")) {
         return value * 0.9;
     }
-    if (Same(unit, "turn")) {
+    if (SameIgnoringCase(unit, "turn")) {
         return value * 360.0;
     }
     return std::nullopt;
@@ -513,7 +506,7 @@ private:
     }
 
     bool TakeIdent(std::string_view name) {
-        if (token_.kind != Kind::Ident || !Same(token_.name, name)) {
+        if (token_.kind != Kind::Ident || !SameIgnoringCase(token_.name, name)) {
             return false;
         }
         Advance();
@@ -586,12 +579,12 @@ private:
 
     std::optional<CssColour> ReadNamed() {
         const std::string_view name = token_.name;
-        if (Same(name, "transparent")) {
+        if (SameIgnoringCase(name, "transparent")) {
             Advance();
             return CssColour{{}, 0.0};
         }
         for (const NamedColour& named : kNamedColours) {
-            if (Same(name, named.name)) {
+            if (SameIgnoringCase(name, named.name)) {
                 Advance();
                 return FromBytes(static_cast<int>(named.value >> 16),
                                  static_cast<int>((named.value >> 8) & 0xFF),
@@ -603,16 +596,16 @@ private:
 
     std::optional<CssColour> ReadFunction() {
         const std::string_view name = token_.name;
-        if (Same(name, "color")) {
+        if (SameIgnoringCase(name, "color")) {
             Advance();
             return ReadColourFunction();
         }
-        if (Same(name, "color-mix")) {
+        if (SameIgnoringCase(name, "color-mix")) {
             Advance();
             return ReadColourMix();
         }
         for (const FunctionRule& rule : kFunctions) {
-            if (Same(name, rule.name)) {
+            if (SameIgnoringCase(name, rule.name)) {
                 Advance();
                 return ReadChannelFunction(rule);
             }
@@ -783,7 +776,7 @@ private:
             quantity = ReadKeyword(from);
             break;
         case Kind::Function:
-            if (!Same(token_.name, "calc")) {
+            if (!SameIgnoringCase(token_.name, "calc")) {
                 return Fail();
             }
             Advance();
@@ -823,12 +816,12 @@ private:
     std::optional<Quantity> ReadKeyword(const Origin* from) {
         if (from != nullptr) {
             for (std::size_t i = 0; i < 3; ++i) {
-                if (Same(token_.name, from->names[i])) {
+                if (SameIgnoringCase(token_.name, from->names[i])) {
                     Advance();
                     return Quantity{from->channels[i]};
                 }
             }
-            if (Same(token_.name, "alpha")) {
+            if (SameIgnoringCase(token_.name, "alpha")) {
                 Advance();
                 return Quantity{from->alpha};
             }
@@ -920,7 +913,7 @@ private:
             Advance();
             return ReadCalc(from);
         case Kind::Function:
-            if (!Same(token_.name, "calc")) {
+            if (!SameIgnoringCase(token_.name, "calc")) {
                 return Fail();
             }
             Advance();
@@ -938,19 +931,19 @@ private:
             Advance();
             return std::optional<Quantity>(Quantity{value});
         };
-        if (Same(name, "e")) {
+        if (SameIgnoringCase(name, "e")) {
             return constant(std::numbers::e);
         }
-        if (Same(name, "pi")) {
+        if (SameIgnoringCase(name, "pi")) {
             return constant(std::numbers::pi);
         }
-        if (Same(name, "infinity")) {
+        if (SameIgnoringCase(name, "infinity")) {
             return constant(std::numeric_limits<double>::infinity());
         }
-        if (Same(name, "-infinity")) {
+        if (SameIgnoringCase(name, "-infinity")) {
             return constant(-std::numeric_limits<double>::infinity());
         }
-        if (Same(name, "nan")) {
+        if (SameIgnoringCase(name, "nan")) {
             return constant(std::numeric_limits<double>::quiet_NaN());
         }
         return ReadKeyword(from);
@@ -1045,8 +1038,9 @@ private:
             Advance();
             if (IsPolar(space) && token_.kind == Kind::Ident) {
                 const auto* const found =
-                    std::find_if(kHueWays.begin(), kHueWays.end(),
-                                 [this](const auto& w) { return Same(w.first, token_.name); });
+                    std::find_if(kHueWays.begin(), kHueWays.end(), [this](const auto& w) {
+                        return SameIgnoringCase(w.first, token_.name);
+                    });
                 if (found == kHueWays.end()) {
                     return Fail();
                 }
