@@ -1,6 +1,7 @@
 #include "gui/widgets/CopyToClipboard.h"
 
 #include "gui/widgets/CopyNotice.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
     const QPointer<QMimeData> ours(data);
     clipboard->setMimeData(data, QClipboard::Clipboard);
 
-    if (QGuiApplication::platformName() != QLatin1StringView("wayland")) {
+    if (!OnWayland()) {
         // X11 answers at once: Qt asks the server for the owner.
         Tell(window, beside, copiedMessage, ClipboardHolds(ours));
         return;

@@ -1,5 +1,7 @@
 #include "gui/widgets/FixedWindowsOnWayland.h"
 
+#include "gui/widgets/WidgetHelpers.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -65,7 +67,7 @@ void LetWindowTakeAnySize(QWidget* window) {
 }
 
 void LetFixedWindowsTakeAnySizeOnWayland(QApplication* application) {
-    if (QGuiApplication::platformName() != QLatin1StringView("wayland")) {
+    if (!OnWayland()) {
         return;
     }
     application->installEventFilter(new WindowSizeWatch(application));

@@ -1,5 +1,7 @@
 #include "gui/widgets/WidgetHelpers.h"
 
+#include <QGuiApplication>
+
 void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -18,4 +20,8 @@ void ShowAndRaise(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+bool OnWayland() {
+    return QGuiApplication::platformName() == QLatin1StringView("wayland");
 }

@@ -26,3 +26,7 @@ QLabel* MakePlainLabel(QWidget* parent, const char* name, const QString& text, T
 
 // Shows a top-level window, or brings it forward when it is open already.
 void ShowAndRaise(QWidget* window);
+
+// Whether the program runs as a Wayland client, where the compositor, not
+// the program, places windows.
+bool OnWayland();
