@@ -30,6 +30,14 @@ note_widths() {
          /-> xdg_surface@[0-9]+\.destroy\(/ { delete popup[surface($0)] }' "$PROTOCOL"
 }
 
+# note_anchors: for every note shown as a popup of its own, the top of the
+# place it was put beside (window coordinates), one per line. A popup stays
+# where it was first put, so a note that belongs elsewhere needs a new one.
+note_anchors() {
+    awk '/-> xdg_positioner@[0-9]+\.set_anchor_rect\(/ { s = $0; sub(/.*set_anchor_rect\([-0-9]+, /, "", s); sub(/,.*/, "", s); y = s }
+         /-> xdg_surface@[0-9]+\.get_popup\(/ { print y }' "$PROTOCOL"
+}
+
 start_weston
 start_program "$program"
 copy_with alt+c
@@ -44,16 +52,26 @@ keys alt+c
 printf 'someone else' | wl-copy
 clipboard_is 'someone else'
 kill -CONT "$PROGRAM_PID"
-for _ in $(seq 100); do
-    [ "$(note_widths | wc -l)" -gt "$notes" ] && break
-    still_running
-    sleep 0.1
-done
+more_notes_than() { [ "$(note_widths | wc -l)" -gt "$1" ]; }
+wait_until 100 more_notes_than "$notes" || fail "no note after the refused copy"
 refused_width=$(note_widths | tail -n 1)
-[ "$(note_widths | wc -l)" -gt "$notes" ] || fail "no note after the refused copy"
 [ "$refused_width" -gt $((copied_width * 2)) ] ||
     fail "the note after the refused copy is as short as 'copied' ($refused_width px, copied: $copied_width px)"
 clipboard_is 'someone else'
+
+# While that note is still up, a copy from the Attributes menu: its note goes
+# beside the menu's title, at the top of the window, not below the Copy
+# button where the note was.
+keyboard_in 'HTML Pallux'
+copy_anchor=$(note_anchors | tail -n 1)
+copy_with ctrl+shift+c
+oklch=
+oklch_copied() { oklch=$(timeout 10 wl-paste --no-newline 2>/dev/null) && [[ $oklch == oklch\(* ]]; }
+wait_until 50 oklch_copied || fail "Ctrl+Shift+C copied '$oklch', not an oklch() colour"
+note_above() { [ "$(note_anchors | tail -n 1)" -lt "$1" ]; }
+wait_until 50 note_above "$copy_anchor" ||
+    fail "the note of the menu's copy is still below the Copy button (put beside y $(note_anchors | tail -n 1), as before)"
+menu_anchor=$(note_anchors | tail -n 1)
 
 # As the note asks: copy again, with a fresh key press.
 keyboard_in 'HTML Pallux'
@@ -61,4 +79,4 @@ copy_with alt+c
 clipboard_is "$body"
 keyboard_in 'HTML Pallux'
 terminate
-echo "display_wayland_copy: copied, refused (note $refused_width px wide against $copied_width), copied again"
+echo "display_wayland_copy: copied, refused (note $refused_width px wide against $copied_width), copied from the menu (note beside y $menu_anchor, was $copy_anchor), copied again"

@@ -121,6 +121,20 @@ still_running() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program is gone"
 }
 
+# wait_until TRIES COMMAND...: runs the command every tenth of a second until
+# it succeeds (status 0) or TRIES runs have failed (status 1); the program
+# must stay up meanwhile.
+wait_until() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        still_running
+        sleep 0.1
+    done
+    return 1
+}
+
 # keyboard_in TITLE: waits until that window of the program has the keyboard.
 keyboard_in() {
     for _ in $(seq 150); do

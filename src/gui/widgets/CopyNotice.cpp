@@ -1,6 +1,7 @@
 #include "gui/widgets/CopyNotice.h"
 
 #include "gui/widgets/SpokenNote.h"
+#include "gui/widgets/WidgetHelpers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,10 +44,18 @@ CopyNotice* CopyNotice::Show(QWidget* window, const QRect& beside, const QString
     }
     // A label's accessible name is its text; the window's title says the
     // same to tools that list windows.
+    const QRect shownAt = notice->isVisible() ? notice->geometry() : QRect();
     notice->setText(message);
     notice->setWindowTitle(message);
     notice->adjustSize();
     notice->Place(beside);
+    if (shownAt.isValid() && notice->geometry() != shownAt && OnWayland()) {
+        // A Wayland popup stays where the compositor put it when it was
+        // shown, at that size, whatever moves come later; shown anew, it
+        // goes beside the control that copied this time, and is kept on the
+        // screen at its new size.
+        notice->hide();
+    }
     notice->show();
     notice->raise();
     // The tooltip window is outside the window the user is in; the spoken
