@@ -135,14 +135,11 @@ wait_until() {
     return 1
 }
 
+has_keyboard() { protocol_state | grep -qxF "focus $1"; }
+
 # keyboard_in TITLE: waits until that window of the program has the keyboard.
 keyboard_in() {
-    for _ in $(seq 150); do
-        protocol_state | grep -qxF "focus $1" && return 0
-        still_running
-        sleep 0.1
-    done
-    fail "the keyboard did not reach '$1' ($(protocol_state | head -n 1))"
+    wait_until 150 has_keyboard "$1" || fail "the keyboard did not reach '$1' ($(protocol_state | head -n 1))"
 }
 
 # keyboard_in_window_like PATTERN: waits until a window whose title matches
@@ -193,6 +190,8 @@ type_text() {
     xdotool type --delay 30 -- "$1"
 }
 
+more_selections_than() { [ "$(selections_offered)" -gt "$1" ]; }
+
 # copy_with KEYS...: sends the keys and waits until the program has offered
 # the compositor a new clipboard selection. Reading the clipboard before
 # that would take the keyboard away from the program while the keys are
@@ -202,12 +201,7 @@ copy_with() {
     local before
     before=$(selections_offered)
     keys "$@"
-    for _ in $(seq 300); do
-        [ "$(selections_offered)" -gt "$before" ] && return 0
-        still_running
-        sleep 0.1
-    done
-    fail "the program offered no clipboard selection after $*"
+    wait_until 300 more_selections_than "$before" || fail "the program offered no clipboard selection after $*"
 }
 
 selections_offered() {
