@@ -36,6 +36,14 @@ for file in bin/htmlpallux share/htmlpallux/help/tagpal.qhc share/htmlpallux/hel
     grep -qxF "$prefix/$file" "$scratch/manifest.txt" || fail "the manifest does not list $file"
 done
 
+# The menu entry names the program by its full path: outside /usr the
+# program's folder may not be on the session's PATH yet.
+entry=$prefix/share/applications/org.htmlpallux.HtmlPallux.desktop
+grep -qxF "Exec=\"$prefix/bin/htmlpallux\"" "$entry" ||
+    fail "the menu entry does not start $prefix/bin/htmlpallux: $(grep '^Exec=' "$entry")"
+validation=$(desktop-file-validate "$entry" 2>&1) || fail "the installed menu entry is not valid: $validation"
+[ -z "$validation" ] || fail "the installed menu entry has warnings: $validation"
+
 # Twice: the second run finds nothing left to remove and still succeeds.
 for run in first second; do
     "$uninstall" "$scratch/manifest.txt" >/dev/null || fail "the $run uninstall failed"
