@@ -117,8 +117,7 @@ void RecentColourSets::Load() {
     }
     const std::unique_ptr<const QSettings> stored = Store().ForReading();
     if (stored == nullptr) {
-        keep_ = false; // not a file to write over either; told already
-        return;
+        return; // told already; a save is refused too, and told to the user
     }
     const QSettings& settings = *stored;
     if (settings.status() != QSettings::NoError) {

@@ -134,6 +134,11 @@ void GuardedSettings::Warn(Problem problem) {
         return;
     }
     warned_ = true;
+    if (problem == Problem::NoConfigFolder) {
+        qWarning("settings not kept: there is no configuration folder, as neither "
+                 "XDG_CONFIG_HOME nor HOME is set");
+        return;
+    }
     const bool saveFailed = problem >= Problem::ReadOnlyFileSystem;
     qWarning("settings in %s %s: the file %s", qPrintable(path_),
              saveFailed ? "not saved" : "skipped", Reason(problem));
