@@ -104,7 +104,7 @@ const char* GuardedSettings::Reason(Problem problem) {
     case Problem::None:
         return "";
     case Problem::NoConfigFolder:
-        return "has no folder: neither XDG_CONFIG_HOME nor HOME is set";
+        return "there is no configuration folder, as neither XDG_CONFIG_HOME nor HOME is set";
     case Problem::NotRegular:
         return "is not a regular file";
     case Problem::TooLarge:
@@ -135,11 +135,10 @@ void GuardedSettings::Warn(Problem problem) {
     }
     warned_ = true;
     if (problem == Problem::NoConfigFolder) {
-        qWarning("settings not kept: there is no configuration folder, as neither "
-                 "XDG_CONFIG_HOME nor HOME is set");
+        qWarning("settings not kept: %s", Reason(problem));
         return;
     }
-    const bool saveFailed = problem >= Problem::ReadOnlyFileSystem;
+    const bool saveFailed = problem >= Problem::kFirstFoundBySaving;
     qWarning("settings in %s %s: the file %s", qPrintable(path_),
              saveFailed ? "not saved" : "skipped", Reason(problem));
 }

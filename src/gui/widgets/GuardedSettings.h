@@ -28,17 +28,19 @@ public:
 
     enum class Problem {
         None,
-        NoConfigFolder,     // neither XDG_CONFIG_HOME nor HOME is set
-        NotRegular,         // a FIFO, a folder, a device, or a symlink to one
-        TooLarge,           // more than kMostBytes
-        LockNotRegular,     // the lock file is a folder, a FIFO, ...
-        LockBusy,           // the lock could not be taken within the wait
+        NoConfigFolder, // neither XDG_CONFIG_HOME nor HOME is set
+        NotRegular,     // a FIFO, a folder, a device, or a symlink to one
+        TooLarge,       // more than kMostBytes
+        LockNotRegular, // the lock file is a folder, a FIFO, ...
+        LockBusy,       // the lock could not be taken within the wait
+        // From here on, found only when QSettings could not write.
         ReadOnlyFileSystem, // the folder is on a file system mounted read-only
         FolderReadOnly,     // the folder is ours, but not writable
         NoPermission,       // the folder is someone else's, and not writable for us
         FileReadOnly,       // the file itself is not writable
         DiskFull,           // no free block left for us
         NotWritten,         // QSettings failed, and the file system does not say why
+        kFirstFoundBySaving = ReadOnlyFileSystem,
     };
 
     // A save in progress: the settings to change, read afresh from the file,
