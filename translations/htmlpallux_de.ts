@@ -1367,4 +1367,81 @@ Change those colours by hand, or the light ones they come from.</source>
         <translation>Farbaufnahme vom Bildschirm ist hier nicht möglich: Diese Arbeitsumgebung lässt kein Programm den Bildschirm lesen, und der Sitzungsbus, über den ihre Farbauswahl erreichbar wäre, wurde beim Start übergangen (%1).</translation>
     </message>
 </context>
+<context>
+    <name>SettingsNotKeptMessage</name>
+    <message>
+        <source>Settings not kept</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not save %1 in the file
+%2
+
+%3
+
+The colours and every copy work as before, but %1 are kept only until the program ends.</source>
+        <translation>Konnte %1 nicht in der Datei speichern:
+%2
+
+%3
+
+Die Farben und jedes Kopieren funktionieren wie bisher, aber %1 bleiben nur bis zum Programmende erhalten.</translation>
+    </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: neither HOME nor XDG_CONFIG_HOME is set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>Es gibt keinen Konfigurationsordner für die Einstellungen: Weder HOME noch XDG_CONFIG_HOME ist gesetzt, daher wird nichts auf die Festplatte geschrieben.
+
+Die Farben und jedes Kopieren funktionieren wie bisher, aber die zuletzt verwendeten Farbsätze und die gemerkten Schalter bleiben nur bis zum Programmende erhalten.</translation>
+    </message>
+    <message>
+        <source>the recent colour sets</source>
+        <translation>die zuletzt verwendeten Farbsätze</translation>
+    </message>
+    <message>
+        <source>the remembered switches (contrast bands, sliders in OKLCH)</source>
+        <translation>die gemerkten Schalter (Kontrastbänder, Schieberegler in OKLCH)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, a pipe or a device.</source>
+        <translation>Sie ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Sie ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Its lock file is not a regular file.</source>
+        <translation>Ihre Sperrdatei ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Its lock file is held by another program, or is stale and cannot be removed.</source>
+        <translation>Ihre Sperrdatei wird von einem anderen Programm gehalten oder ist veraltet und lässt sich nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>The folder is on a read-only file system.</source>
+        <translation>Der Ordner liegt auf einem schreibgeschützten Dateisystem.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in the folder.</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The system did not say why it could not be written.</source>
+        <translation>Das System hat nicht mitgeteilt, warum sie nicht geschrieben werden konnte.</translation>
+    </message>
+</context>
 </TS>

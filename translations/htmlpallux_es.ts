@@ -1367,4 +1367,81 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
         <translation>Tomar colores de la pantalla no es posible aquí: este escritorio no deja que ningún programa lea la pantalla, y el bus de sesión que llegaría a su selector de color se dejó de lado al arrancar (%1).</translation>
     </message>
 </context>
+<context>
+    <name>SettingsNotKeptMessage</name>
+    <message>
+        <source>Settings not kept</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
+    <message>
+        <source>Could not save %1 in the file
+%2
+
+%3
+
+The colours and every copy work as before, but %1 are kept only until the program ends.</source>
+        <translation>No se pudieron guardar %1 en el archivo
+%2
+
+%3
+
+Los colores y cada copia funcionan como antes, pero %1 solo se conservan hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: neither HOME nor XDG_CONFIG_HOME is set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>No hay ninguna carpeta de configuración donde guardar los ajustes: no está definida ni HOME ni XDG_CONFIG_HOME, así que no se escribe nada en el disco.
+
+Los colores y cada copia funcionan como antes, pero los juegos de colores recientes y las opciones recordadas solo se conservan hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>the recent colour sets</source>
+        <translation>los juegos de colores recientes</translation>
+    </message>
+    <message>
+        <source>the remembered switches (contrast bands, sliders in OKLCH)</source>
+        <translation>las opciones recordadas (bandas de contraste, deslizadores en OKLCH)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, a pipe or a device.</source>
+        <translation>No es un archivo normal: es una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Its lock file is not a regular file.</source>
+        <translation>Su archivo de bloqueo no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Its lock file is held by another program, or is stale and cannot be removed.</source>
+        <translation>Su archivo de bloqueo lo tiene otro programa, o está obsoleto y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>The folder is on a read-only file system.</source>
+        <translation>La carpeta está en un sistema de archivos de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>La carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in the folder.</source>
+        <translation>No tiene permiso para escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The system did not say why it could not be written.</source>
+        <translation>El sistema no indicó por qué no se pudo escribir.</translation>
+    </message>
+</context>
 </TS>

@@ -1367,4 +1367,81 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
         <translation>Le prélèvement à l&apos;écran n&apos;est pas disponible ici&#xa0;: ce bureau ne laisse aucun programme lire l&apos;écran, et le bus de session qui permettrait de joindre son sélecteur de couleur a été écarté au démarrage (%1).</translation>
     </message>
 </context>
+<context>
+    <name>SettingsNotKeptMessage</name>
+    <message>
+        <source>Settings not kept</source>
+        <translation>Réglages non conservés</translation>
+    </message>
+    <message>
+        <source>Could not save %1 in the file
+%2
+
+%3
+
+The colours and every copy work as before, but %1 are kept only until the program ends.</source>
+        <translation>Impossible d&apos;enregistrer %1 dans le fichier
+%2
+
+%3
+
+Les couleurs et chaque copie fonctionnent comme avant, mais le programme ne conserve %1 que jusqu&apos;à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: neither HOME nor XDG_CONFIG_HOME is set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>Il n&apos;y a pas de dossier de configuration où conserver les réglages&#xa0;: ni HOME ni XDG_CONFIG_HOME n&apos;est défini, donc rien n&apos;est écrit sur le disque.
+
+Les couleurs et chaque copie fonctionnent comme avant, mais les jeux de couleurs récents et les options mémorisées ne sont conservés que jusqu&apos;à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>the recent colour sets</source>
+        <translation>les jeux de couleurs récents</translation>
+    </message>
+    <message>
+        <source>the remembered switches (contrast bands, sliders in OKLCH)</source>
+        <translation>les options mémorisées (bandes de contraste, curseurs en OKLCH)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file: a folder, a pipe or a device.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Its lock file is not a regular file.</source>
+        <translation>Son fichier de verrou n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Its lock file is held by another program, or is stale and cannot be removed.</source>
+        <translation>Son fichier de verrou est tenu par un autre programme, ou il est périmé et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder is on a read-only file system.</source>
+        <translation>Le dossier se trouve sur un système de fichiers en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in the folder.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans le dossier.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The system did not say why it could not be written.</source>
+        <translation>Le système n&apos;a pas indiqué pourquoi il n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
 </TS>

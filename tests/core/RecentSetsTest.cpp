@@ -63,6 +63,46 @@ TEST(RecentSets, RecordKeepsTheNewestTenWithoutRepeats) {
     EXPECT_TRUE(full.Sets().empty());
 }
 
+// Two instances share the file: what one recorded since its last save goes
+// above what the file holds now.
+TEST(RecentSets, MergeWithTheKeptList) {
+    struct Row {
+        const char* name;
+        std::vector<int> unsaved; // this run's, newest first
+        std::vector<int> kept;    // the file's now, newest first
+        const char* merged;
+    };
+    const Row rows[] = {
+        {"nothing either side", {}, {}, ""},
+        {"nothing kept yet", {2, 1}, {}, "2 1"},
+        {"nothing new: the file's list as it is", {}, {7, 8}, "7 8"},
+        {"this run's above the other's", {2, 1}, {7, 8}, "2 1 7 8"},
+        {"a set in both stands where this run put it", {8, 1}, {7, 8, 9}, "8 1 7 9"},
+        {"the same sets in another order: this run's order", {1, 2}, {2, 1}, "1 2"},
+        {"ten at most, the file's oldest fall off",
+         {1, 2, 3},
+         {11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         "1 2 3 11 12 13 14 15 16 17"},
+        {"ten new push every kept one out",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {11, 12},
+         "1 2 3 4 5 6 7 8 9 10"},
+    };
+    for (const Row& row : rows) {
+        std::vector<RecentSet> unsaved;
+        std::vector<RecentSet> kept;
+        for (int n : row.unsaved) {
+            unsaved.push_back(SetNumber(n));
+        }
+        for (int n : row.kept) {
+            kept.push_back(SetNumber(n));
+        }
+        EXPECT_EQ(Numbers(colour::MergeRecentSets(RecentSets(unsaved), RecentSets(kept))),
+                  row.merged)
+            << row.name;
+    }
+}
+
 TEST(RecentSets, TextOfASet) {
     const ColourSet set = {Rgb{0, 0, 0}, Rgb{255, 255, 255}, Rgb{10, 128, 255}, Rgb{128, 0, 128},
                            Rgb{255, 0, 0}};

@@ -226,6 +226,25 @@ private slots:
         QCOMPARE(openRecentMenu().size(), 2);
     }
 
+    // Another instance keeps a set between two copies of this one: the next
+    // save keeps both, and the menu offers the merged list.
+    void anotherInstancesSetsJoinAtTheNextCopy() {
+        QVERIFY(StartMainWindow());
+        copyWithRed(1);
+        const QString other = QStringLiteral("#AAAAAA #404040 #404040 #404040 #404040");
+        writeSettings(QStringLiteral("[RecentColourSets]\nversion=2\nsets=%1, %2\n")
+                          .arg(other, setWithRed(1))
+                          .toLatin1());
+        QCOMPARE(openRecentMenu().size(), 3); // read at the first copy only
+        copyWithRed(2);
+        QCOMPARE(
+            openRecentMenu(),
+            (QStringList{QStringLiteral("&1  ") + setWithRed(2), QStringLiteral("&2  ") + other,
+                         QStringLiteral("&3  ") + setWithRed(1), QStringLiteral("-"),
+                         QStringLiteral("&Clear list")}));
+        QVERIFY(settingsContent().contains(other.toLatin1()));
+    }
+
     void unusableFilesGiveAnEmptyListAndOneWarning_data() {
         QTest::addColumn<SettingsFileStand>("stand");
         QTest::addColumn<QByteArray>("content"); // what a file in its place holds

@@ -81,6 +81,12 @@ void RecentSets::Record(const RecentSet& set) {
     }
 }
 
+RecentSets MergeRecentSets(const RecentSets& unsaved, const RecentSets& kept) {
+    std::vector<RecentSet> newestFirst = unsaved.Sets();
+    newestFirst.insert(newestFirst.end(), kept.Sets().begin(), kept.Sets().end());
+    return RecentSets(newestFirst);
+}
+
 std::string RecentSetText(const RecentSet& set) {
     std::string text = ColoursText(set.light);
     if (set.lightFocus) {

@@ -56,6 +56,12 @@ private:
     std::vector<RecentSet> sets_;
 };
 
+// The list to keep when other instances of the program share the file: the
+// sets this run recorded and has not kept yet, newest first, above those the
+// file holds now; a set in both stands where this run put it, and the oldest
+// beyond the limit fall off.
+RecentSets MergeRecentSets(const RecentSets& unsaved, const RecentSets& kept);
+
 // One set as kept: the five colour texts in BODY tag order, one space apart,
 // e.g. "#000000 #FFFFFF #0000FF #800080 #FF0000"; then the focus colour when
 // there is one; then, when there is a dark set, " / " and its five colours

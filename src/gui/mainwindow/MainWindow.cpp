@@ -463,9 +463,7 @@ constexpr auto kMenuBar = std::to_array<MenuBarRow>({
     {names::kHelpMenu, QT_TRANSLATE_NOOP("MainWindow", "&Help"), help::kHelpMenuTopic, kHelpMenu},
 });
 
-// Choices the program remembers from one run to the next, in the user's
-// configuration folder (htmlpallux/htmlpallux.conf).
-constexpr QLatin1StringView kChoicesFile("htmlpallux.conf");
+// Choices the program remembers from one run to the next (RememberedSwitches).
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
 constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
 constexpr const char* kContrastBandsAction = names::kAttributesBandsEntry;
@@ -489,8 +487,7 @@ QString IsoMomentWithOffset() {
 
 // ---- Construction ------------------------------------------------------------
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), settings_(GuardedSettings::PathInConfigFolder(kChoicesFile)) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     // The menus belong in the window, not in a desktop's global menu bar (whose
     // lookup also costs start-up time).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -692,6 +689,8 @@ void MainWindow::Exit() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The last chance for what a failed save left unsaved.
+    SavePendingSettings();
     // Every other window of the program goes with the main one; nothing is asked.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) {
@@ -737,7 +736,7 @@ void MainWindow::ShowColourChanges(ColourModel::Changes what) {
 void MainWindow::ShowRememberedSwitches() {
     // Read once, before the first paint: a missing file or key means the
     // default (bands shown, sliders in RGB), as the menu entries are built.
-    const std::unique_ptr<const QSettings> settings = settings_.ForReading();
+    const std::unique_ptr<const QSettings> settings = switches_.ForReading();
     if (settings == nullptr) {
         return;
     }
@@ -754,16 +753,14 @@ void MainWindow::ShowRememberedSwitches() {
 void MainWindow::ShowContrastBands(bool shown) {
     picker_->SetContrastBandsShown(shown);
     SpokenNote::Say(this, tr(shown ? kBandsShownText : kBandsHiddenText));
-    if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
-        settings->setValue(kContrastBandsKey, shown);
-    }
+    switches_.Set(kContrastBandsKey, shown);
+    SavePendingSettings();
 }
 
 void MainWindow::ShowSlidersInOklch(bool oklch) {
     picker_->SetSlidersInOklch(oklch);
-    if (const std::unique_ptr<QSettings> settings = settings_.ForWriting()) {
-        settings->setValue(kSlidersInOklchKey, oklch);
-    }
+    switches_.Set(kSlidersInOklchKey, oklch);
+    SavePendingSettings();
 }
 
 void MainWindow::ShowDarkScheme(bool dark) {
@@ -852,6 +849,18 @@ QString MainWindow::BodyTagToCopy() {
 
 void MainWindow::RememberColours() {
     recentSets_->Record(colours_->Schemes());
+    SavePendingSettings();
+}
+
+void MainWindow::SavePendingSettings() {
+    // Each save tries again what an earlier one could not keep.
+    using Kept = SettingsNotKeptMessage::Kept;
+    if (!recentSets_->SavePending()) {
+        notKept_.Tell(Kept::RecentColourSets, recentSets_->SettingsFile(), recentSets_->Failure());
+    }
+    if (!switches_.SavePending()) {
+        notKept_.Tell(Kept::RememberedSwitches, switches_.SettingsFile(), switches_.Failure());
+    }
 }
 
 void MainWindow::ApplyRecentSet(const colour::RecentSet& set) {
@@ -862,6 +871,7 @@ void MainWindow::ApplyRecentSet(const colour::RecentSet& set) {
 
 void MainWindow::ClearRecentColourSets() {
     recentSets_->Clear();
+    SavePendingSettings();
 }
 
 void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString& what,

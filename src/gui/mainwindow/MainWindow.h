@@ -18,7 +18,8 @@
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/mainwindow/ColourModel.h"
-#include "gui/widgets/GuardedSettings.h"
+#include "gui/mainwindow/RememberedSwitches.h"
+#include "gui/mainwindow/SettingsNotKeptMessage.h"
 
 #include <QMainWindow>
 #include <array>
@@ -143,6 +144,9 @@ private:
     // Every copy that carries the five colours adds them to the recent sets.
     void RememberColours();
     void ShowRememberedSwitches();
+    // Saves the recent sets and the switches where they changed, telling
+    // once in the run when that fails.
+    void SavePendingSettings();
     // Puts `text` on the clipboard and shows the note naming it (`what`)
     // beside `source`: a button, or a menu of the menu bar.
     void CopyAndTell(const QString& text, QWidget* source, const QString& what, CopyTold told);
@@ -157,8 +161,7 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
-    // The switches remembered between runs (the contrast bands, the sliders
-    // in OKLCH).
-    GuardedSettings settings_;
+    RememberedSwitches switches_;
+    SettingsNotKeptMessage notKept_;
     ScreenColourPick* screenPick_ = nullptr;
 };

@@ -60,6 +60,21 @@ void Warn(const QString& file, const char* why) {
     qWarning("recent colour sets in %s %s; starting with an empty list", qPrintable(file), why);
 }
 
+// The list a file that is there holds, which must say which version wrote it.
+colour::KeptRecentSets KeptIn(const QSettings& settings) {
+    if (!settings.contains(kVersionKey)) {
+        return {{}, colour::KeptRecentSets::Problem::Corrupt};
+    }
+    const std::optional<std::string> version = settings.value(kVersionKey).toString().toStdString();
+    std::vector<std::string> entries;
+    for (const QString& entry : settings.value(kSetsKey).toStringList()) {
+        entries.push_back(entry.toStdString());
+    }
+    return colour::ReadKeptRecentSets(version, entries);
+}
+
+constexpr const char* kNewerWarning = "come from a newer version and are left as they are";
+
 } // namespace
 
 RecentColourSets::RecentColourSets(QMenu* menu, QAction* clearAction, QString settingsFile)
@@ -102,8 +117,7 @@ void RecentColourSets::Load() {
     }
     const std::unique_ptr<const QSettings> stored = Store().ForReading();
     if (stored == nullptr) {
-        keep_ = false; // not a file to write over either; told already
-        return;
+        return; // told already; a save is refused too, and told to the user
     }
     const QSettings& settings = *stored;
     if (settings.status() != QSettings::NoError) {
@@ -111,17 +125,7 @@ void RecentColourSets::Load() {
              settings.status() == QSettings::AccessError ? "cannot be read" : "are not in order");
         return;
     }
-    // The file is there, so it must say which version wrote it.
-    if (!settings.contains(kVersionKey)) {
-        Warn(file, "are not in order");
-        return;
-    }
-    const std::optional<std::string> version = settings.value(kVersionKey).toString().toStdString();
-    std::vector<std::string> entries;
-    for (const QString& entry : settings.value(kSetsKey).toStringList()) {
-        entries.push_back(entry.toStdString());
-    }
-    colour::KeptRecentSets kept = colour::ReadKeptRecentSets(version, entries);
+    colour::KeptRecentSets kept = KeptIn(settings);
     switch (kept.problem) {
     case colour::KeptRecentSets::Problem::None:
         sets_ = std::move(kept.sets);
@@ -130,37 +134,69 @@ void RecentColourSets::Load() {
         Warn(file, "are not in order");
         break;
     case colour::KeptRecentSets::Problem::Newer:
-        Warn(file, "come from a newer version and are left as they are");
+        Warn(file, kNewerWarning);
         keep_ = false;
         break;
     }
 }
 
-void RecentColourSets::Save() {
-    if (!keep_) {
-        return;
+bool RecentColourSets::SavePending() {
+    if (!keep_ || (unsaved_.Sets().empty() && !clearUnsaved_)) {
+        return true;
     }
+    Loaded();
+    std::unique_ptr<GuardedSettings::Saving> saving = Store().ForWriting();
+    if (saving == nullptr) {
+        return false; // the list lives on in memory
+    }
+    QSettings& settings = saving->Settings();
+    colour::RecentSets kept;
+    if (!clearUnsaved_ && QFileInfo::exists(SettingsFile())) {
+        colour::KeptRecentSets now = KeptIn(settings);
+        switch (now.problem) {
+        case colour::KeptRecentSets::Problem::None:
+            kept = std::move(now.sets);
+            break;
+        case colour::KeptRecentSets::Problem::Corrupt:
+            kept = *sets_; // a list that does not read gives way to this run's
+            break;
+        case colour::KeptRecentSets::Problem::Newer:
+            // Another instance, of a newer program, wrote it since.
+            qWarning("recent colour sets in %s %s; this run's are not kept",
+                     qPrintable(SettingsFile()), kNewerWarning);
+            keep_ = false;
+            return true;
+        }
+    }
+    sets_ = colour::MergeRecentSets(unsaved_, kept);
     QStringList texts;
     for (const colour::RecentSet& set : sets_->Sets()) {
         texts << QString::fromStdString(colour::RecentSetText(set));
     }
-    const std::unique_ptr<QSettings> settings = Store().ForWriting();
-    if (settings == nullptr) {
-        return; // told already; the list lives on in memory
+    settings.setValue(kVersionKey, colour::kRecentSetsVersion);
+    settings.setValue(kSetsKey, texts);
+    if (!Store().Save(std::move(saving))) {
+        return false;
     }
-    settings->setValue(kVersionKey, colour::kRecentSetsVersion);
-    settings->setValue(kSetsKey, texts);
-    settings->sync();
+    unsaved_.Clear();
+    clearUnsaved_ = false;
+    return true;
+}
+
+GuardedSettings::Problem RecentColourSets::Failure() const {
+    return store_ ? store_->Failure() : GuardedSettings::Problem::None;
 }
 
 void RecentColourSets::Record(const colour::SchemePair& schemes) {
-    Loaded().Record(colour::RecentSetOf(schemes));
-    Save();
+    const colour::RecentSet set = colour::RecentSetOf(schemes);
+    Loaded().Record(set);
+    unsaved_.Record(set);
 }
 
 void RecentColourSets::Clear() {
     Loaded().Clear();
-    Save();
+    unsaved_.Clear();
+    clearUnsaved_ = true;
     RebuildEntries();
 }
 

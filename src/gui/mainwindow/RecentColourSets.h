@@ -9,6 +9,11 @@
 // file is then left as it is, and this run's sets are kept in memory only.
 // A file that is not a regular file of sane size, or whose lock cannot be
 // had, is neither read nor written (see GuardedSettings).
+//
+// Several instances share the file. Each save reads it again, under the
+// lock, and keeps the sets this run recorded since its last save above those
+// the file holds now; the menu then shows that merged list. Sets a save could
+// not write stay unsaved and go with the next save that works.
 #pragma once
 
 #include "core/colour/RecentSets.h"
@@ -33,10 +38,17 @@ public:
     RecentColourSets(QMenu* menu, QAction* clearAction, QString settingsFile = {});
 
     // A copy of these colours, both schemes and their focus colours: they go
-    // to the top of the list, which is then kept.
+    // to the top of the list, to be kept at the next SavePending().
     void Record(const colour::SchemePair& schemes);
-    // "&Clear list": the list empties, kept so too.
+    // "&Clear list": the list empties, and the kept one with it at the next
+    // SavePending().
     void Clear();
+    // Keeps what changed since the last save that worked, merged with what
+    // the file holds now. False when that could not be written; Failure()
+    // says why. Nothing to keep is no failure, nor is a file a newer program
+    // wrote, which is left as it is.
+    bool SavePending();
+    [[nodiscard]] GuardedSettings::Problem Failure() const;
 
     // The list, read from the file on the first call.
     [[nodiscard]] const colour::RecentSets& Sets();
@@ -52,7 +64,6 @@ private:
     colour::RecentSets& Loaded();
     GuardedSettings& Store();
     void Load();
-    void Save();
     void RebuildEntries();
 
     QMenu* menu_;
@@ -60,6 +71,8 @@ private:
     QString settingsFile_;
     std::optional<GuardedSettings> store_;
     std::optional<colour::RecentSets> sets_;
-    bool keep_ = true; // false: the file belongs to a newer program
+    colour::RecentSets unsaved_; // recorded since the last save that worked
+    bool clearUnsaved_ = false;  // "Clear list" since then
+    bool keep_ = true;           // false: the file belongs to a newer program
     std::vector<QAction*> entries_;
 };

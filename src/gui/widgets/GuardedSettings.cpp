@@ -1,15 +1,23 @@
 #include "gui/widgets/GuardedSettings.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr QLatin1StringView kFolder("/htmlpallux/");
 constexpr QLatin1StringView kLockSuffix(".lock");
+// The lock a save holds from reading the file again to writing it. Not the
+// one above: QSettings takes that one itself while it writes, and would wait
+// for ever on a lock this process held.
+constexpr QLatin1StringView kSavingLockSuffix(".saving.lock");
 
 // stat() follows a symlink, so a link is judged by what it points at. A path
 // that does not exist, or a link that points nowhere, is fine: saving creates
@@ -25,9 +33,26 @@ bool RegularOrAbsent(const QString& path, struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
+// Whether this process, with its effective user, may write at `path`.
+bool MayWrite(const QByteArray& path) {
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// The folder that holds `path`, or the nearest one above it that is there.
+QString NearestFolder(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot()) {
+        folder = QFileInfo(folder).absolutePath();
+    }
+    return folder;
+}
+
 } // namespace
 
 QString GuardedSettings::PathInConfigFolder(QLatin1StringView name) {
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
+        return {};
+    }
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kFolder + name;
 }
 
@@ -40,18 +65,46 @@ GuardedSettings::Problem GuardedSettings::CheckPath(const QString& path, bool fo
         return Problem::TooLarge;
     }
     if (forWriting) {
-        struct stat lockStatus = {};
-        if (!RegularOrAbsent(path + kLockSuffix, lockStatus)) {
-            return Problem::LockNotRegular;
+        for (const QLatin1StringView suffix : {kLockSuffix, kSavingLockSuffix}) {
+            struct stat lockStatus = {};
+            if (!RegularOrAbsent(path + suffix, lockStatus)) {
+                return Problem::LockNotRegular;
+            }
         }
     }
     return Problem::None;
+}
+
+GuardedSettings::Problem GuardedSettings::WhyNotWritten(const QString& path) {
+    const QByteArray folder = QFile::encodeName(NearestFolder(path));
+    struct statvfs fileSystem = {};
+    const bool knownFileSystem = ::statvfs(folder.constData(), &fileSystem) == 0;
+    if (knownFileSystem && (fileSystem.f_flag & ST_RDONLY) != 0) {
+        return Problem::ReadOnlyFileSystem;
+    }
+    if (!MayWrite(folder)) {
+        struct stat status = {};
+        const bool ours = ::stat(folder.constData(), &status) == 0 && status.st_uid == ::geteuid();
+        return ours ? Problem::FolderReadOnly : Problem::NoPermission;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), F_OK) == 0 &&
+        ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
+        return Problem::FileReadOnly;
+    }
+    // Root may use the blocks kept back for it; anyone else may not.
+    if (knownFileSystem && (::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) == 0) {
+        return Problem::DiskFull;
+    }
+    return Problem::NotWritten;
 }
 
 const char* GuardedSettings::Reason(Problem problem) {
     switch (problem) {
     case Problem::None:
         return "";
+    case Problem::NoConfigFolder:
+        return "there is no configuration folder, as neither XDG_CONFIG_HOME nor HOME is set";
     case Problem::NotRegular:
         return "is not a regular file";
     case Problem::TooLarge:
@@ -60,12 +113,38 @@ const char* GuardedSettings::Reason(Problem problem) {
         return "cannot be locked: its lock file is not a regular file";
     case Problem::LockBusy:
         return "cannot be locked: its lock file is held, or is stale and cannot be removed";
+    case Problem::ReadOnlyFileSystem:
+        return "is in a folder on a read-only file system";
+    case Problem::FolderReadOnly:
+        return "is in a read-only folder";
+    case Problem::NoPermission:
+        return "is in a folder this user may not write to";
+    case Problem::FileReadOnly:
+        return "is read-only";
+    case Problem::DiskFull:
+        return "is on a full disk";
+    case Problem::NotWritten:
+        return "could not be written, and the system does not say why";
     }
     return "";
 }
 
+void GuardedSettings::Warn(Problem problem) {
+    if (warned_) {
+        return;
+    }
+    warned_ = true;
+    if (problem == Problem::NoConfigFolder) {
+        qWarning("settings not kept: %s", Reason(problem));
+        return;
+    }
+    const bool saveFailed = problem >= Problem::kFirstFoundBySaving;
+    qWarning("settings in %s %s: the file %s", qPrintable(path_),
+             saveFailed ? "not saved" : "skipped", Reason(problem));
+}
+
 bool GuardedSettings::Usable(bool forWriting) {
-    Problem problem = CheckPath(path_, forWriting);
+    Problem problem = path_.isEmpty() ? Problem::NoConfigFolder : CheckPath(path_, forWriting);
     if (problem == Problem::None && forWriting) {
         // QSettings waits for its lock without end. Take it here first, for a
         // bounded time; a stale lock is removed on the way when it can be.
@@ -80,13 +159,11 @@ bool GuardedSettings::Usable(bool forWriting) {
             problem = Problem::LockBusy;
         }
     }
+    failure_ = problem;
     if (problem == Problem::None) {
         return true;
     }
-    if (!warned_) {
-        warned_ = true;
-        qWarning("settings in %s skipped: the file %s", qPrintable(path_), Reason(problem));
-    }
+    Warn(problem);
     return false;
 }
 
@@ -97,9 +174,37 @@ std::unique_ptr<const QSettings> GuardedSettings::ForReading() {
     return std::make_unique<const QSettings>(path_, QSettings::IniFormat);
 }
 
-std::unique_ptr<QSettings> GuardedSettings::ForWriting() {
+std::unique_ptr<GuardedSettings::Saving> GuardedSettings::ForWriting() {
     if (!Usable(true)) {
         return nullptr;
     }
-    return std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    // The folder is made here rather than by QSettings, so that the saving
+    // lock can go in it. Where neither can be made, the save goes on without
+    // the lock and QSettings fails at once, to be told why below.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    auto lock = std::make_unique<QLockFile>(path_ + kSavingLockSuffix);
+    if (!lock->tryLock(kLockWaitMilliseconds)) {
+        if (lock->error() == QLockFile::LockFailedError) {
+            failure_ = Problem::LockBusy;
+            Warn(failure_);
+            return nullptr;
+        }
+        lock.reset();
+    }
+    // Made only now, under the lock: it reads the file as it is.
+    return std::unique_ptr<Saving>(
+        new Saving(std::move(lock), std::make_unique<QSettings>(path_, QSettings::IniFormat)));
+}
+
+bool GuardedSettings::Save(std::unique_ptr<Saving> saving) {
+    QSettings& settings = saving->Settings();
+    settings.sync();
+    // A FormatError tells only that the old file did not read; the new one
+    // is written all the same.
+    failure_ = settings.status() == QSettings::AccessError ? WhyNotWritten(path_) : Problem::None;
+    saving.reset(); // the settings, then the lock
+    if (failure_ != Problem::None) {
+        Warn(failure_);
+    }
+    return failure_ == Problem::None;
 }

@@ -126,4 +126,7 @@ inline constexpr const char* kMetaHelpButton = "Command4";
 // Help window
 inline constexpr const char* kHelpContents = "helpContents";
 
+// Not in the classic program: the message that settings are not kept
+inline constexpr const char* kSettingsNotKeptMessage = "msgSettingsNotKept";
+
 } // namespace names
