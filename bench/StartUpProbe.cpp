@@ -9,6 +9,7 @@
 #include "gui/startup/DeferredIconStyle.h"
 #include "gui/startup/Translations.h"
 #include "gui/widgets/FixedWindowsOnWayland.h"
+#include "gui/widgets/ScreenChangeWatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
         InstallTranslations(&app);
         InstallDeferredIconStyle();
         LetFixedWindowsTakeAnySizeOnWayland(&app);
+        KeepWindowsOnScreens(&app);
         auto* window = new MainWindow;
         window->centralWidget()->installEventFilter(&signal);
         window->StartUp();

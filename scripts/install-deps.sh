@@ -42,6 +42,8 @@ test_packages=(
     dbus-daemon dbus-x11
     # tests on a real (virtual) display
     xvfb xauth xclip xdotool x11-utils libx11-dev
+    # the virtual screen made smaller and larger under the program (xrandr)
+    x11-xserver-utils
     # the tests under Wayland: weston nested in the virtual X server, and
     # its clipboard read with wl-paste
     weston wl-clipboard

@@ -5,6 +5,7 @@
 #include "gui/startup/Termination.h"
 #include "gui/startup/Translations.h"
 #include "gui/widgets/FixedWindowsOnWayland.h"
+#include "gui/widgets/ScreenChangeWatch.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     InstallTranslations(&app);
     InstallDeferredIconStyle();
     LetFixedWindowsTakeAnySizeOnWayland(&app);
+    KeepWindowsOnScreens(&app);
     MainWindow window;
     CloseOnTerminationSignals(&window);
     window.StartUp();

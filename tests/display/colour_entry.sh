@@ -15,11 +15,6 @@ grey='#404040'
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 
-# window_place ID: the window's X, Y, WIDTH and HEIGHT on the screen.
-window_place() {
-    xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
-}
-
 # shot NAME X Y W H: the screen's pixels there, to a file.
 shot() {
     "$grab" "$2" "$3" "$4" "$5" >"$scratch/$1.ppm"

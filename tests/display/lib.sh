@@ -172,6 +172,11 @@ window_height() {
     xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p'
 }
 
+# window_place ID: the window's X, Y, WIDTH and HEIGHT on the screen.
+window_place() {
+    xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '
+}
+
 # click_at_from_bottom X DY: a left click at X pixels from the left edge and DY
 # pixels above the bottom edge of the main window (its client area sits below
 # a menu bar whose height depends on the font).

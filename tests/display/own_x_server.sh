@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # own_x_server.sh COMMAND...: runs the command with a virtual X server of its
-# own in DISPLAY, and ends the server after it. A test on its own server has
+# own in DISPLAY, and ends the server after it. Its screen is 1280 x 1024, or
+# PALLUX_X_SCREEN (e.g. 1920x1200), which is also the largest size RandR can
+# switch it to later. A test on its own server has
 # the clipboard, the keyboard focus and the accessibility bus's address (a
 # property of the root window) to itself, so display tests can run side by
 # side, and none touches the desktop of whoever runs it.
@@ -15,7 +17,7 @@ trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 # -noreset: by default the server resets whenever its last client leaves, and
 # drops a client that connects in that moment; the tests start and end the
 # program many times in a row.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" \
+Xvfb -displayfd 3 -screen 0 "${PALLUX_X_SCREEN:-1280x1024}x24" -noreset -nolisten tcp 3>"$scratch/display" \
     </dev/null >"$scratch/server.log" 2>&1 &
 server=$!
 for _ in $(seq 200); do

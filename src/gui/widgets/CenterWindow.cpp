@@ -62,6 +62,12 @@ void CenterWindow(QWidget* window, double divisor) {
     window->move(PlaceInside(window, room, screen->geometry().topLeft() + ToPixels(place)));
 }
 
+void FitToScreen(QWidget* window) {
+    if (QScreen* screen = ScreenOf(window)) {
+        FitSizeToRoom(window, screen->availableGeometry());
+    }
+}
+
 void KeepOnScreen(QWidget* window) {
     QScreen* screen = ScreenOf(window);
     if (screen == nullptr) {

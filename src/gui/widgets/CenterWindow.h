@@ -15,3 +15,8 @@ void CenterWindow(QWidget* window, double divisor);
 // A window already inside stays where it is, so the window system's own
 // placement of a window the program never placed is kept.
 void KeepOnScreen(QWidget* window);
+
+// Only the first half of KeepOnScreen: a resizable window cut down to the
+// free part of its screen, left where it is. For Wayland, where the
+// compositor, not the program, decides where windows go.
+void FitToScreen(QWidget* window);
