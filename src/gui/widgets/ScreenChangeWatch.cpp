@@ -4,10 +4,8 @@
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -39,19 +37,6 @@ void ScreenChangeWatch::CheckSoon() {
     check_.start();
 }
 
-bool ScreenChangeWatch::eventFilter(QObject* watched, QEvent* event) {
-    // A window's move to another screen is told by its QWindow, which exists
-    // from the first showing on; the first showing is when to connect.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && !PlacesItself(widget) && widget->windowHandle() != nullptr) {
-            connect(widget->windowHandle(), &QWindow::screenChanged, this,
-                    &ScreenChangeWatch::CheckSoon, Qt::UniqueConnection);
-        }
-    }
-    return false;
-}
-
 void ScreenChangeWatch::KeepWindowsOnTheirScreens() {
     const bool compositorPlaces = OnWayland();
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -68,5 +53,5 @@ void ScreenChangeWatch::KeepWindowsOnTheirScreens() {
 }
 
 void KeepWindowsOnScreens(QApplication* application) {
-    application->installEventFilter(new ScreenChangeWatch(application));
+    new ScreenChangeWatch(application);
 }

@@ -1,6 +1,7 @@
 // Windows that stay on the screen when the screens change under them: a
-// screen made smaller, taken away, or given a panel or dock, and a window
-// that moves onto another screen. Every open window of the program that
+// screen made smaller, taken away, or given a panel or dock. A window the
+// user drags onto another screen is left alone: pulling it inside there
+// would fight the drag. Every open window of the program that
 // would then leave the free part of its screen is brought back inside it by
 // KeepOnScreen: moved as little as needed and, when it can be resized, cut
 // down to fit. A window that fits stays where it is; a window the window
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 class QApplication;
-class QEvent;
 class QScreen;
 
 class ScreenChangeWatch : public QObject {
@@ -22,9 +22,6 @@ public:
     // One pass over the open windows, now. The watch runs it once after each
     // burst of changes; tests call it directly.
     static void KeepWindowsOnTheirScreens();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void WatchScreen(QScreen* screen);
