@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 
@@ -209,7 +210,10 @@ private:
 
     std::string_view css_;
     bool gathered_ = false;
-    std::unordered_map<std::string_view, std::string_view> values_;
+    // A sheet may set a million of them: their entries are taken from one
+    // growing arena and let go together.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, std::string_view> values_{&arena_};
 };
 
 // Calls onRule(selectors, declarations) for each rule in turn; false when
@@ -250,9 +254,14 @@ void ForEachDeclaration(std::string_view declarations, OnDeclaration onDeclarati
 }
 
 constexpr std::string_view kCustomPropertyPrefix = "--";
+// About the fewest bytes a custom property takes in a sheet that sets a great
+// many ("--a1:0;"): the table is made that large from the start, so that it is
+// not built again as it grows.
+constexpr std::size_t kBytesPerCustomProperty = 8;
 
 void CustomProperties::Gather() {
     gathered_ = true;
+    values_.reserve(css_.size() / kBytesPerCustomProperty);
     ForEachRule(css_, [this](std::string_view, std::string_view declarations) {
         ForEachDeclaration(declarations, [this](std::string_view property, std::string_view value) {
             if (property.starts_with(kCustomPropertyPrefix)) {
