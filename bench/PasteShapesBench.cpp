@@ -1,6 +1,8 @@
 // Pasted texts shaped to make a reader do more than one pass: each shape at
-// 64 KB, 1 MB and 10 MB, read as Ctrl+V reads it. A reader whose cost is
-// linear shows the same time per megabyte at every size (s_per_MB).
+// 64 KB, 1 MB and 10 MB, read as the window reads a paste. A reader whose
+// cost is linear shows about the same time per megabyte at every size
+// (s_per_MB), less what a small text spends on fixed costs and a large one on
+// tables that outgrow the caches.
 #include "core/colour/ColourParse.h"
 #include "core/colour/SchemeRead.h"
 #include "core/meta/MetaTags.h"
