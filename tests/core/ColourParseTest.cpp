@@ -107,6 +107,21 @@ std::string Megabyte(std::string_view piece) {
     return text;
 }
 
+// Custom properties --a to --c each using the next one `uses` times, --d
+// empty: a colour using --a `uses` times stands for uses^4 substitutions.
+std::string EmptyVarChains(int uses) {
+    const auto usesOf = [uses](std::string_view name) {
+        std::string text;
+        for (int i = 0; i < uses; ++i) {
+            text.append("var(").append(name).append(")");
+        }
+        return text;
+    };
+    return ":root { --a: " + usesOf("--b") + "; --b: " + usesOf("--c") + "; --c: " + usesOf("--d") +
+           "; --d: ; --blue: blue }\nbody { background-color: " + usesOf("--a") +
+           " black; color: white }\n";
+}
+
 // Every BODY tag and style sheet here means the colours of kSet.
 TEST(ColourParse, ColourSetsAccepted) {
     const std::string tag = colour::BuildBodyTag(kStored);
@@ -153,6 +168,9 @@ TEST(ColourParse, ColourSetsAccepted) {
                                                 "body { background-color: black; color: white }"
                                                 "a:link { color: blue } a:visited { color: purple }"
                                                 "a:active { color: var(--accent) }"},
+        {"custom properties used many times over, empty at the end",
+         EmptyVarChains(4) +
+             "a:link { color: var(--blue) } a:visited { color: purple } a:active { color: red }"},
         {"background with pictures passed over, its colour taken",
          "body { background-color: black; background: url(sky.png) repeat-x; color: white }"
          "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},
@@ -224,6 +242,9 @@ TEST(ColourParse, ColourSetsRejected) {
                                  "alink=red>"},
         {"a megabyte of custom properties and uses",
          Megabyte("--a: var(--a) var(--a); ") + "body { background-color: var(--a) }"},
+        {"more substitutions than the reading allows",
+         EmptyVarChains(100) +
+             "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
@@ -238,7 +259,7 @@ TEST(ColourParse, ColourSetsRejected) {
 // What a paste found, for the message that names the missing colours: each
 // place as its letter (Background, Text, Link, Visited, Active) or "-".
 TEST(ColourParse, WhichOfTheFiveATextGives) {
-    const std::pair<const char*, const char*> rows[] = {
+    const std::pair<std::string, const char*> rows[] = {
         {"", "-----"},
         {"no colours here", "-----"},
         {"#000000", "-----"},
@@ -257,6 +278,9 @@ TEST(ColourParse, WhichOfTheFiveATextGives) {
         {"<style>a:active { color: red }</style><p>", "----A"},
         {"body { background-color: #000; color: #fff", "-----"}, // never closed
         {"@media print { body { color: red } }", "-----"},
+        // Past the substitution budget a var() is invalid: the background, and
+        // every var() read after it.
+        {EmptyVarChains(100) + "a:link { color: var(--blue) } a:active { color: red }", "-T--A"},
     };
     for (const auto& [text, expected] : rows) {
         const colour::FoundPlaces found = colour::FindColourPlaces(text);

@@ -121,6 +121,11 @@ TEST(MetaTags, ContentText) {
          "\u2066a\u202Eb\u202C\u2069c"},
         {"PDF cannot close an embedding outside an open isolate", "\u202Ea\u2066b\u202Cc",
          "\u202Ea\u2066bc\u2069\u202C"},
+        {"PDI with only embeddings open dropped", "\u202Aa\u2069b", "\u202Aab\u202C"},
+        {"PDI after its isolate closed dropped", "\u2066a\u2069\u2069b", "\u2066a\u2069b"},
+        {"each PDI closes the innermost isolate and the embeddings in it",
+         "\u2066\u202A\u2067\u202Bx\u2069\u2069\u2069",
+         "\u2066\u202A\u2067\u202Bx\u202C\u2069\u202C\u2069"},
         {"dropped mark inside a control run", "a\n\u202C\nb", "a b"},
         {"controls inside an override", "\u202Ea\nb", "\u202Ea b\u202C"},
     };

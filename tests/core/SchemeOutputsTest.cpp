@@ -313,6 +313,14 @@ std::string Group(const char* value) {
     return group + "}";
 }
 
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text.append(piece);
+    }
+    return text;
+}
+
 SchemeColours AllOf(unsigned colour) {
     return Scheme(colour, colour, colour, colour, colour, colour);
 }
@@ -353,6 +361,14 @@ TEST(SchemeRead, WhatPeopleWriteByHand) {
          SchemePair{kSixLightColours, std::nullopt}},
         {"Tailwind: dark colours in a rule that is not :root are not the page's",
          "@theme { " + kSixLight + " } .card { @variant dark { " + kSixDark + " } }",
+         SchemePair{kSixLightColours, std::nullopt}},
+        {"Tailwind: a long selector list that names :root among others",
+         "@theme { " + kSixLight + " } @media (prefers-color-scheme: dark) { " +
+             Repeated("a, ", 10000) + "html ,  :ROOT, body { " + kSixDark + " } }",
+         SchemePair{kSixLightColours, kSixDarkColours}},
+        {"Tailwind: a long selector list without :root",
+         "@theme { " + kSixLight + " } " + Repeated("a, ", 10000) + "body { @variant dark { " +
+             kSixDark + " } }",
          SchemePair{kSixLightColours, std::nullopt}},
         {"tokens: colour texts as values, no page group, no dark group",
          R"({"light": )" + Group("\"oklch(0.628 0.2577 29.23)\"") + "}",

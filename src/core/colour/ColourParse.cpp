@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 
@@ -209,7 +210,10 @@ private:
 
     std::string_view css_;
     bool gathered_ = false;
-    std::unordered_map<std::string_view, std::string_view> values_;
+    // A sheet may set a million of them: their entries are taken from one
+    // growing arena and let go together.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, std::string_view> values_{&arena_};
 };
 
 // Calls onRule(selectors, declarations) for each rule in turn; false when
@@ -250,9 +254,14 @@ void ForEachDeclaration(std::string_view declarations, OnDeclaration onDeclarati
 }
 
 constexpr std::string_view kCustomPropertyPrefix = "--";
+// About the fewest bytes a custom property takes in a sheet that sets a great
+// many ("--a1:0;"): the table is made that large from the start, so that it is
+// not built again as it grows.
+constexpr std::size_t kBytesPerCustomProperty = 8;
 
 void CustomProperties::Gather() {
     gathered_ = true;
+    values_.reserve(css_.size() / kBytesPerCustomProperty);
     ForEachRule(css_, [this](std::string_view, std::string_view declarations) {
         ForEachDeclaration(declarations, [this](std::string_view property, std::string_view value) {
             if (property.starts_with(kCustomPropertyPrefix)) {
@@ -269,6 +278,34 @@ constexpr std::string_view kVarOpening = "var(";
 constexpr int kMostVarNesting = 4;
 constexpr std::size_t kMostSubstitutedLength = 4096;
 
+// What var() substitution may still cost in one reading of a pasted text.
+// Each substitution spends one plus the length of the value it puts in (what
+// reading that value costs), so that however the properties use each other,
+// a reading costs at most a fixed multiple of the text's length. Once it is
+// spent, every later var() fails: the declaration is invalid at computed-value
+// time, as in a browser that gives up on a substitution.
+class VarBudget {
+public:
+    explicit VarBudget(std::size_t textLength) : left_(kPerTextByte * textLength + kFloor) {}
+
+    bool Spend(std::size_t cost) {
+        if (cost > left_) {
+            left_ = 0;
+            return false;
+        }
+        left_ -= cost;
+        return true;
+    }
+
+private:
+    // A style sheet written by hand spends a small part of this; the floor
+    // leaves a short text as much room as a sheet of a megabyte.
+    static constexpr std::size_t kPerTextByte = 4;
+    static constexpr std::size_t kFloor = std::size_t{1} << 20;
+
+    std::size_t left_;
+};
+
 std::size_t FindIgnoringCase(std::string_view text, std::string_view piece) {
     const auto* const found =
         std::search(text.begin(), text.end(), piece.begin(), piece.end(),
@@ -277,9 +314,10 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view piece) {
 }
 
 // The value with each var() replaced by its custom property's value, or by its
-// fallback when the property is not set; nullopt when neither is there.
+// fallback when the property is not set; nullopt when neither is there, or
+// when the budget is spent.
 std::optional<std::string> WithVarsReplaced(std::string_view value, CustomProperties& properties,
-                                            int nesting = 0) {
+                                            VarBudget& budget, int nesting = 0) {
     std::string out;
     for (std::size_t at = FindIgnoringCase(value, kVarOpening); at != npos;
          at = FindIgnoringCase(value, kVarOpening)) {
@@ -305,11 +343,12 @@ std::optional<std::string> WithVarsReplaced(std::string_view value, CustomProper
         if (!chosen && comma != npos) {
             chosen = Trim(inside.substr(comma + 1));
         }
-        if (!chosen || chosen->size() > kMostSubstitutedLength) {
+        if (!chosen || chosen->size() > kMostSubstitutedLength ||
+            !budget.Spend(chosen->size() + 1)) {
             return std::nullopt;
         }
         const std::optional<std::string> replaced =
-            WithVarsReplaced(*chosen, properties, nesting + 1);
+            WithVarsReplaced(*chosen, properties, budget, nesting + 1);
         if (!replaced) {
             return std::nullopt;
         }
@@ -324,11 +363,12 @@ std::optional<std::string> WithVarsReplaced(std::string_view value, CustomProper
 }
 
 // A colour in a declaration, var() included.
-ColourReading ReadDeclaredColour(std::string_view value, CustomProperties& properties) {
+ColourReading ReadDeclaredColour(std::string_view value, CustomProperties& properties,
+                                 VarBudget& budget) {
     if (FindIgnoringCase(value, kVarOpening) == npos) {
         return ReadSingleColour(value);
     }
-    const std::optional<std::string> replaced = WithVarsReplaced(value, properties);
+    const std::optional<std::string> replaced = WithVarsReplaced(value, properties, budget);
     if (!replaced) {
         return Refused(ColourReadOutcome::NotUnderstood, value);
     }
@@ -344,7 +384,7 @@ constexpr std::string_view kBackgroundShorthand = "background";
 // One rule: which of the colour places its selectors name, then its
 // declarations in order.
 void ReadRule(std::string_view selectors, std::string_view declarations, Found& found,
-              CustomProperties& properties) {
+              CustomProperties& properties, VarBudget& budget) {
     std::array<bool, kAttributeCount> named{};
     while (!selectors.empty()) {
         const std::string_view selector = Trim(TakePart(selectors, ','));
@@ -363,7 +403,7 @@ void ReadRule(std::string_view selectors, std::string_view declarations, Found& 
             if (!named[i] || (!longhand && !shorthand)) {
                 continue;
             }
-            const ColourReading reading = ReadDeclaredColour(value, properties);
+            const ColourReading reading = ReadDeclaredColour(value, properties, budget);
             // A shorthand with pictures and positions in it is passed over.
             if (shorthand && reading.outcome == ColourReadOutcome::NotUnderstood) {
                 continue;
@@ -392,10 +432,11 @@ std::optional<Found> ReadColours(std::string_view text) {
         return std::nullopt;
     }
     CustomProperties properties(*css);
+    VarBudget budget(css->size());
     Found found;
     const bool paired =
         ForEachRule(*css, [&](std::string_view selectors, std::string_view declarations) {
-            ReadRule(selectors, declarations, found, properties);
+            ReadRule(selectors, declarations, found, properties, budget);
         });
     if (!paired) {
         return std::nullopt;

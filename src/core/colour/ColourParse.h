@@ -62,7 +62,9 @@ ColourReading ReadSingleColour(std::string_view text);
 //
 // In style rules, custom properties set anywhere in the text ("--bg: navy",
 // the later one winning) stand in for var(--bg) and var(--bg, fallback), and
-// "background" with a lone colour counts as background-color.
+// "background" with a lone colour counts as background-color. Substituting
+// them may cost a reading a fixed multiple of the text's length and no more:
+// past that, a var() counts as one that cannot be substituted.
 std::optional<ColourSet> ParseColourSet(std::string_view text);
 
 // Which of the five colours the text gives, read exactly as ParseColourSet

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace colour {
@@ -108,7 +109,24 @@ std::string NormalPrelude(std::string_view prelude) {
     return normal;
 }
 
-using BlockPath = std::vector<std::string>;
+bool NamesRoot(std::string_view selectors) {
+    while (!selectors.empty()) {
+        const std::size_t comma = selectors.find(',');
+        if (Trim(selectors.substr(0, comma)) == kRootSelector) {
+            return true;
+        }
+        selectors.remove_prefix(comma == npos ? selectors.size() : comma + 1);
+    }
+    return false;
+}
+
+// A block around a declaration: its prelude, and whether its selector list
+// names :root, read once for the block rather than for each declaration.
+struct Block {
+    std::string prelude;
+    bool namesRoot = false;
+};
+using BlockPath = std::vector<Block>;
 
 // Where the next "{", "}" or ";" is. A plain loop: find_first_of asks memchr
 // about the three marks once for every character, several times slower on a
@@ -137,7 +155,9 @@ bool ForEachNestedDeclaration(std::string_view css, OnDeclaration onDeclaration)
             if (path.size() == kMostBlockNesting) {
                 return false;
             }
-            path.push_back(NormalPrelude(piece));
+            std::string prelude = NormalPrelude(piece);
+            const bool namesRoot = NamesRoot(prelude);
+            path.push_back({std::move(prelude), namesRoot});
             continue;
         }
         const std::size_t colon = piece.find(':');
@@ -160,26 +180,14 @@ bool IsTailwindTheme(std::string_view prelude) {
            (prelude.size() == kTailwindTheme.size() || prelude[kTailwindTheme.size()] == ' ');
 }
 
-bool NamesRoot(std::string_view selectors) {
-    while (!selectors.empty()) {
-        const std::size_t comma = selectors.find(',');
-        if (Trim(selectors.substr(0, comma)) == kRootSelector) {
-            return true;
-        }
-        selectors.remove_prefix(comma == npos ? selectors.size() : comma + 1);
-    }
-    return false;
-}
-
 // Where Tailwind's dark values go: under the dark variant or the dark media
 // query, with nothing around them but the theme, its layer and :root.
 bool IsTailwindDark(const BlockPath& path) {
     bool dark = false;
-    for (const std::string& prelude : path) {
+    for (const auto& [prelude, namesRoot] : path) {
         if (prelude == kTailwindDarkVariant || prelude == kDarkSchemeMedia) {
             dark = true;
-        } else if (prelude != kTailwindThemeLayer && !IsTailwindTheme(prelude) &&
-                   !NamesRoot(prelude)) {
+        } else if (prelude != kTailwindThemeLayer && !IsTailwindTheme(prelude) && !namesRoot) {
             return false;
         }
     }
@@ -205,8 +213,8 @@ struct SheetFound {
 
 void ReadDeclaration(const BlockPath& path, std::string_view property, std::string_view value,
                      SheetFound& found) {
-    const bool rootOnly = path.size() == 1 && path.front() == kRootSelector;
-    const bool theme = path.size() == 1 && IsTailwindTheme(path.front());
+    const bool rootOnly = path.size() == 1 && path.front().prelude == kRootSelector;
+    const bool theme = path.size() == 1 && IsTailwindTheme(path.front().prelude);
     std::optional<std::size_t> place;
     SixGiven* light = nullptr;
     SixGiven* dark = nullptr;

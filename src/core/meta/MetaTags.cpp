@@ -1,6 +1,5 @@
 #include "core/meta/MetaTags.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace meta {
@@ -64,6 +63,7 @@ public:
             break;
         case Direction::OpenIsolate:
             open_.push_back(Opened::Isolate);
+            ++openIsolates_;
             out.append(bytes);
             break;
         case Direction::ClosePdf:
@@ -75,13 +75,14 @@ public:
             }
             break;
         case Direction::ClosePdi:
-            if (HasOpenIsolate()) {
+            if (openIsolates_ > 0) {
                 // The isolate's end also ends the embeddings inside it; say so.
                 while (open_.back() == Opened::Embedding) {
                     open_.pop_back();
                     out.append(kPdfText);
                 }
                 open_.pop_back();
+                --openIsolates_;
                 out.append(bytes);
             }
             break;
@@ -95,14 +96,14 @@ public:
             out.append(open_.back() == Opened::Embedding ? kPdfText : kPdiText);
             open_.pop_back();
         }
+        openIsolates_ = 0;
     }
 
 private:
-    [[nodiscard]] bool HasOpenIsolate() const {
-        return std::ranges::any_of(open_, [](Opened opened) { return opened == Opened::Isolate; });
-    }
-
     std::vector<Opened> open_;
+    // How many of open_ are isolates, so that a closer need not look through
+    // them all.
+    std::size_t openIsolates_ = 0;
 };
 
 // How many bytes of a control character start at `at`: 1 for C0 and DEL, 2
