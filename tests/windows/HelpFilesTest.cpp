@@ -193,7 +193,7 @@ private slots:
         QVERIFY(Make(kind, pages, BuiltHelp("tagpal.qch")));
         QElapsedTimer timer;
         timer.start();
-        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
         QVERIFY(!window.Open());
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY2(window.ErrorText().contains(pages), qPrintable(window.ErrorText()));
@@ -205,7 +205,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
-        HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", folder.filePath("tagpal.qhc"), "HTML Pallux Help");
         QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
     }
 
@@ -242,7 +242,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         {
-            HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+            HelpWindow window(nullptr, "tagpal.hlp", folder.filePath("tagpal.qhc"),
+                              "HTML Pallux Help");
             QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
             auto* why = window.findChild<QLabel*>("searchUnavailable");
             QCOMPARE(why == nullptr, searchable);
@@ -252,7 +253,7 @@ private slots:
             }
             // A search as the Search tab starts it, where there is one.
             if (auto* query = window.findChild<QHelpSearchQueryWidget*>()) {
-                auto* search = window.findChild<QHelpSearchEngine*>();
+                QHelpSearchEngine* search = window.Engine()->searchEngine();
                 QVERIFY(search != nullptr);
                 QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
                 query->setSearchInput("colour");
@@ -303,7 +304,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase("tamper");
 
-        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
         QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
         OpenWatch watch(outside.path());
         window.ShowContents();
