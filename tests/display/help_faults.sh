@@ -124,4 +124,35 @@ still_running
 focus_main_window
 exit_program alt+x
 
+# The pages replaced under an open help window: F1 looks at the files afresh
+# and gives the message a first F1 gives, not the old window; once good files
+# are back, F1 shows its topic again.
+swapped=$(prefix swapped)
+place=$swapped/share/htmlpallux/help
+cp -r "$built_help/." "$place/"
+start_program "$swapped/bin/htmlpallux"
+keys F1
+focus_window "HTML Pallux Help - The main window"
+mv "$place/tagpal.qch" "$scratch/tagpal.qch.good"
+head -c 4096 /dev/urandom >"$place/tagpal.qch"
+focus_main_window
+keys F1
+focus_window "HTML Pallux Help"
+if [ -n "$(program_window_titled "HTML Pallux Help - .*")" ]; then
+    fail "the old help window is still shown"
+fi
+keys Return
+for _ in $(seq 50); do
+    [ -n "$(program_window_titled "HTML Pallux Help")" ] || break
+    sleep 0.1
+done
+[ -z "$(program_window_titled "HTML Pallux Help")" ] || fail "the message did not close"
+mv "$scratch/tagpal.qch.good" "$place/tagpal.qch"
+focus_main_window
+keys F1
+focus_window "HTML Pallux Help - The main window"
+still_running
+focus_main_window
+exit_program alt+x
+
 echo "display_help_faults: a message each time, never a crash, never the planted copy"
