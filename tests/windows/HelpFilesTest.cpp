@@ -41,12 +41,23 @@ QString BuiltHelp(const QString& name) {
 }
 
 // A good copy of the program's help in `folder`: collection, pages and
-// search index.
+// search index, dated an hour back as installed files would be, so that a
+// change the test makes gives each a new time, however fast it comes.
 bool CopyHelp(const QTemporaryDir& folder) {
-    return QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")) &&
-           QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")) &&
-           QDir().mkpath(folder.filePath(".tagpal")) &&
-           QFile::copy(BuiltHelp(".tagpal/fts"), folder.filePath(".tagpal/fts"));
+    if (!QDir().mkpath(folder.filePath(".tagpal"))) {
+        return false;
+    }
+    const QDateTime installed = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char* name : {"tagpal.qhc", "tagpal.qch", ".tagpal/fts"}) {
+        QFile copy(folder.filePath(name));
+        if (!QFile::copy(BuiltHelp(name), copy.fileName()) ||
+            !copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther) ||
+            !copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(installed, QFileDevice::FileModificationTime)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // What can stand where a help file should be. Each kind makes `path` that.

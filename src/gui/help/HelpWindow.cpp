@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -67,10 +68,10 @@ QString PagesText(const QString& pagesFile, const QString& problem) {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner, const QString& bareName, const QString& collectionFile,
+HelpWindow::HelpWindow(QWidget* owner, QString bareName, const QString& collectionFile,
                        const QString& title)
     : QWidget(owner, Qt::Window), engine_(std::make_unique<QHelpEngine>(collectionFile)),
-      bareName_(bareName), title_(title) {
+      bareName_(std::move(bareName)), title_(title) {
     setWindowTitle(title);
     // The documents are the program's own and are never changed: nothing is
     // written next to them or anywhere else.

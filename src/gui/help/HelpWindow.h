@@ -21,7 +21,7 @@ class HelpWindow : public QWidget {
 public:
     // Opens the collection of the document `bareName` ("tagpal.hlp")
     // read-only; Open() says whether that worked.
-    HelpWindow(QWidget* owner, const QString& bareName, const QString& collectionFile,
+    HelpWindow(QWidget* owner, QString bareName, const QString& collectionFile,
                const QString& title);
     ~HelpWindow() override;
     Q_DISABLE_COPY(HelpWindow)
@@ -58,7 +58,7 @@ private:
     [[nodiscard]] QString FilesProblem() const;
     [[nodiscard]] QString SearchIndexProblem() const;
     [[nodiscard]] QList<HelpFileCheck::Stamp> StampFiles() const;
-    void ShowExplanation(const QString& reason);
+    void ShowExplanation(const QString& text);
     void ExplainUnreadablePage(const QUrl& page);
 
     void Search(const QString& query);
