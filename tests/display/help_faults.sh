@@ -19,19 +19,26 @@ prefix() {
     echo "$scratch/$1"
 }
 
-# f1_gives_a_message: F1 raises the message; Return closes it; the program
-# goes on working (Meta Keywords opens) and exits as usual.
-f1_gives_a_message() {
+# f1_message_closes: F1 raises the message, and no help window shows;
+# Return closes the message.
+f1_message_closes() {
     keys F1
     focus_window "HTML Pallux Help"
     if [ -n "$(program_window_titled "HTML Pallux Help - .*")" ]; then
-        fail "a help window opened"
+        fail "a help window is shown"
     fi
     keys Return
     for _ in $(seq 50); do
-        [ -n "$(program_window_titled "HTML Pallux Help")" ] || break
+        [ -n "$(program_window_titled "HTML Pallux Help")" ] || return 0
         sleep 0.1
     done
+    fail "the message did not close"
+}
+
+# f1_gives_a_message: as above; then the program goes on working (Meta
+# Keywords opens) and exits as usual.
+f1_gives_a_message() {
+    f1_message_closes
     still_running
     focus_main_window
     keys alt+m
@@ -136,17 +143,7 @@ focus_window "HTML Pallux Help - The main window"
 mv "$place/tagpal.qch" "$scratch/tagpal.qch.good"
 head -c 4096 /dev/urandom >"$place/tagpal.qch"
 focus_main_window
-keys F1
-focus_window "HTML Pallux Help"
-if [ -n "$(program_window_titled "HTML Pallux Help - .*")" ]; then
-    fail "the old help window is still shown"
-fi
-keys Return
-for _ in $(seq 50); do
-    [ -n "$(program_window_titled "HTML Pallux Help")" ] || break
-    sleep 0.1
-done
-[ -z "$(program_window_titled "HTML Pallux Help")" ] || fail "the message did not close"
+f1_message_closes
 mv "$scratch/tagpal.qch.good" "$place/tagpal.qch"
 focus_main_window
 keys F1
