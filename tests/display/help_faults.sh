@@ -19,19 +19,26 @@ prefix() {
     echo "$scratch/$1"
 }
 
-# f1_gives_a_message: F1 raises the message; Return closes it; the program
-# goes on working (Meta Keywords opens) and exits as usual.
-f1_gives_a_message() {
+# f1_message_closes: F1 raises the message, and no help window shows;
+# Return closes the message.
+f1_message_closes() {
     keys F1
     focus_window "HTML Pallux Help"
     if [ -n "$(program_window_titled "HTML Pallux Help - .*")" ]; then
-        fail "a help window opened"
+        fail "a help window is shown"
     fi
     keys Return
     for _ in $(seq 50); do
-        [ -n "$(program_window_titled "HTML Pallux Help")" ] || break
+        [ -n "$(program_window_titled "HTML Pallux Help")" ] || return 0
         sleep 0.1
     done
+    fail "the message did not close"
+}
+
+# f1_gives_a_message: as above; then the program goes on working (Meta
+# Keywords opens) and exits as usual.
+f1_gives_a_message() {
+    f1_message_closes
     still_running
     focus_main_window
     keys alt+m
@@ -120,6 +127,27 @@ focus_window "HTML Pallux Help - The main window"
 keys alt+s
 type_text "colour"
 keys Return
+still_running
+focus_main_window
+exit_program alt+x
+
+# The pages replaced under an open help window: F1 looks at the files afresh
+# and gives the message a first F1 gives, not the old window; once good files
+# are back, F1 shows its topic again.
+swapped=$(prefix swapped)
+place=$swapped/share/htmlpallux/help
+cp -r "$built_help/." "$place/"
+start_program "$swapped/bin/htmlpallux"
+keys F1
+focus_window "HTML Pallux Help - The main window"
+mv "$place/tagpal.qch" "$scratch/tagpal.qch.good"
+head -c 4096 /dev/urandom >"$place/tagpal.qch"
+focus_main_window
+f1_message_closes
+mv "$scratch/tagpal.qch.good" "$place/tagpal.qch"
+focus_main_window
+keys F1
+focus_window "HTML Pallux Help - The main window"
 still_running
 focus_main_window
 exit_program alt+x

@@ -3,6 +3,7 @@
 // topic pane loads nothing from outside the compiled document.
 #include "TestSupport.h"
 #include "WindowTestMain.h"
+#include "core/help/HelpTopics.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/HelpWindow.h"
@@ -14,6 +15,7 @@
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,6 +38,26 @@ namespace {
 
 QString BuiltHelp(const QString& name) {
     return QDir(HelpFolder()).filePath(name);
+}
+
+// A good copy of the program's help in `folder`: collection, pages and
+// search index, dated an hour back as installed files would be, so that a
+// change the test makes gives each a new time, however fast it comes.
+bool CopyHelp(const QTemporaryDir& folder) {
+    if (!QDir().mkpath(folder.filePath(".tagpal"))) {
+        return false;
+    }
+    const QDateTime installed = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char* name : {"tagpal.qhc", "tagpal.qch", ".tagpal/fts"}) {
+        QFile copy(folder.filePath(name));
+        if (!QFile::copy(BuiltHelp(name), copy.fileName()) ||
+            !copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther) ||
+            !copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(installed, QFileDevice::FileModificationTime)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // What can stand where a help file should be. Each kind makes `path` that.
@@ -193,7 +216,7 @@ private slots:
         QVERIFY(Make(kind, pages, BuiltHelp("tagpal.qch")));
         QElapsedTimer timer;
         timer.start();
-        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
         QVERIFY(!window.Open());
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY2(window.ErrorText().contains(pages), qPrintable(window.ErrorText()));
@@ -205,7 +228,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
         QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
-        HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", folder.filePath("tagpal.qhc"), "HTML Pallux Help");
         QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
     }
 
@@ -231,10 +254,7 @@ private slots:
         QFETCH(HelpFileStand, kind);
         QFETCH(bool, searchable);
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(BuiltHelp("tagpal.qhc"), folder.filePath("tagpal.qhc")));
-        QVERIFY(QFile::copy(BuiltHelp("tagpal.qch"), folder.filePath("tagpal.qch")));
-        QVERIFY(QDir().mkpath(folder.filePath(".tagpal")));
-        QVERIFY(QFile::copy(BuiltHelp(".tagpal/fts"), folder.filePath(".tagpal/fts")));
+        QVERIFY(CopyHelp(folder));
         if (replaced == ".tagpal") {
             QVERIFY(QDir(folder.filePath(".tagpal")).removeRecursively());
         }
@@ -242,7 +262,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         {
-            HelpWindow window(nullptr, folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+            HelpWindow window(nullptr, "tagpal.hlp", folder.filePath("tagpal.qhc"),
+                              "HTML Pallux Help");
             QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
             auto* why = window.findChild<QLabel*>("searchUnavailable");
             QCOMPARE(why == nullptr, searchable);
@@ -252,7 +273,7 @@ private slots:
             }
             // A search as the Search tab starts it, where there is one.
             if (auto* query = window.findChild<QHelpSearchQueryWidget*>()) {
-                auto* search = window.findChild<QHelpSearchEngine*>();
+                QHelpSearchEngine* search = window.Engine()->searchEngine();
                 QVERIFY(search != nullptr);
                 QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
                 query->setSearchInput("colour");
@@ -262,6 +283,145 @@ private slots:
             }
         }
         QVERIFY(searchable || timer.elapsed() < 1000);
+    }
+
+    // The pages replaced under an open window: the next page asked for shows
+    // the explanation a fresh window gives for the same files, the title
+    // names the document alone, and the window asks to give way.
+    void pagesReplacedUnderAnOpenWindowAreExplained_data() {
+        QTest::addColumn<HelpFileStand>("kind");
+        QTest::newRow("missing") << HelpFileStand::Missing;
+        QTest::newRow("a FIFO") << HelpFileStand::Fifo;
+        QTest::newRow("random bytes") << HelpFileStand::Random;
+        QTest::newRow("empty") << HelpFileStand::Empty;
+    }
+    void pagesReplacedUnderAnOpenWindowAreExplained() {
+        QFETCH(HelpFileStand, kind);
+        QTemporaryDir folder;
+        QVERIFY(CopyHelp(folder));
+        const QString collection = folder.filePath("tagpal.qhc");
+        HelpWindow window(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
+        QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+        QVERIFY(window.ShowTopic(help::kMainWindowTopic));
+        auto* pane = window.findChild<TopicBrowser*>("topicPane");
+        QCOMPARE(window.windowTitle(), QString("HTML Pallux Help - The main window"));
+        QVERIFY(!window.NeedsReopening());
+
+        QVERIFY(Make(kind, folder.filePath("tagpal.qch"), BuiltHelp("tagpal.qch")));
+        QVERIFY(window.ShowTopic(help::kCopyButtonTopic));
+        HelpWindow fresh(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
+        QVERIFY(!fresh.Open());
+        QCOMPARE(pane->toPlainText(),
+                 CouldNotOpenText("tagpal.hlp", collection, fresh.ErrorText()));
+        QCOMPARE(window.windowTitle(), QString("HTML Pallux Help"));
+        QVERIFY(window.NeedsReopening());
+    }
+
+    // Whatever happens to its files, a window that has shown only good pages
+    // knows it should give way; untouched files keep it.
+    void changedFilesAskForAFreshWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("change"); // "none", "remove", "rewrite", "chmod", "replace"
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("nothing changed") << "tagpal.qhc"
+                                         << "none" << false;
+        QTest::newRow("collection removed") << "tagpal.qhc"
+                                            << "remove" << true;
+        QTest::newRow("collection rewritten as it was") << "tagpal.qhc"
+                                                        << "rewrite" << true;
+        QTest::newRow("collection made unreadable") << "tagpal.qhc"
+                                                    << "chmod" << true;
+        QTest::newRow("pages replaced by a good copy") << "tagpal.qch"
+                                                       << "replace" << true;
+        QTest::newRow("search index removed") << ".tagpal/fts"
+                                              << "remove" << true;
+    }
+    void changedFilesAskForAFreshWindow() {
+        QFETCH(QString, file);
+        QFETCH(QString, change);
+        QFETCH(bool, reopen);
+        QTemporaryDir folder;
+        QVERIFY(CopyHelp(folder));
+        HelpWindow window(nullptr, "tagpal.hlp", folder.filePath("tagpal.qhc"), "HTML Pallux Help");
+        QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+        const QString path = folder.filePath(file);
+        if (change == "remove") {
+            QVERIFY(QFile::remove(path));
+        } else if (change == "rewrite") {
+            QFile rewrite(path);
+            QVERIFY(rewrite.open(QIODevice::ReadWrite));
+            const QByteArray bytes = rewrite.readAll();
+            QVERIFY(rewrite.seek(0) && rewrite.write(bytes) == bytes.size());
+        } else if (change == "chmod") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        } else if (change == "replace") {
+            QVERIFY(Make(HelpFileStand::Copy, path, BuiltHelp(file)));
+        }
+        QCOMPARE(window.NeedsReopening(), reopen);
+    }
+
+    // Qt 6.4's search thread empties its hits outside the lock under which
+    // the result pane reads them: no query may start, and no page of hits be
+    // turned, while a search runs. A query asked for meanwhile runs after
+    // the search before it has finished and been shown, never cancelling it.
+    void aSecondSearchWaitsForTheFirst() {
+        // How many hits each query has, searched alone.
+        const QStringList queries = {"colour", "clipboard", "keywords"};
+        QList<int> alone;
+        {
+            QHelpEngine reference(BuiltHelp("tagpal.qhc"));
+            reference.setReadOnly(true);
+            QVERIFY(reference.setupData());
+            QSignalSpy finished(reference.searchEngine(), &QHelpSearchEngine::searchingFinished);
+            for (const QString& query : queries) {
+                reference.searchEngine()->search(query);
+                QVERIFY(finished.wait(5000));
+                alone << finished.takeFirst().first().toInt();
+            }
+        }
+        QVERIFY2(alone.first() > 20, "the first query must have more than one page of hits");
+
+        HelpWindow window(nullptr, "tagpal.hlp", BuiltHelp("tagpal.qhc"), "HTML Pallux Help");
+        QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
+        auto* query = window.findChild<QHelpSearchQueryWidget*>();
+        auto* results = window.findChild<QHelpSearchResultWidget*>();
+        QVERIFY(query != nullptr && results != nullptr);
+        QHelpSearchEngine* search = window.Engine()->searchEngine();
+        QStringList events;
+        connect(search, &QHelpSearchEngine::searchingStarted, &window,
+                [&events] { events << "started"; });
+        connect(search, &QHelpSearchEngine::searchingFinished, &window,
+                [&events](int hits) { events << QString::number(hits); });
+        const auto ask = [query](const QString& words) {
+            query->setSearchInput(words);
+            emit query->search();
+        };
+        const auto hitsShown = [results] {
+            const QList<QLabel*> labels = results->findChildren<QLabel*>();
+            return labels.isEmpty() ? QString() : labels.first()->text();
+        };
+
+        ask(queries[0]);
+        QTRY_COMPARE(events.size(), 2);
+        QVERIFY(results->isEnabled());
+        const QString firstPage = hitsShown();
+        QVERIFY2(firstPage.startsWith("1 - 20 of"), qPrintable(firstPage));
+
+        // A second search runs; the next page of the first one's hits cannot
+        // be asked for, and a third query waits its turn.
+        ask(queries[1]);
+        QVERIFY(!results->isEnabled());
+        for (QToolButton* button : results->findChildren<QToolButton*>()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(hitsShown(), firstPage);
+        ask(queries[2]);
+        QTRY_COMPARE(events.size(), 6);
+        QCOMPARE(events,
+                 QStringList({"started", QString::number(alone[0]), "started",
+                              QString::number(alone[1]), "started", QString::number(alone[2])}));
+        QVERIFY(results->isEnabled());
+        QCOMPARE(search->searchResultCount(), alone[2]);
     }
 
     // A tampered page that names a local style sheet and picture: shown
@@ -303,7 +463,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase("tamper");
 
-        HelpWindow window(nullptr, collection, "HTML Pallux Help");
+        HelpWindow window(nullptr, "tagpal.hlp", collection, "HTML Pallux Help");
         QVERIFY2(window.Open(), qPrintable(window.ErrorText()));
         OpenWatch watch(outside.path());
         window.ShowContents();

@@ -37,14 +37,19 @@ private:
         return help != nullptr && help->isVisible() ? help->CurrentTopic().fileName() : QString();
     }
     // Runs `action`, answering the message box it raises; returns its text.
+    // The timer lives no longer than `text`: an action that raises no box
+    // leaves it unfired, and it goes with this call.
     template <typename Action> QString messageFrom(Action action) {
         QString text;
-        QTimer::singleShot(0, this, [&text] {
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, this, [&text] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
                 box->accept();
             }
         });
+        answer.start(0);
         action();
         return text;
     }

@@ -36,7 +36,8 @@ private slots:
         QVERIFY(QFontDatabase::families().contains("Liberation Sans"));
         isProportionalSans(window->menuBar());
         isProportionalSans(window->findChild<QMenu*>(names::kAttributesRecentMenu));
-        HelpWindow help(nullptr, QDir(HelpFolder()).filePath("tagpal.qhc"), "HTML Pallux Help");
+        HelpWindow help(nullptr, "tagpal.hlp", QDir(HelpFolder()).filePath("tagpal.qhc"),
+                        "HTML Pallux Help");
         QVERIFY2(help.Open(), qPrintable(help.ErrorText()));
         isProportionalSans(help.findChild<QTextBrowser*>("topicPane"));
     }

@@ -60,7 +60,14 @@ HelpWindow* WindowFor(const QString& bareName) {
     }
     const QString windowName = QLatin1StringView("help:") + bareName;
     if (auto* open = helpOwner->findChild<HelpWindow*>(windowName, Qt::FindDirectChildrenOnly)) {
-        return open;
+        if (!open->NeedsReopening()) {
+            return open;
+        }
+        // Its files changed or broke while it was open: it gives way, and the
+        // files are looked at afresh, as for the first call.
+        open->hide();
+        open->setObjectName(QString());
+        open->deleteLater();
     }
     const QString collection =
         QString::fromStdString(help::CollectionFileFor(bareName.toStdString()));
@@ -72,7 +79,7 @@ HelpWindow* WindowFor(const QString& bareName) {
         reason = HelpFileCheck::ProblemWith(path);
     }
     if (reason.isEmpty()) {
-        auto* window = new HelpWindow(helpOwner, path, TitleOf(bareName));
+        auto* window = new HelpWindow(helpOwner, bareName, path, TitleOf(bareName));
         window->setObjectName(windowName);
         if (window->Open()) {
             return window;
@@ -80,14 +87,17 @@ HelpWindow* WindowFor(const QString& bareName) {
         reason = window->ErrorText();
         delete window;
     }
-    Complain(
-        Help::tr("The help document \"%1\" could not be opened.\n\n"
-                 "It was looked for as:\n%2\n\n%3")
-            .arg(bareName, path.isEmpty() ? HelpFolder() : QDir::toNativeSeparators(path), reason));
+    Complain(CouldNotOpenText(bareName, path.isEmpty() ? HelpFolder() : path, reason));
     return nullptr;
 }
 
 } // namespace
+
+QString CouldNotOpenText(const QString& bareName, const QString& lookedFor, const QString& reason) {
+    return Help::tr("The help document \"%1\" could not be opened.\n\n"
+                    "It was looked for as:\n%2\n\n%3")
+        .arg(bareName, QDir::toNativeSeparators(lookedFor), reason);
+}
 
 void RecordHelpOwner(QWidget* owner) {
     helpOwner = owner;

@@ -25,6 +25,11 @@ void AttachHelpTopic(QWidget* widget, int topic);
 // container's, out to its window; 0 when none of them carries one.
 int ContextTopicFor(const QWidget* widget);
 
+// What the user is told when a help document cannot be used: which document,
+// the file looked for, and why. A help window whose files break while it is
+// open tells the same.
+QString CouldNotOpenText(const QString& bareName, const QString& lookedFor, const QString& reason);
+
 // Where the compiled documents are looked for: the program's own data folder,
 // never the current directory.
 QString HelpFolder();

@@ -69,6 +69,19 @@ HelpFileCheck::Problem HelpFileCheck::CheckFolderWith(const QString& folder, con
     return Check(dir.filePath(file));
 }
 
+HelpFileCheck::Stamp HelpFileCheck::StampOf(const QString& path) {
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modifiedNs = status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
+            .changedNs = status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+}
+
 QString HelpFileCheck::Reason(Problem problem) {
     switch (problem) {
     case Problem::None:

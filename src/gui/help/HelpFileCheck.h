@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstdint>
 
 class HelpFileCheck {
     Q_DECLARE_TR_FUNCTIONS(HelpFileCheck)
@@ -30,4 +31,17 @@ public:
 
     // Check and Reason together.
     static QString ProblemWith(const QString& path) { return Reason(Check(path)); }
+
+    // What stat() tells of a path, to see later whether the file was
+    // rewritten, replaced, removed or had its permissions changed. A path
+    // stat() cannot see has the stamp of no file.
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = -1;
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const QString& path);
 };

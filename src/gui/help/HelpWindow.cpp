@@ -1,6 +1,7 @@
 #include "gui/help/HelpWindow.h"
 
 #include "core/help/HelpTopics.h"
+#include "gui/help/Help.h"
 #include "gui/help/HelpContents.h"
 #include "gui/help/HelpFileCheck.h"
 #include "gui/help/TopicBrowser.h"
@@ -26,6 +27,7 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -59,12 +61,18 @@ void WaitForEngineThreads(const QHelpEngine* engine) {
     }
 }
 
+QString PagesText(const QString& pagesFile, const QString& problem) {
+    return HelpWindow::tr("Its pages could not be read from:\n%1\n\n%2")
+        .arg(QDir::toNativeSeparators(pagesFile), problem);
+}
+
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QString& title)
-    : QWidget(owner, Qt::Window), title_(title) {
+HelpWindow::HelpWindow(QWidget* owner, QString bareName, const QString& collectionFile,
+                       const QString& title)
+    : QWidget(owner, Qt::Window), engine_(std::make_unique<QHelpEngine>(collectionFile)),
+      bareName_(std::move(bareName)), title_(title) {
     setWindowTitle(title);
-    engine_ = new QHelpEngine(collectionFile, this);
     // The documents are the program's own and are never changed: nothing is
     // written next to them or anywhere else.
     engine_->setReadOnly(true);
@@ -72,7 +80,10 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& collectionFile, const QStr
 }
 
 HelpWindow::~HelpWindow() {
-    WaitForEngineThreads(engine_);
+    WaitForEngineThreads(engine_.get());
+    // The engine, and the search engine it owns, go first; Qt's result pane
+    // then finds its search engine gone and leaves it be.
+    engine_.reset();
 }
 
 bool HelpWindow::Open() {
@@ -85,23 +96,120 @@ bool HelpWindow::Open() {
         error_ = tr("It holds no documentation.");
         return false;
     }
-    // The pages live in a file of their own, which the engine opens only when
-    // a page is asked for: check it now, and read the first page, so that a
-    // file it cannot use gives a message instead of a blank window.
     for (const QString& space : documents) {
-        const QString pages = engine_->documentationFileName(space);
-        QString problem = HelpFileCheck::ProblemWith(pages);
-        if (problem.isEmpty() && engine_->fileData(FirstPage(space)).isEmpty()) {
-            problem = HelpFileCheck::Reason(HelpFileCheck::Problem::Damaged);
-        }
-        if (!problem.isEmpty()) {
-            error_ = tr("Its pages could not be read from:\n%1\n\n%2")
-                         .arg(QDir::toNativeSeparators(pages), problem);
-            return false;
-        }
+        documentations_.append({space, engine_->documentationFileName(space)});
+    }
+    stamps_ = StampFiles();
+    error_ = PagesProblem();
+    if (!error_.isEmpty()) {
+        return false;
     }
     BuildPanes();
     return true;
+}
+
+QString HelpWindow::PagesProblem() const {
+    // The pages live in a file of their own, which the engine opens only when
+    // a page is asked for: check it, and read the first page, so that a file
+    // it cannot use gives a reason instead of a blank page.
+    for (const Documentation& documentation : documentations_) {
+        QString problem = HelpFileCheck::ProblemWith(documentation.pagesFile);
+        if (problem.isEmpty() && engine_->fileData(FirstPage(documentation.space)).isEmpty()) {
+            problem = HelpFileCheck::Reason(HelpFileCheck::Problem::Damaged);
+        }
+        if (!problem.isEmpty()) {
+            return PagesText(documentation.pagesFile, problem);
+        }
+    }
+    return {};
+}
+
+QString HelpWindow::FilesProblem() const {
+    const QString problem = HelpFileCheck::ProblemWith(engine_->collectionFile());
+    return problem.isEmpty() ? PagesProblem() : problem;
+}
+
+QString HelpWindow::SearchIndexProblem() const {
+    const QString folder = SearchIndexFolder(engine_->collectionFile());
+    const QString problem =
+        HelpFileCheck::Reason(HelpFileCheck::CheckFolderWith(folder, kSearchIndexFile));
+    return problem.isEmpty()
+               ? QString()
+               : tr("Search is not available: its index could not be read from:\n%1\n\n%2")
+                     .arg(QDir::toNativeSeparators(folder), problem);
+}
+
+QList<HelpFileCheck::Stamp> HelpWindow::StampFiles() const {
+    const QString collection = engine_->collectionFile();
+    QList<HelpFileCheck::Stamp> stamps{HelpFileCheck::StampOf(collection),
+                                       HelpFileCheck::StampOf(SearchIndexFolder(collection) +
+                                                              QLatin1Char('/') + kSearchIndexFile)};
+    for (const Documentation& documentation : documentations_) {
+        stamps.append(HelpFileCheck::StampOf(documentation.pagesFile));
+    }
+    return stamps;
+}
+
+bool HelpWindow::NeedsReopening() const {
+    return pageFailed_ || StampFiles() != stamps_;
+}
+
+void HelpWindow::ShowExplanation(const QString& text) {
+    pageFailed_ = true;
+    browser_->setPlainText(text);
+    setWindowTitle(title_);
+}
+
+void HelpWindow::ExplainUnreadablePage(const QUrl& page) {
+    QString reason = FilesProblem();
+    if (reason.isEmpty()) {
+        // The files are sound, but not the ones the window opened: the page
+        // asked for is not in them.
+        QString pagesFile = engine_->collectionFile();
+        for (const Documentation& documentation : documentations_) {
+            if (documentation.space == page.host()) {
+                pagesFile = documentation.pagesFile;
+            }
+        }
+        reason = PagesText(pagesFile, HelpFileCheck::Reason(HelpFileCheck::Problem::Damaged));
+    }
+    ShowExplanation(CouldNotOpenText(bareName_, engine_->collectionFile(), reason));
+}
+
+// Qt 6.4's search thread empties its list of hits after it has let go of the
+// lock that guards the list, while the result pane reads the list under that
+// lock whenever it shows or turns a page of hits: a read while a search runs
+// can meet the list half freed. So while a search runs, the result pane is
+// disabled (its page buttons with it), and a query asked for meanwhile waits
+// until the search has finished and the pane has read its hits; of several,
+// the last one asked for runs.
+void HelpWindow::Search(const QString& query) {
+    if (searching_) {
+        nextQuery_ = query;
+        return;
+    }
+    // The search opens the collection and its index on a thread that, on a
+    // file it cannot read, never reports back, and on a FIFO never ends.
+    if (const QString problem = FilesProblem(); !problem.isEmpty()) {
+        ShowExplanation(CouldNotOpenText(bareName_, engine_->collectionFile(), problem));
+        return;
+    }
+    if (const QString problem = SearchIndexProblem(); !problem.isEmpty()) {
+        ShowExplanation(problem);
+        return;
+    }
+    searching_ = true;
+    search_->resultWidget()->setEnabled(false);
+    search_->search(query);
+}
+
+void HelpWindow::SearchFinished() {
+    searching_ = false;
+    search_->resultWidget()->setEnabled(true);
+    if (nextQuery_.has_value()) {
+        const QString query = *std::exchange(nextQuery_, std::nullopt);
+        Search(query);
+    }
 }
 
 void HelpWindow::BuildPanes() {
@@ -128,19 +236,13 @@ void HelpWindow::BuildPanes() {
     // for that thread when it closes: an index that would block (a FIFO in
     // its place) would hang the search and then the exit. Such an index is
     // never handed to the engine; the tab says why instead.
-    const QString indexProblem = HelpFileCheck::Reason(HelpFileCheck::CheckFolderWith(
-        SearchIndexFolder(engine_->collectionFile()), kSearchIndexFile));
-    QHelpSearchEngine* search = nullptr;
+    const QString indexProblem = SearchIndexProblem();
     if (indexProblem.isEmpty()) {
-        search = engine_->searchEngine();
-        searchLayout->addWidget(search->queryWidget());
-        searchLayout->addWidget(search->resultWidget());
+        search_ = engine_->searchEngine();
+        searchLayout->addWidget(search_->queryWidget());
+        searchLayout->addWidget(search_->resultWidget());
     } else {
-        auto* why = new QLabel(
-            tr("Search is not available: its index could not be read from:\n%1\n\n%2")
-                .arg(QDir::toNativeSeparators(SearchIndexFolder(engine_->collectionFile())),
-                     indexProblem),
-            searchPage);
+        auto* why = new QLabel(indexProblem, searchPage);
         why->setObjectName("searchUnavailable");
         why->setWordWrap(true);
         why->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -148,7 +250,8 @@ void HelpWindow::BuildPanes() {
     }
     tabs_->addTab(searchPage, tr("&Search"));
 
-    browser_ = new TopicBrowser(engine_, splitter);
+    auto* browser = new TopicBrowser(engine_.get(), splitter);
+    browser_ = browser;
     browser_->setObjectName("topicPane");
     // The pages paint their own white; their text, bullets and links take
     // dark colours to match, whatever the system palette.
@@ -172,6 +275,7 @@ void HelpWindow::BuildPanes() {
                            ? title_
                            : title_ + QLatin1StringView(" - ") + topic);
     });
+    connect(browser, &TopicBrowser::pageUnreadable, this, &HelpWindow::ExplainUnreadablePage);
     connect(contents, &HelpContents::linkActivated, this, &HelpWindow::ShowPage);
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, contents,
             [contents] { contents->expandToDepth(0); });
@@ -186,10 +290,14 @@ void HelpWindow::BuildPanes() {
                     ShowPage(links.first().url);
                 }
             });
-    if (search != nullptr) {
-        connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
-                [search] { search->search(search->queryWidget()->searchInput()); });
-        connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+    if (search_ != nullptr) {
+        connect(search_->queryWidget(), &QHelpSearchQueryWidget::search, this,
+                [this] { Search(search_->queryWidget()->searchInput()); });
+        // Connected after the result pane's own connection, made when the
+        // engine built the pane: by the time this runs, the pane has read
+        // the hits.
+        connect(search_, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::SearchFinished);
+        connect(search_->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
                 &HelpWindow::ShowPage);
     }
 }
@@ -213,7 +321,7 @@ QUrl HelpWindow::FirstPage(const QString& space) const {
 }
 
 void HelpWindow::ShowContents() {
-    ShowPage(FirstPage(engine_->registeredDocumentations().constFirst()));
+    ShowPage(FirstPage(documentations_.constFirst().space));
     tabs_->setCurrentIndex(0);
     Present();
 }

@@ -4,6 +4,8 @@
 // and the file is never opened. Links are followed inside the document only.
 #pragma once
 
+#include <QByteArray>
+#include <QPointer>
 #include <QTextBrowser>
 
 class QHelpEngineCore;
@@ -19,9 +21,21 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+signals:
+    // A page that could not be read (its file replaced, damaged or gone since
+    // the window opened); the pane still shows what it showed before.
+    void pageUnreadable(const QUrl& page);
+
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
-    QHelpEngineCore* engine_;
+    [[nodiscard]] QByteArray ReadPage(const QUrl& page) const;
+
+    // The window's help engine, which goes before its panes.
+    QPointer<QHelpEngineCore> engine_;
+    // A page read to see whether it can be shown, kept for the load that
+    // follows at once.
+    QUrl readPage_;
+    QByteArray readPageData_;
 };
