@@ -80,10 +80,10 @@ run_target() {
         # The report from its first line (the sanitizer's, libFuzzer's or the
         # target's own), else the log's end; then where the input went.
         local first
-        first=$(grep -a -n -m 1 -E '==ERROR|ERROR: libFuzzer|runtime error:|broken promise' "$log" | cut -d: -f1)
+        first=$(grep -a -n -m 1 -E '==ERROR|ERROR: libFuzzer|runtime error:|broken promise' "$log" | cut -d: -f1) || true
         echo "    $name FAILED (status $status); from $log:"
         if [ -n "$first" ]; then sed -n "$first,$((first + 24))p" "$log"; else tail -n 25 "$log"; fi | sed 's/^/      /'
-        grep -a 'Test unit written to' "$log" | sed 's/^.*Test unit written to /    the input: /'
+        grep -a 'Test unit written to' "$log" | sed 's/^.*Test unit written to /    the input: /' || true
         return "$status"
     fi
     # libFuzzer's last line: "#RUNS<tab>DONE   cov: EDGES ft: FEATURES corp: ..."
