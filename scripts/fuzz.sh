@@ -121,8 +121,10 @@ phase_took
 
 if $merge; then
     timed_phase "Merging new inputs that add coverage into tests/fuzz/*/corpus..."
+    # An input goes in only for an edge of the code the corpus does not
+    # reach, not for every new hit count of one: the corpora stay small.
     for name in "${targets[@]}"; do
-        "build-fuzz/bin/${name}_fuzz" "${fuzz_options[@]}" -merge=1 "tests/fuzz/$name/corpus" \
+        "build-fuzz/bin/${name}_fuzz" "${fuzz_options[@]}" -use_counters=0 -merge=1 "tests/fuzz/$name/corpus" \
             "build-fuzz/corpus/$name" >"build-fuzz/logs/$name-merge.log" 2>&1
         echo "    $name: $(grep -a 'MERGE-OUTER: .* new files' "build-fuzz/logs/$name-merge.log" | sed 's/^MERGE-OUTER: //')"
     done
