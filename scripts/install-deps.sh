@@ -36,6 +36,9 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # the layout and clang-tidy checks of the sources
     clang-format clang-tidy
+    # the fuzz targets: clang with libFuzzer and the sanitizers' runtime, and
+    # llvm-symbolizer for the file and line in their reports
+    clang-14 libclang-rt-14-dev llvm-14
     # a private session bus for the stand-in screen-colour portal; and the
     # launcher D-Bus would start a bus through when there is none, for the
     # test that the program never lets it

@@ -114,4 +114,11 @@ wait "$tidy" || status=$?
 wait "$tidy_shown" || true
 [ "$status" -eq 0 ] || exit "$status"
 phase_took
+
+# ---- Fuzzing: each reader of outside text for 20 s under libFuzzer, two at
+# a time, in a clang build of its own (build-fuzz/); see scripts/fuzz.sh. A
+# crash, a broken promise or an input past the time-out fails the command.
+"$root/scripts/fuzz.sh"
+# ---- end of fuzzing
+
 phase "All tests passed, in the normal and the sanitizer build."
