@@ -66,6 +66,19 @@ with_private_temp() {
     fi
 }
 
+# away_from_the_desktop: what runs from here on is pointed away from the
+# desktop of whoever runs the command: no display (each display test starts
+# an X server of its own), no session bus (a test that needs one starts its
+# own; a program that finds none must not launch one), and a runtime folder
+# in the private temporary folder, where D-Bus would otherwise find the
+# user's bus, and the AT-SPI bus launcher put its sockets. Call it after
+# with_private_temp.
+away_from_the_desktop() {
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+    XDG_RUNTIME_DIR=$(mktemp -d "$PALLUX_TEMP/runtime.XXXXXX")
+    export XDG_RUNTIME_DIR
+}
+
 # A step that prints nothing for this long gets a line saying it is still at
 # work, so that a slow step never looks like a hang. Two such steps in a row
 # may each be quiet for nearly this long: together well under half a minute.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, the real-display ones
-# included: each of those starts a virtual X server of its own, whatever
-# $DISPLAY says. The whole suite runs twice: in the normal build, then in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
-# included). Extra arguments go to ctest.
+# included: each of those starts a virtual X server and a session bus of its
+# own, whatever $DISPLAY says; the user's display, session bus, screen reader
+# and home are left alone. The whole suite runs twice: in the normal build,
+# then in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (LeakSanitizer included). Extra arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
@@ -11,6 +12,7 @@ source "$root/scripts/lib.sh"
 cd "$root"
 
 with_private_temp
+away_from_the_desktop
 
 # What is left to build decides the estimate. Measured on two 2-core
 # machines, one three times as fast as the other: everything, 55 s and 2 min
