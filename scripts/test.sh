@@ -85,7 +85,8 @@ tidy_shown=$!
 (renice -n 10 -p "$BASHPID" >/dev/null && build_for_sanitizers) >build-asan/progress.log 2>&1 &
 asan_build=$!
 
-timed_phase "Running the tests, with the sanitizer build and clang-tidy beside them..."
+timed_phase "Running the tests, with the sanitizer build and clang-tidy beside them" \
+    "(2 min 20 s to 3 min 40 s on 2 cores, by the machine's speed)..."
 status=0
 run_tests --preset dev --timeout 300 -E '^tidy_check$' || status=$?
 if kill -0 "$asan_build" 2>/dev/null; then
@@ -109,7 +110,8 @@ if [ "$status" -ne 0 ]; then
 fi
 phase_took
 
-timed_phase "Running the tests again under the sanitizers, with clang-tidy beside them..."
+timed_phase "Running the tests again under the sanitizers, with clang-tidy beside them" \
+    "(2 min 20 s to 5 min on 2 cores, by the machine's speed)..."
 run_sanitizer_tests || status=$?
 if kill -0 "$tidy" 2>/dev/null; then echo "    the tests are done; waiting for clang-tidy"; fi
 wait "$tidy" || status=$?
