@@ -20,12 +20,12 @@ command -v script >/dev/null || fail "script is missing (bsdutils)"
 # own child, which script reaps; under an intermediate shell it would be
 # orphaned when stopped.
 start_orca() {
-    local runner status
+    local runner status ready_within=60 started=$SECONDS
     script -qfec "exec env PATH='$(cd "$(dirname "$0")" && pwd)/private_orca:$PATH' \
         orca --disable speech,braille,key-echo,echo-by-character -u '$ATSPI_SCRATCH/orca-prefs' \
         --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
     runner=$!
-    for _ in $(seq 600); do
+    while [ $((SECONDS - started)) -lt "$ready_within" ]; do
         if grep -q 'ORCA: Starting registry' "$log" 2>/dev/null; then
             ATSPI_PIDS+=($(pgrep -P "$runner") "$runner")
             return 0
@@ -38,7 +38,7 @@ start_orca() {
         sleep 0.1
     done
     ATSPI_PIDS+=($(pgrep -P "$runner") "$runner")
-    fail "Orca was not ready within 60 s; its last words: $(orca_said)"
+    fail "Orca was not ready within $ready_within s; its last words: $(orca_said)"
 }
 
 # orca_said: the end of Orca's output, or a word that there was none.
