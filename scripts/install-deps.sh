@@ -292,7 +292,7 @@ run_apt() {
 # /etc/locale.gen (the locales package's list) with locale-gen.
 generate_locales() {
     [ ${#missing_locales[@]} -gt 0 ] || return 0
-    echo "==> Generating the locales ${missing_locales[*]}..."
+    timed_phase "Generating the locales ${missing_locales[*]} (about 2 s)..."
     local name
     for name in "${missing_locales[@]}"; do
         if grep -q "^# *$name UTF-8" /etc/locale.gen; then
@@ -305,6 +305,7 @@ generate_locales() {
         echo "locale-gen failed; its output is in $log" >&2
         exit 1
     }
+    phase_took
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
@@ -312,8 +313,9 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-echo "==> Updating the package lists..."
+timed_phase "Updating the package lists..."
 run_apt update
+phase_took
 
 # What the install will bring, to say so before it starts.
 summary=$(LC_ALL=C apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null |
@@ -327,7 +329,14 @@ if [ "$total" -gt 0 ]; then
         /^Installed-Size:/ {disk += $2 * 1024}
         END {printf " (about %d MB to download, %d MB on disk)", download / 1e6 + 0.5, disk / 1e6 + 0.5}')
 fi
-echo "==> Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes..."
+# What the install took on the faster test machine, from a bare Debian 12.
+case $1 in
+    run) measured="the program's 234 took 19 to 22 s" ;;
+    test) measured="the program's 234 took 19 to 22 s, the tests' 368 more 24 to 27 s" ;;
+esac
+timed_phase "Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes;" \
+    "on a test machine $measured..."
 run_apt install -y --no-install-recommends "${missing[@]}"
-echo "    done; apt's output is in $log"
+phase_took
+echo "    apt's output is in $log"
 generate_locales

@@ -66,6 +66,19 @@ with_private_temp() {
     fi
 }
 
+# away_from_the_desktop: what runs from here on is pointed away from the
+# desktop of whoever runs the command: no display (each display test starts
+# an X server of its own), no session bus (a test that needs one starts its
+# own; a program that finds none must not launch one), and a runtime folder
+# in the private temporary folder, where D-Bus would otherwise find the
+# user's bus, and the AT-SPI bus launcher put its sockets. Call it after
+# with_private_temp.
+away_from_the_desktop() {
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+    XDG_RUNTIME_DIR=$(mktemp -d "$PALLUX_TEMP/runtime.XXXXXX")
+    export XDG_RUNTIME_DIR
+}
+
 # A step that prints nothing for this long gets a line saying it is still at
 # work, so that a slow step never looks like a hang. Two such steps in a row
 # may each be quiet for nearly this long: together well under half a minute.
@@ -130,26 +143,44 @@ build_progress() {
     if [ -t 1 ]; then echo; fi
 }
 
-# test_progress: passes ctest's output through, and while one test runs
-# longer than PROGRESS_EVERY seconds says which one and for how long.
+# test_progress: passes ctest's output through, and every PROGRESS_EVERY
+# seconds while tests run longer than that, one line naming each of them
+# with how long it has run, the longest first: with tests side by side, the
+# newest one is not the only one that can be slow.
 test_progress() {
-    local line pending='' status running='' since=$SECONDS last=$SECONDS
+    local line pending='' status number last=$SECONDS
+    local -A started=() names=()
     while true; do
         read_line_or_tick && status=0 || status=$?
         [ "$status" -eq 1 ] && break
         if [ "$status" -eq 0 ]; then
             printf '%s\n' "$line"
-            last=$SECONDS
-            if [[ $line =~ ^\ +Start\ +[0-9]+:\ (.*)$ ]]; then
-                running=${BASH_REMATCH[1]} since=$SECONDS
-            elif [[ $line =~ Test\ +#[0-9]+: ]]; then
-                running=
+            if [[ $line =~ ^\ +Start\ +([0-9]+):\ (.*)$ ]]; then
+                number=${BASH_REMATCH[1]}
+                started[$number]=$SECONDS names[$number]=${BASH_REMATCH[2]}
+            elif [[ $line =~ Test\ +\#([0-9]+): ]]; then
+                unset "started[${BASH_REMATCH[1]}]" "names[${BASH_REMATCH[1]}]"
             fi
-        elif [ -n "$running" ] && [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
-            echo "    $running still running, $(duration $((SECONDS - since)))"
+        fi
+        if [ $((SECONDS - last)) -ge "$PROGRESS_EVERY" ]; then
+            long_running_tests
             last=$SECONDS
         fi
     done
+}
+
+# long_running_tests: test_progress's line, from its started and names
+# tables: "    still running: a 40 s, b 13 s", or nothing when no test has
+# run PROGRESS_EVERY seconds yet.
+long_running_tests() {
+    local number seconds name text=''
+    while read -r seconds name; do
+        text+="${text:+, }$name $(duration "$seconds")"
+    done < <(for number in "${!started[@]}"; do
+        seconds=$((SECONDS - started[$number]))
+        [ "$seconds" -lt "$PROGRESS_EVERY" ] || echo "$seconds ${names[$number]}"
+    done | sort -rn)
+    [ -z "$text" ] || echo "    still running: $text"
 }
 
 # quiet_configure LOG CMAKE-ARGS...: configures with CMake's output in LOG

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, the real-display ones
-# included: each of those starts a virtual X server of its own, whatever
-# $DISPLAY says. The whole suite runs twice: in the normal build, then in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (LeakSanitizer
-# included). Extra arguments go to ctest.
+# included: each of those starts a virtual X server and a session bus of its
+# own, whatever $DISPLAY says; the user's display, session bus, screen reader
+# and home are left alone. The whole suite runs twice: in the normal build,
+# then in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (LeakSanitizer included). Extra arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib.sh"
@@ -11,6 +12,7 @@ source "$root/scripts/lib.sh"
 cd "$root"
 
 with_private_temp
+away_from_the_desktop
 
 # What is left to build decides the estimate. Measured on two 2-core
 # machines, one three times as fast as the other: everything, 55 s and 2 min
@@ -83,7 +85,8 @@ tidy_shown=$!
 (renice -n 10 -p "$BASHPID" >/dev/null && build_for_sanitizers) >build-asan/progress.log 2>&1 &
 asan_build=$!
 
-timed_phase "Running the tests, with the sanitizer build and clang-tidy beside them..."
+timed_phase "Running the tests, with the sanitizer build and clang-tidy beside them" \
+    "(2 min 20 s to 3 min 40 s on 2 cores, by the machine's speed)..."
 status=0
 run_tests --preset dev --timeout 300 -E '^tidy_check$' || status=$?
 if kill -0 "$asan_build" 2>/dev/null; then
@@ -107,7 +110,8 @@ if [ "$status" -ne 0 ]; then
 fi
 phase_took
 
-timed_phase "Running the tests again under the sanitizers, with clang-tidy beside them..."
+timed_phase "Running the tests again under the sanitizers, with clang-tidy beside them" \
+    "(2 min 20 s to 5 min on 2 cores, by the machine's speed)..."
 run_sanitizer_tests || status=$?
 if kill -0 "$tidy" 2>/dev/null; then echo "    the tests are done; waiting for clang-tidy"; fi
 wait "$tidy" || status=$?

@@ -4,8 +4,8 @@ the browser checks in this folder.
 Chromium started with --remote-debugging-pipe reads commands on fd 3 and
 writes replies on fd 4, each message one JSON text ended by a NUL byte, so
 nothing beyond the Python standard library is needed and no port is opened.
-Each run gets a fresh profile, and Chromium with every helper it starts is
-ended and reaped however the run ends.
+Each run gets a fresh profile and a home of its own, and Chromium with every
+helper it starts is ended and reaped however the run ends.
 """
 import ctypes
 import fcntl
@@ -89,12 +89,14 @@ class DevToolsPipe:
 
         profile = os.path.join(self.workdir, "profile")
         try:
+            environment = private_environment(self.workdir)
             with open(self.log_path, "wb") as log:
                 # A session of its own, so that Chromium and every helper it
                 # starts can be ended together by its group id.
                 self.process = subprocess.Popen(
                     [chromium, *CHROMIUM_FLAGS, "--user-data-dir=" + profile, CHROMIUM_START_PAGE],
-                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, close_fds=False,
+                    env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                    close_fds=False,
                     preexec_fn=place_pipes, start_new_session=True)
         except OSError as error:
             self.close()
@@ -199,6 +201,27 @@ class DevToolsPipe:
             except OSError:
                 pass
         shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+def private_environment(workdir):
+    """This environment with the user's desktop taken out: a home, settings,
+    data, cache and runtime folder under `workdir` (Chromium keeps its crash
+    reports in the settings folder whatever profile it is given), no display, and a session bus address that leads nowhere, so that Chromium
+    neither talks to the user's bus nor launches one for itself."""
+    home = os.path.join(workdir, "home")
+    environment = dict(os.environ)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+        environment.pop(name, None)
+    folders = {"HOME": home,
+               "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+               "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+               "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+               "XDG_RUNTIME_DIR": os.path.join(workdir, "runtime")}
+    for name, folder in folders.items():
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        environment[name] = folder
+    environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(workdir, "no-bus")
+    return environment
 
 
 def adopt_orphans():

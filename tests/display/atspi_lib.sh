@@ -8,15 +8,18 @@ for tool in dbus-run-session dbus-send; do
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing (scripts/install-deps.sh installs it)"
 
-# The bus and the launcher it starts take their folders from the environment
-# they start in; nothing of the machine's own is used or left behind.
+# The bus, the launcher it starts and Orca take their folders from the
+# environment they start in; nothing of the user's own is used or left
+# behind.
 if [ -z "${PALLUX_PRIVATE_BUS:-}" ]; then
     ATSPI_SCRATCH=$(mktemp -d)
     chmod 700 "$ATSPI_SCRATCH"
     mkdir -m 700 "$ATSPI_SCRATCH/runtime" "$ATSPI_SCRATCH/home"
     status=0
     PALLUX_PRIVATE_BUS=1 ATSPI_SCRATCH=$ATSPI_SCRATCH XDG_RUNTIME_DIR=$ATSPI_SCRATCH/runtime \
-        HOME=$ATSPI_SCRATCH/home GSETTINGS_BACKEND=memory \
+        HOME=$ATSPI_SCRATCH/home XDG_CONFIG_HOME=$ATSPI_SCRATCH/home/.config \
+        XDG_DATA_HOME=$ATSPI_SCRATCH/home/.local/share XDG_CACHE_HOME=$ATSPI_SCRATCH/home/.cache \
+        GSETTINGS_BACKEND=memory \
         dbus-run-session -- bash "$0" "$@" || status=$?
     rm -rf "$ATSPI_SCRATCH"
     exit "$status"
@@ -25,8 +28,7 @@ fi
 # Processes to stop at exit, in this order, each one gone before the next is
 # asked: a child must be reaped by its own parent, not orphaned. An orphan is
 # left to PID 1, and where PID 1 reaps nobody (some CI containers) it stays a
-# zombie that the next run's Orca counts as another instance and will not
-# start beside.
+# zombie for as long as the machine runs.
 ATSPI_PIDS=()
 
 # exited PID: true once PID is gone, or is this shell's own child and a

@@ -57,7 +57,8 @@ exit_program alt+x
 # With a clipboard manager running, a copy survives the program's exit.
 if command -v parcellite >/dev/null; then
     mkdir -p "$scratch/home"
-    HOME="$scratch/home" parcellite -n >/dev/null 2>&1 </dev/null &
+    HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" \
+        parcellite -n >/dev/null 2>&1 </dev/null &
     manager=$!
     # It is ready once it has made its command pipe; its history file then
     # shows what it has taken a copy of.

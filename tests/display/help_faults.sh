@@ -104,6 +104,8 @@ if [ "$(id -u)" -eq 0 ]; then
     cat >"$scratch/as-nobody" <<SCRIPT
 #!/bin/sh
 export XAUTHORITY=$scratch/xauth HOME=$scratch XDG_RUNTIME_DIR=$scratch
+# The test's session bus is root's, and refuses another user.
+unset DBUS_SESSION_BUS_ADDRESS
 export LSAN_OPTIONS='$lsan_options'
 exec setpriv --reuid=65534 --regid=65534 --clear-groups "$unreadable/bin/htmlpallux"
 SCRIPT

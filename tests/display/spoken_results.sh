@@ -11,31 +11,41 @@ source "$(dirname "$0")/atspi_lib.sh"
 log=$ATSPI_SCRATCH/orca.log
 command -v script >/dev/null || fail "script is missing (bsdutils)"
 
-# Orca runs once per user and refuses to start beside another instance:
-# another run's Orca is waited for, never replaced. Its debug output goes to
-# a terminal (script's), which it writes line by line, not in blocks. Orca is
-# exec'd so that it is script's own child, which script reaps; under an
-# intermediate shell it would be orphaned when stopped.
+# Orca refuses to start while another Orca of the same user runs, and would
+# find the user's own screen reader or another run's; the stand-in pgrep
+# first on its PATH tells it of none, so this test's Orca starts at once on
+# its private bus and display, and nothing outside the test is looked at or
+# waited for. Its debug output goes to a terminal (script's), which it
+# writes line by line, not in blocks. Orca is exec'd so that it is script's
+# own child, which script reaps; under an intermediate shell it would be
+# orphaned when stopped.
 start_orca() {
-    local runner
-    for _ in $(seq 600); do
-        if ! pgrep -u "$(id -u)" -x orca >/dev/null; then
-            script -qfec "exec orca --disable speech,braille,key-echo,echo-by-character -u '$ATSPI_SCRATCH/orca-prefs' \
-                --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
-            runner=$!
-            for _ in $(seq 300); do
-                if grep -q 'ORCA: Starting registry' "$log" 2>/dev/null; then
-                    ATSPI_PIDS+=($(pgrep -P "$runner") "$runner")
-                    return 0
-                fi
-                kill -0 "$runner" 2>/dev/null || break
-                sleep 0.1
-            done
-            kill "$runner" 2>/dev/null || true
+    local runner status ready_within=60 started=$SECONDS
+    script -qfec "exec env PATH='$(cd "$(dirname "$0")" && pwd)/private_orca:$PATH' \
+        orca --disable speech,braille,key-echo,echo-by-character -u '$ATSPI_SCRATCH/orca-prefs' \
+        --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+    runner=$!
+    while [ $((SECONDS - started)) -lt "$ready_within" ]; do
+        if grep -q 'ORCA: Starting registry' "$log" 2>/dev/null; then
+            ATSPI_PIDS+=($(pgrep -P "$runner") "$runner")
+            return 0
         fi
-        sleep 0.2
+        if ! kill -0 "$runner" 2>/dev/null; then
+            status=0
+            wait "$runner" || status=$?
+            fail "Orca ended with status $status before it was ready; its last words: $(orca_said)"
+        fi
+        sleep 0.1
     done
-    fail "Orca did not start: $(tail -n 20 "$log" 2>/dev/null)"
+    ATSPI_PIDS+=($(pgrep -P "$runner") "$runner")
+    fail "Orca was not ready within $ready_within s; its last words: $(orca_said)"
+}
+
+# orca_said: the end of Orca's output, or a word that there was none.
+orca_said() {
+    local said
+    said=$(tail -n 20 "$log" 2>/dev/null || true)
+    echo "${said:-none (nothing in $log)}"
 }
 
 # The program is worked through AT-SPI actions, not keys: every key sent to

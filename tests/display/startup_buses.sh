@@ -7,6 +7,18 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
 
+# This shell is made the subreaper of everything it starts (the attribute
+# outlives exec): a bus a program launches and leaves running is re-parented
+# to it, not to PID 1, so that it is found among this shell's own children
+# and no process of anyone else's is looked at.
+if [ -z "${PALLUX_SUBREAPER:-}" ]; then
+    PALLUX_SUBREAPER=1 exec "$python" -c 'import ctypes, os, sys
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1) != 0:
+    sys.exit("FAIL: cannot become a subreaper: " + os.strerror(ctypes.get_errno()))
+os.execvp("bash", ["bash", *sys.argv[1:]])' "$0" "$@"
+fi
+
 scratch=$(mktemp -d)
 runtime=$scratch/runtime
 mkdir -m 700 "$runtime"
@@ -40,17 +52,11 @@ SCRIPT
     start_program "$scratch/start"
 }
 
-# bus_processes: the session bus processes running now, one process id a
-# line. Only those for this test's X display count: a bus another session or a
-# test run beside this one starts names another display, or none, and is
-# not this program's doing. One the program launched inherits its DISPLAY.
+# bus_processes: the session bus processes among this shell's children now,
+# one process id a line: those it started, and those it took over when
+# their parent ended.
 bus_processes() {
-    local pid
-    for pid in $({ pgrep -x dbus-daemon || true; pgrep -f dbus-launch || true; }); do
-        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "DISPLAY=$DISPLAY"; then
-            echo "$pid"
-        fi
-    done | sort
+    ps -o pid=,comm= --ppid $$ | awk '$2 == "dbus-daemon" || $2 == "dbus-launch" { print $1 }' | sort
 }
 
 # No session bus at all: nothing is launched on the X display for it, and
