@@ -512,6 +512,10 @@
         <translation>Nicht erfüllt</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>&amp;Nudge to pass</source>
         <translation>&amp;Anpassen, bis erfüllt</translation>
     </message>

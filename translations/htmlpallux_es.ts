@@ -512,6 +512,10 @@
         <translation>No cumple</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>&amp;Nudge to pass</source>
         <translation>A&amp;justar hasta cumplir</translation>
     </message>

@@ -512,6 +512,10 @@
         <translation>Non conforme</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>&amp;Nudge to pass</source>
         <translation>&amp;Rendre conforme</translation>
     </message>

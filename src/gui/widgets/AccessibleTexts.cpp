@@ -28,10 +28,10 @@ QString AccessibleTr(const char* text) {
 // ---- The table --------------------------------------------------------------------
 
 // Window object names; a help window's name starts with "help:".
+using names::kContrastWindow;
 using names::kDescriptionWindow;
 using names::kKeywordsWindow;
 using names::kMainWindow;
-constexpr const char* kContrastWindow = "ContrastWindow";
 constexpr const char* kHelpWindowPrefix = "help:";
 
 struct ControlText {
@@ -72,26 +72,8 @@ constexpr auto kControlTexts = std::to_array<ControlText>({
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
     {kContrastWindow, names::kContrastCloseButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Close the contrast check")},
-    {kContrastWindow, "contrastGrid",
+    {kContrastWindow, names::kContrastGrid,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast of the colours"), nullptr},
-    // The window's contents, which scroll on a small screen.
-    {kContrastWindow, "contrastScroll", QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast check"),
-     nullptr},
-    // The samples, read as "Sample: link on background" in the grid.
-    {kContrastWindow, "rowTextSample", QT_TRANSLATE_NOOP("AccessibleTexts", "text on background"),
-     nullptr},
-    {kContrastWindow, "rowLinkSample", QT_TRANSLATE_NOOP("AccessibleTexts", "link on background"),
-     nullptr},
-    {kContrastWindow, "rowVisitedSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "visited link on background"), nullptr},
-    {kContrastWindow, "rowActiveSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "active link on background"), nullptr},
-    {kContrastWindow, "rowLinkTextSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"), nullptr},
-    {kContrastWindow, "rowFocusSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "focus ring on background"), nullptr},
-    {kContrastWindow, "rowFocusLinkSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "link and focus ring side by side"), nullptr},
     // Drawn around the link sample in the preview once there are two schemes.
     {kMainWindow, names::kPreviewFocusRing,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Focus ring around the link"), nullptr},
