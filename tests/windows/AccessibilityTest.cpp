@@ -12,11 +12,13 @@
 #include "gui/widgets/ObjectNames.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -401,6 +403,64 @@ private slots:
         QCOMPARE(focused->tableCellInterface()->columnIndex(), column);
         QCOMPARE(focused->text(QAccessible::Name), name);
         QVERIFY(focused->state().focused);
+    }
+
+    // A slider speaks the number as its read-out shows it, in its own units:
+    // RGB 0..255, OKLCH lightness in percent, chroma, hue in degrees.
+    void slidersSpeakTheirReadouts_data() {
+        QTest::addColumn<bool>("oklch");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        QTest::newRow("red") << false << names::kRedSlider << 51 << "51" << 51.0 << 255.0 << 5.0;
+        QTest::newRow("lightness")
+            << true << names::kRedSlider << 6280 << "62.8 %" << 62.8 << 100.0 << 1.0;
+        QTest::newRow("chroma") << true << names::kGreenSlider << 1500 << "0.150" << 0.15 << 0.37
+                                << 0.005;
+        QTest::newRow("hue") << true << names::kBlueSlider << 500 << "5.0°" << 5.0 << 360.0 << 5.0;
+    }
+    void slidersSpeakTheirReadouts() {
+        QFETCH(bool, oklch);
+        QFETCH(QString, slider);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QFETCH(double, current);
+        QFETCH(double, maximum);
+        QFETCH(double, step);
+        MainWindow window;
+        window.StartUp();
+        // The choice is remembered from the row before.
+        auto* entry = window.findChild<QAction*>(names::kAttributesOklchEntry);
+        if (entry->isChecked() != oklch) {
+            entry->trigger();
+        }
+        // ... and left as RGB for the tests after.
+        const auto restore = qScopeGuard([entry] {
+            if (entry->isChecked()) {
+                entry->trigger();
+            }
+        });
+        auto* bar = window.findChild<QScrollBar*>(slider);
+        // A grey has no hue: a colour with some chroma keeps the hue slider
+        // where it is put.
+        if (oklch && slider == names::kBlueSlider) {
+            window.findChild<QScrollBar*>(names::kGreenSlider)->setValue(1500);
+        }
+        bar->setValue(value);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(node->text(QAccessible::Value), text);
+        QAccessibleValueInterface* values = node->valueInterface();
+        QVERIFY(values != nullptr);
+        QCOMPARE(values->currentValue().toDouble(), current);
+        QCOMPARE(values->maximumValue().toDouble(), maximum);
+        QCOMPARE(values->minimumValue().toDouble(), 0.0);
+        QCOMPARE(values->minimumStepSize().toDouble(), step);
+        // Set through the interface in the same units, the slider follows.
+        values->setCurrentValue(maximum);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // What appears without the focus moving is spoken: a notification shows

@@ -1,12 +1,18 @@
 #include "gui/mainwindow/ChannelSlider.h"
 
 #include "core/colour/ContrastBands.h"
+#include "gui/widgets/LocalisedNumber.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -18,6 +24,81 @@ const std::array<int, colour::kChannelValues>& AllChannelValues() {
         return values;
     }();
     return kValues;
+}
+
+// A slider speaks the number its read-out shows: 0..255 in RGB; in OKLCH the
+// lightness in percent, the chroma and the hue in degrees ("62.8 %", not the
+// 6280 it counts in).
+class ChannelSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ChannelSliderInterface(ChannelSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return Reading(Slider()->value()).second;
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QVariant currentValue() const override {
+        return Reading(Slider()->value()).first;
+    }
+    void setCurrentValue(const QVariant& value) override {
+        const double perUnit = Reading(Slider()->maximum()).first / Slider()->maximum();
+        Slider()->setValue(static_cast<int>(std::lround(value.toDouble() / perUnit)));
+    }
+    [[nodiscard]] QVariant maximumValue() const override {
+        return Reading(Slider()->maximum()).first;
+    }
+    [[nodiscard]] QVariant minimumValue() const override {
+        return Reading(Slider()->minimum()).first;
+    }
+    [[nodiscard]] QVariant minimumStepSize() const override {
+        return Reading(Slider()->singleStep()).first;
+    }
+
+private:
+    [[nodiscard]] ChannelSlider* Slider() const { return static_cast<ChannelSlider*>(widget()); }
+    // The number as the read-out counts it, and as it writes it.
+    [[nodiscard]] std::pair<double, QString> Reading(int value) const {
+        if (Slider()->Mode() == colour::SliderMode::Rgb) {
+            return {value, QString::number(value)};
+        }
+        const colour::SliderReading reading =
+            colour::ReadOklchSlider(static_cast<std::size_t>(Slider()->Channel()), value);
+        return {reading.shown, LocalisedNumber(reading.text)};
+    }
+};
+
+QAccessibleInterface* ChannelSliderInterfaces(const QString& /*className*/, QObject* object) {
+    auto* slider = qobject_cast<ChannelSlider*>(object);
+    return slider != nullptr ? new ChannelSliderInterface(slider) : nullptr;
+}
+
+// Qt may have made a plain scroll bar's interface while the slider was being
+// built, before it was a ChannelSlider: it is replaced by the slider's own.
+void UseChannelSliderInterface(ChannelSlider* slider) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ChannelSliderInterfaces);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(slider);
+    if (dynamic_cast<ChannelSliderInterface*>(cached) != nullptr) {
+        return;
+    }
+    if (cached != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+    QAccessible::registerAccessibleInterface(new ChannelSliderInterface(slider));
 }
 
 } // namespace
@@ -32,6 +113,7 @@ ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
     // and every step of a drag, so one connection covers them all and no
     // event runs the update twice.
     setTracking(true);
+    UseChannelSliderInterface(this);
 }
 
 void ChannelSlider::SetMode(colour::SliderMode mode) {

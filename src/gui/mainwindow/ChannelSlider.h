@@ -31,6 +31,7 @@ public:
     // its value, quietly, from the colour.
     void SetMode(colour::SliderMode mode);
     [[nodiscard]] colour::SliderMode Mode() const { return mode_; }
+    [[nodiscard]] colour::Channel Channel() const { return channel_; }
 
     // What the bands judge: `colour` with this slider's channel moved along
     // its values, against `against`.
