@@ -2,6 +2,7 @@
 
 #include "core/colour/ContrastBands.h"
 #include "gui/widgets/LocalisedNumber.h"
+#include "gui/widgets/QtColour.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -101,6 +102,10 @@ void UseChannelSliderInterface(ChannelSlider* slider) {
     QAccessible::registerAccessibleInterface(new ChannelSliderInterface(slider));
 }
 
+// How much lighter than the button colour a style lights the thumb, at most
+// (Fusion: up to 40 % for a dark button).
+constexpr int kThumbLightest = 140;
+
 } // namespace
 
 ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
@@ -125,11 +130,18 @@ void ChannelSlider::SetMode(colour::SliderMode mode) {
     update();
 }
 
-const std::array<QColor, 4>& ChannelSlider::BandShades() {
-    static const std::array<QColor, 4> kShades = {
-        QColor(0x5A, 0x5A, 0x5A), QColor(0xA3, 0xA3, 0xA3), QColor(0xE9, 0xE9, 0xE9),
-        QColor(0x24, 0x24, 0x24)};
-    return kShades;
+ChannelSlider::Shades ChannelSlider::BandShades(const QPalette& palette) {
+    // Styles draw the thumb in the button colour, lit towards one edge: the
+    // shades keep their distance from both.
+    const QColor button = palette.color(QPalette::Button);
+    const QColor lit = button.lighter(kThumbLightest);
+    const colour::TroughShades trough = colour::TroughShadesBeside(ToRgb(button), ToRgb(lit));
+    Shades shades;
+    for (std::size_t i = 0; i < shades.bands.size(); ++i) {
+        shades.bands.at(i) = ToQColor(trough.shades.at(i));
+    }
+    shades.stripes = ToQColor(trough.stripes);
+    return shades;
 }
 
 void ChannelSlider::SetOklchShades(const std::optional<OklchSource>& source) {
@@ -232,9 +244,9 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
         return area.left() + thumb.width() / 2 + (left + right + 1) / 2;
     };
     QPainter painter(this);
-    const auto& colours = BandShades();
-    const QBrush outsideStripes(colours[static_cast<std::size_t>(colour::ContrastBand::Aa)],
-                                Qt::BDiagPattern);
+    const Shades painted = BandShades(palette());
+    const auto& colours = painted.bands;
+    const QBrush outsideStripes(painted.stripes, Qt::BDiagPattern);
     std::size_t first = 0;
     while (first < values.size()) {
         std::size_t next = first + 1;

@@ -55,10 +55,15 @@ public:
     void SetOklchShades(const std::optional<OklchSource>& source);
     [[nodiscard]] const std::optional<OklchSource>& OklchShades() const { return oklchSource_; }
 
-    // The shades, in colour::ContrastBand order: darkest for a fail, lightest
-    // for AA, so that they differ in lightness as well; outside sRGB the
-    // darkest of all, striped with the lightest.
-    static const std::array<QColor, 4>& BandShades();
+    // The shades under `palette`, in colour::ContrastBand order: darkest for
+    // a fail, lightest for AA, so that they differ in lightness as well;
+    // outside sRGB the darkest of all, striped. Each stands 3:1 from the
+    // thumb the style draws in the palette's button colour.
+    struct Shades {
+        std::array<QColor, 4> bands;
+        QColor stripes;
+    };
+    static Shades BandShades(const QPalette& palette);
 
 protected:
     // Qt's scroll bars invert their controls so that Down and PageDown scroll
