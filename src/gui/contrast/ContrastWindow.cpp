@@ -20,11 +20,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -178,6 +180,7 @@ QString ThresholdText(double ratio) {
 // colours stop short of its neighbours'.
 constexpr int kColumnGap = 8;
 constexpr int kCellMargin = 2;
+constexpr int kFocusRingWidth = 2;
 
 // Draws each cell as a label of the grid would look: its colours inset by
 // the gaps, its text centred; a sample draws its words in their colours.
@@ -202,7 +205,7 @@ public:
             painter->setPen(first);
             painter->drawText(place, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
         } else {
-            const QColor second = index.data(kSecondInkRole).value<QColor>();
+            const auto second = index.data(kSecondInkRole).value<QColor>();
             int left = place.left() + kSampleIndent;
             for (qsizetype i = 0; i < words.size(); ++i) {
                 painter->setPen(i == 0 ? first : second);
@@ -213,13 +216,16 @@ public:
         }
         painter->restore();
         if ((option.state & QStyle::State_HasFocus) != 0) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = place;
-            focus.backgroundColor = option.palette.color(QPalette::Window);
-            const QWidget* view = option.widget;
-            (view != nullptr ? view->style() : QApplication::style())
-                ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+            // A ring in the gap around the cell, in the window's text colour:
+            // it shows on the window whatever the cell's own colours, however
+            // the focus came there.
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
+            painter->setBrush(Qt::NoBrush);
+            for (int out = 1; out <= kFocusRingWidth; ++out) {
+                painter->drawRect(place.adjusted(-out, -out, out - 1, out - 1));
+            }
+            painter->restore();
         }
     }
 
@@ -249,8 +255,8 @@ protected:
         const Qt::Alignment alignment =
             orientation() == Qt::Horizontal ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
         painter->setPen(palette().color(QPalette::WindowText));
-        painter->drawText(rect, alignment,
-                          model()->headerData(logicalIndex, orientation()).toString());
+        painter->drawText(QRectF(rect), model()->headerData(logicalIndex, orientation()).toString(),
+                          QTextOption(alignment));
     }
 };
 

@@ -86,6 +86,8 @@ QAccessibleInterface* ChannelSliderInterfaces(const QString& /*className*/, QObj
 
 // Qt may have made a plain scroll bar's interface while the slider was being
 // built, before it was a ChannelSlider: it is replaced by the slider's own.
+// Qt owns a registered interface, which the analyser cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void UseChannelSliderInterface(ChannelSlider* slider) {
     static const bool installed = [] {
         QAccessible::installFactory(ChannelSliderInterfaces);
@@ -101,6 +103,7 @@ void UseChannelSliderInterface(ChannelSlider* slider) {
     }
     QAccessible::registerAccessibleInterface(new ChannelSliderInterface(slider));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // How much lighter than the button colour a style lights the thumb, at most
 // (Fusion: up to 40 % for a dark button).

@@ -11,7 +11,7 @@ bool IsDigit(QChar c) {
 } // namespace
 
 QString LocalisedNumber(std::string_view text) {
-    const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QString point = QLocale().decimalPoint();
     if (point == QLatin1String(".")) {
         return written;
