@@ -78,6 +78,15 @@ QAccessibleInterface* Interface(const QObject* parent, const char* name) {
     return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+// Qt hands out a cell's header cells without keeping them: given to its
+// cache, they are deleted with the others at the end.
+QList<QAccessibleInterface*> Kept(const QList<QAccessibleInterface*>& cells) {
+    for (QAccessibleInterface* cell : cells) {
+        QAccessible::uniqueId(cell);
+    }
+    return cells;
+}
+
 // Every notification that shows, with its name: what a screen reader speaks
 // (the display test hears Orca speak it).
 class SpokenRecorder : public QObject {
@@ -340,11 +349,11 @@ private slots:
             QVERIFY(place != nullptr);
             QCOMPARE(place->rowIndex(), cell.row);
             QCOMPARE(place->columnIndex(), cell.column);
-            const QList<QAccessibleInterface*> columnHeads = place->columnHeaderCells();
+            const QList<QAccessibleInterface*> columnHeads = Kept(place->columnHeaderCells());
             QCOMPARE(columnHeads.size(), 1);
             QCOMPARE(columnHeads.first()->role(), QAccessible::ColumnHeader);
             QCOMPARE(columnHeads.first()->text(QAccessible::Name), cell.heading);
-            const QList<QAccessibleInterface*> rowHeads = place->rowHeaderCells();
+            const QList<QAccessibleInterface*> rowHeads = Kept(place->rowHeaderCells());
             QCOMPARE(rowHeads.size(), 1);
             QCOMPARE(rowHeads.first()->role(), QAccessible::RowHeader);
             QCOMPARE(rowHeads.first()->text(QAccessible::Name), table->rowDescription(cell.row));

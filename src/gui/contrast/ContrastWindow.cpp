@@ -55,7 +55,7 @@ constexpr std::size_t kLinkAgainstTextRow = 4;
 constexpr std::size_t kFocusOnBackgroundRow = 5;
 constexpr std::size_t kFocusAgainstLinkRow = 6;
 
-// Column headings after the caption and the sample; a threshold's number comes
+// Column headings after the sample; a threshold's number comes
 // from the check itself.
 struct Column {
     const char* caption; // %1: the ratio it asks for
