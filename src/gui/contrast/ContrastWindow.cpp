@@ -180,7 +180,7 @@ QString ThresholdText(double ratio) {
 // colours stop short of its neighbours'.
 constexpr int kColumnGap = 8;
 constexpr int kCellMargin = 2;
-constexpr int kFocusRingWidth = 2;
+constexpr int kCellFocusWidth = 2;
 
 // Draws each cell as a label of the grid would look: its colours inset by
 // the gaps, its text centred; a sample draws its words in their colours.
@@ -222,7 +222,7 @@ public:
             painter->save();
             painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
             painter->setBrush(Qt::NoBrush);
-            for (int out = 1; out <= kFocusRingWidth; ++out) {
+            for (int out = 1; out <= kCellFocusWidth; ++out) {
                 painter->drawRect(place.adjusted(-out, -out, out - 1, out - 1));
             }
             painter->restore();
