@@ -60,10 +60,6 @@
         <translation>Kontrast der Farben</translation>
     </message>
     <message>
-        <source>Contrast check</source>
-        <translation>Kontrastprüfung</translation>
-    </message>
-    <message>
         <source>text on background</source>
         <translation>Text auf Hintergrund</translation>
     </message>
@@ -182,10 +178,6 @@
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
         <translation>Helligkeit bei gewähltem Farbton und gewählter Sättigung; mit den Pfeiltasten verschieben</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>focus ring on background</source>
@@ -510,6 +502,10 @@
     <message>
         <source>Fail</source>
         <translation>Nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>

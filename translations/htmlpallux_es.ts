@@ -60,10 +60,6 @@
         <translation>Contraste de los colores</translation>
     </message>
     <message>
-        <source>Contrast check</source>
-        <translation>Comprobación de contraste</translation>
-    </message>
-    <message>
         <source>text on background</source>
         <translation>texto sobre el fondo</translation>
     </message>
@@ -182,10 +178,6 @@
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
         <translation>Luminosidad del tono y la saturación elegidos; se mueve con las teclas de flecha</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>focus ring on background</source>
@@ -510,6 +502,10 @@
     <message>
         <source>Fail</source>
         <translation>No cumple</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>

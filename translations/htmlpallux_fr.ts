@@ -60,10 +60,6 @@
         <translation>Contraste des couleurs</translation>
     </message>
     <message>
-        <source>Contrast check</source>
-        <translation>Vérification du contraste</translation>
-    </message>
-    <message>
         <source>text on background</source>
         <translation>texte sur le fond</translation>
     </message>
@@ -182,10 +178,6 @@
     <message>
         <source>Brightness of the chosen hue and saturation; arrow keys move</source>
         <translation>Luminosité de la teinte et de la saturation choisies&#xa0;; déplacement avec les touches fléchées</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>focus ring on background</source>
@@ -510,6 +502,10 @@
     <message>
         <source>Fail</source>
         <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>&amp;Nudge to pass</source>

@@ -173,4 +173,49 @@ TEST(VisionSimulation, SimulatedContrastLine) {
     EXPECT_DOUBLE_EQ(grey.lowestOnBackground, colour::ContrastRatio(Rgb{127, 127, 127}, kWhite));
 }
 
+// The trough's shades beside thumbs of a light, a dark and a high-contrast
+// desktop, and a mid grey with little room either side: each shade 3:1 from
+// both ends of the thumb, lightness rising from outside sRGB to AA, the
+// stripes 3:1 from what they lie on.
+TEST(TroughShades, StandThreeToOneFromTheThumb) {
+    using colour::ContrastBand;
+    using colour::TroughShadesBeside;
+    struct Row {
+        const char* name;
+        Rgb darker;
+        Rgb lighter;
+        bool shadesLighter; // which side of the thumb they take
+    };
+    const Row rows[] = {
+        {"light desktop", {0xEF, 0xEF, 0xEF}, {0xFF, 0xFF, 0xFF}, false},
+        {"dark desktop", {0x52, 0x52, 0x55}, {0x6B, 0x6B, 0x6F}, true},
+        {"high contrast, black", kBlack, kBlack, true},
+        {"high contrast, white", kWhite, kWhite, false},
+        {"mid grey", {0x77, 0x77, 0x77}, {0x77, 0x77, 0x77}, false},
+    };
+    constexpr std::array<ContrastBand, 4> kRising = {ContrastBand::OutsideSrgb, ContrastBand::Fails,
+                                                     ContrastBand::AaLarge, ContrastBand::Aa};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const colour::TroughShades trough = TroughShadesBeside(row.darker, row.lighter);
+        double below = -1.0;
+        for (const ContrastBand band : kRising) {
+            const Rgb shade = trough.shades.at(static_cast<std::size_t>(band));
+            SCOPED_TRACE(colour::ColourText(shade));
+            EXPECT_GE(colour::ContrastRatio(shade, row.darker), 3.0);
+            EXPECT_GE(colour::ContrastRatio(shade, row.lighter), 3.0);
+            EXPECT_EQ(colour::RelativeLuminance(shade) > colour::RelativeLuminance(row.lighter),
+                      row.shadesLighter);
+            EXPECT_GT(colour::RelativeLuminance(shade), below);
+            below = colour::RelativeLuminance(shade);
+        }
+        EXPECT_GE(colour::ContrastRatio(trough.stripes, trough.shades.at(static_cast<std::size_t>(
+                                                            ContrastBand::OutsideSrgb))),
+                  3.0);
+    }
+    // The dark desktop's thumb leaves the light end too little room for the
+    // stripes in a shade of the bands: they are black.
+    EXPECT_EQ(TroughShadesBeside({0x52, 0x52, 0x55}, {0x6B, 0x6B, 0x6F}).stripes, kBlack);
+}
+
 } // namespace

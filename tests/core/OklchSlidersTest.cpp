@@ -38,6 +38,30 @@ TEST(OklchSliders, ReadoutsMatchPublishedValues) {
     }
 }
 
+TEST(OklchSliders, SliderPlacesReadInTheReadoutsUnits) {
+    struct Row {
+        const char* name;
+        std::size_t slider;
+        int value;
+        double shown;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"lightness", 0, 6280, 62.8, "62.8 %"},
+        {"lightness at its top", 0, 10000, 100.0, "100.0 %"},
+        {"chroma", 1, 1500, 0.15, "0.150"},
+        {"chroma at its top", 1, 3700, 0.37, "0.370"},
+        {"hue", 2, 500, 5.0, "5.0\u00B0"},
+        {"hue at zero", 2, 0, 0.0, "0.0\u00B0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const colour::SliderReading reading = colour::ReadOklchSlider(row.slider, row.value);
+        EXPECT_DOUBLE_EQ(reading.shown, row.shown);
+        EXPECT_EQ(reading.text, row.text);
+    }
+}
+
 TEST(OklchSliders, PlacesAndTheColoursTheyGive) {
     // A grey stands at chroma 0 and leaves the hue slider where it was.
     EXPECT_EQ(colour::OklchPlaceOf({128, 128, 128}, 1234), (OklchPlace{5999, 0, 1234}));

@@ -1,7 +1,8 @@
 """Reads the contrast window through AT-SPI, as a screen reader does, and
-checks that it is a table: its rows, its column headings, each cell named
-with its column. Exits 0 when it is, 1 with the reason when not, 2 when the
-window is not there (yet)."""
+checks that it is a table: its rows, its column headings, each cell with its
+row and column headers. With "focused ROW COLUMN", checks that the keyboard
+focus is on that cell of it. Exits 0 when so, 1 with the reason when not, 2
+when the window (or the focus) is not there (yet)."""
 import re
 import sys
 
@@ -34,57 +35,92 @@ def contrast_window():
     return None
 
 
-def main():
-    window = contrast_window()
-    if window is None:
-        return 2
+def named(node):
+    return node.name if node is not None else None
+
+
+def grid_of(window):
+    return find(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+
+
+def structure(window):
     problems = []
     if window.getRole() != pyatspi.ROLE_DIALOG:
         problems.append("the window's role is %s, not dialog" % window.getRoleName())
-    grid = find(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+    # Said once: the window's name, not again by a part inside it.
+    again = find(window, lambda n: n != window and n.name == window.name)
+    if again is not None:
+        problems.append("a %s inside repeats the window's name" % again.getRoleName())
+    grid = grid_of(window)
     if grid is None:
         print("no table in the contrast window")
         return 1
     table = grid.queryTable()
-    if (table.nRows, table.nColumns) != (7, 8):
-        problems.append("table is %d x %d, not 7 x 8" % (table.nRows, table.nColumns))
+    if (table.nRows, table.nColumns) != (7, 7):
+        problems.append("table is %d x %d, not 7 x 7" % (table.nRows, table.nColumns))
     headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
-    expected = ["", "Sample", "Ratio", "AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
+    expected = ["Sample", "Ratio", "AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
                 "Apart from text (3:1)", "Focus ring (3:1)"]
     if headers != expected:
         problems.append("column headings %r, expected %r" % (headers, expected))
-    header_cell = table.getColumnHeader(3)
-    if header_cell is None or header_cell.name != "AA (4.5:1)":
-        problems.append("column 3's header object is %r" % (header_cell and header_cell.name))
-    elif header_cell.getRole() != pyatspi.ROLE_TABLE_COLUMN_HEADER:
-        problems.append("the header's role is %s" % header_cell.getRoleName())
     rows = [table.getRowDescription(r) for r in range(table.nRows)]
     if rows[1] != "Link on background":
         problems.append("row headings %r" % rows)
 
-    def cell(row, column):
-        return table.getAccessibleAt(row, column)
-
-    # Each verdict with its column; the mark is not read.
+    # Each cell with the row and column headers a screen reader reads with
+    # it: found from the cell's own place in the table.
+    for row in range(table.nRows):
+        for column in range(table.nColumns):
+            index = table.getAccessibleAt(row, column).getIndexInParent()
+            at = (table.getRowAtIndex(index), table.getColumnAtIndex(index))
+            heads = (named(table.getRowHeader(at[0])), named(table.getColumnHeader(at[1])))
+            if heads != (rows[row], headers[column]):
+                problems.append("cell (%d, %d) has headers %r" % (row, column, heads))
+    # Each verdict read with the ratio it judges; the mark is not read.
     for row, column, pattern in [
-        (0, 3, r"AA \(4\.5:1\): (Pass|Fail)"),
-        (0, 4, r"AA large \(3:1\): (Pass|Fail)"),
-        (0, 5, r"AAA \(7:1\): (Pass|Fail)"),
-        (4, 6, r"Apart from text \(3:1\): (Pass|Fail)"),
-        (0, 2, r"Ratio: \d+\.\d\d:1"),
-        (1, 1, r"Sample: link on background"),
-        (4, 1, r"Sample: link and text side by side"),
-        (5, 7, r"Focus ring \(3:1\): (Pass|Fail)"),
-        (6, 1, r"Sample: link and focus ring side by side"),
+        (0, 1, r"\d+\.\d\d:1"),
+        (0, 2, r"(Pass|Fail), \d+\.\d\d:1"),
+        (4, 5, r"(Pass|Fail), \d+\.\d\d:1"),
+        (5, 6, r"(Pass|Fail), \d+\.\d\d:1"),
+        (1, 0, r"link on background"),
+        (4, 0, r"link and text side by side"),
+        (6, 0, r"link and focus ring side by side"),
     ]:
-        name = cell(row, column).name
+        name = table.getAccessibleAt(row, column).name
         if not re.fullmatch(pattern, name):
             problems.append("cell (%d, %d) reads %r, expected %s" % (row, column, name, pattern))
     if problems:
         print("\n".join(problems))
         return 1
-    print("contrast grid: a 7 x 8 table with headings; %r" % cell(0, 3).name)
+    print("contrast grid: a 7 x 7 table, each cell with its headers; %r" %
+          table.getAccessibleAt(0, 2).name)
     return 0
+
+
+def focused(window, row, column):
+    """0 when the grid has the keyboard focus at (row, column), 2 when not."""
+    grid = grid_of(window)
+    if grid is None:
+        return 2
+    table = grid.queryTable()
+    cell = table.getAccessibleAt(row, column)
+    if not grid.getState().contains(pyatspi.STATE_FOCUSED):
+        return 2
+    if not cell.getState().contains(pyatspi.STATE_FOCUSED):
+        return 2
+    print("focus on (%d, %d): %s, %s, %r" % (
+        row, column, named(table.getRowHeader(row)), named(table.getColumnHeader(column)),
+        cell.name))
+    return 0
+
+
+def main():
+    window = contrast_window()
+    if window is None:
+        return 2
+    if len(sys.argv) == 4 and sys.argv[1] == "focused":
+        return focused(window, int(sys.argv[2]), int(sys.argv[3]))
+    return structure(window)
 
 
 if __name__ == "__main__":

@@ -17,16 +17,30 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// Must agree with ChannelSlider::BandShades.
-constexpr QRgb kShades[] = {qRgb(0x5A, 0x5A, 0x5A), qRgb(0xA3, 0xA3, 0xA3), qRgb(0xE9, 0xE9, 0xE9)};
+// The three band shades the program paints under the same desktop palette:
+// must agree with ChannelSlider::BandShades (the thumb lit up to 140 %).
+std::array<QRgb, 3> BandShades() {
+    const QColor button = QGuiApplication::palette().color(QPalette::Button);
+    const QColor lit = button.lighter(140);
+    const colour::TroughShades trough = colour::TroughShadesBeside(
+        {button.red(), button.green(), button.blue()}, {lit.red(), lit.green(), lit.blue()});
+    std::array<QRgb, 3> shades{};
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+        const colour::Rgb& grey = trough.shades.at(i);
+        shades.at(i) = qRgb(grey.red, grey.green, grey.blue);
+    }
+    return shades;
+}
 
 colour::Rgb ParseRgb(const char* text) {
     return colour::ParseColourText(std::string("#") + text).value_or(colour::Rgb{});
@@ -61,10 +75,11 @@ int Row(char** argv) {
     }
     int start = x0;
     std::string shade;
+    const std::array<QRgb, 3> shades = BandShades();
     const auto shadeAt = [&](int x) {
         const QRgb pixel = image.pixel(x, y) | 0xFF000000U;
-        for (int i = 0; i < 3; ++i) {
-            if (pixel == kShades[i]) {
+        for (std::size_t i = 0; i < shades.size(); ++i) {
+            if (pixel == shades.at(i)) {
                 return std::to_string(i);
             }
         }

@@ -12,11 +12,13 @@
 #include "gui/widgets/ObjectNames.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -74,6 +76,15 @@ void CollectUnnamedFocusable(QAccessibleInterface* node, QStringList& unnamed, i
 QAccessibleInterface* Interface(const QObject* parent, const char* name) {
     QWidget* widget = parent->findChild<QWidget*>(name);
     return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// Qt hands out a cell's header cells without keeping them: given to its
+// cache, they are deleted with the others at the end.
+QList<QAccessibleInterface*> Kept(const QList<QAccessibleInterface*>& cells) {
+    for (QAccessibleInterface* cell : cells) {
+        QAccessible::uniqueId(cell);
+    }
+    return cells;
 }
 
 // Every notification that shows, with its name: what a screen reader speaks
@@ -293,59 +304,172 @@ private slots:
         QTRY_VERIFY(window.EnsureKeywordsWindow()->isVisible());
     }
 
-    // The grid reads as a table: five rows, a heading per column, each cell
-    // with its column ("AA (4.5:1): Pass"), its samples named.
+    // The grid is a table: seven rows under their headings, a heading per
+    // column; each cell reads its own words and points to both headings, and a
+    // verdict says the ratio it judges.
     void contrastGridIsATable() {
         MainWindow window;
         window.StartUp();
         window.ShowContrastWindow();
         ContrastWindow* contrast = window.EnsureContrastWindow();
-        QAccessibleInterface* grid = Interface(contrast, "contrastGrid");
+        QAccessibleInterface* grid = Interface(contrast, names::kContrastGrid);
         QVERIFY(grid != nullptr);
         QCOMPARE(grid->role(), QAccessible::Table);
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), 7);
-        QCOMPARE(table->columnCount(), 8);
-        QCOMPARE(table->columnDescription(3), QString("AA (4.5:1)"));
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->columnDescription(2), QString("AA (4.5:1)"));
         QCOMPARE(table->rowDescription(4), QString("Link against text"));
         QCOMPARE(table->rowDescription(5), QString("Focus ring on background"));
         // Start-up colours: #404040 on black, 2.03:1, fails everything.
         const struct {
             int row, column;
-            QString name;
+            QString name, heading;
         } cells[] = {
-            {0, 2, "Ratio: 2.03:1"},
-            {0, 3, "AA (4.5:1): Fail"},
-            {0, 4, "AA large (3:1): Fail"},
-            {0, 5, "AAA (7:1): Fail"},
-            {0, 6, ""},
-            {1, 1, "Sample: link on background"},
-            {4, 6, "Apart from text (3:1): Fail"},
-            {4, 7, ""},
+            {0, 1, "2.03:1", "Ratio"},
+            {0, 2, "Fail, 2.03:1", "AA (4.5:1)"},
+            {0, 3, "Fail, 2.03:1", "AA large (3:1)"},
+            {0, 4, "Fail, 2.03:1", "AAA (7:1)"},
+            {0, 5, "", "Apart from text (3:1)"},
+            {1, 0, "link on background", "Sample"},
+            {4, 5, "Fail, 1.00:1", "Apart from text (3:1)"},
+            {4, 6, "", "Focus ring (3:1)"},
             // A focus ring colour light enough for the black page and the
             // dark grey links is there to be chosen.
-            {5, 7, "Focus ring (3:1): Pass"},
-            {6, 1, "Sample: link and focus ring side by side"},
+            {5, 6, "Pass, 6.08:1", "Focus ring (3:1)"},
+            {6, 0, "link and focus ring side by side", "Sample"},
         };
         for (const auto& cell : cells) {
             QAccessibleInterface* node = table->cellAt(cell.row, cell.column);
             QVERIFY(node != nullptr);
+            QCOMPARE(node->role(), QAccessible::Cell);
             QCOMPARE(node->text(QAccessible::Name), cell.name);
             QAccessibleTableCellInterface* place = node->tableCellInterface();
             QVERIFY(place != nullptr);
             QCOMPARE(place->rowIndex(), cell.row);
             QCOMPARE(place->columnIndex(), cell.column);
-            QCOMPARE(place->columnHeaderCells().size(), 1);
-            QCOMPARE(place->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
-            QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name),
-                     table->rowDescription(cell.row));
+            const QList<QAccessibleInterface*> columnHeads = Kept(place->columnHeaderCells());
+            QCOMPARE(columnHeads.size(), 1);
+            QCOMPARE(columnHeads.first()->role(), QAccessible::ColumnHeader);
+            QCOMPARE(columnHeads.first()->text(QAccessible::Name), cell.heading);
+            const QList<QAccessibleInterface*> rowHeads = Kept(place->rowHeaderCells());
+            QCOMPARE(rowHeads.size(), 1);
+            QCOMPARE(rowHeads.first()->role(), QAccessible::RowHeader);
+            QCOMPARE(rowHeads.first()->text(QAccessible::Name), table->rowDescription(cell.row));
         }
         // A verdict that changes is read anew: white text passes everything.
         window.Picker()->SetAllColours({colour::Rgb{0, 0, 0}, colour::Rgb{255, 255, 255},
                                         colour::Rgb{255, 255, 255}, colour::Rgb{255, 255, 255},
                                         colour::Rgb{255, 255, 255}});
-        QTRY_COMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QString("AAA (7:1): Pass"));
+        QTRY_COMPARE(table->cellAt(0, 4)->text(QAccessible::Name), QString("Pass, 21.00:1"));
+    }
+
+    // The grid is one stop of the Tab key, and the arrow keys walk it cell by
+    // cell, the focused cell being the one a screen reader is told of.
+    void contrastGridIsWalkedByTheKeyboard_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first cell") << QList<int>{} << 0 << 0 << "text on background";
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 0 << 1 << "2.03:1";
+        QTest::newRow("right, right, down")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << 1 << 2 << "Fail, 2.03:1";
+        QTest::newRow("to the end of the row") << QList<int>{Qt::Key_End} << 0 << 6 << "";
+        QTest::newRow("down past the last row")
+            << QList<int>(9, Qt::Key_Down) << 6 << 0 << "link and focus ring side by side";
+    }
+    void contrastGridIsWalkedByTheKeyboard() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        MainWindow window;
+        window.StartUp();
+        window.ShowContrastWindow();
+        ContrastWindow* contrast = window.EnsureContrastWindow();
+        contrast->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(contrast));
+        auto* grid = contrast->findChild<QWidget*>(names::kContrastGrid);
+        auto* nudge = contrast->findChild<QWidget*>(names::kNudgeButton);
+        auto* close = contrast->findChild<QWidget*>(names::kContrastCloseButton);
+        // Tab goes round the grid and the two buttons, nothing else.
+        QList<QWidget*> stops;
+        grid->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+        }
+        QCOMPARE(stops, (QList<QWidget*>{nudge, close, grid}));
+        for (const int key : keys) {
+            QTest::keyClick(grid, Qt::Key(key));
+        }
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(grid)->focusChild();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(focused->tableCellInterface()->columnIndex(), column);
+        QCOMPARE(focused->text(QAccessible::Name), name);
+        QVERIFY(focused->state().focused);
+    }
+
+    // A slider speaks the number as its read-out shows it, in its own units:
+    // RGB 0..255, OKLCH lightness in percent, chroma, hue in degrees.
+    void slidersSpeakTheirReadouts_data() {
+        QTest::addColumn<bool>("oklch");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        QTest::newRow("red") << false << names::kRedSlider << 51 << "51" << 51.0 << 255.0 << 5.0;
+        QTest::newRow("lightness")
+            << true << names::kRedSlider << 6280 << "62.8 %" << 62.8 << 100.0 << 1.0;
+        QTest::newRow("chroma") << true << names::kGreenSlider << 1500 << "0.150" << 0.15 << 0.37
+                                << 0.005;
+        QTest::newRow("hue") << true << names::kBlueSlider << 500 << "5.0°" << 5.0 << 360.0 << 5.0;
+    }
+    void slidersSpeakTheirReadouts() {
+        QFETCH(bool, oklch);
+        QFETCH(QString, slider);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QFETCH(double, current);
+        QFETCH(double, maximum);
+        QFETCH(double, step);
+        MainWindow window;
+        window.StartUp();
+        // The choice is remembered from the row before.
+        auto* entry = window.findChild<QAction*>(names::kAttributesOklchEntry);
+        if (entry->isChecked() != oklch) {
+            entry->trigger();
+        }
+        // ... and left as RGB for the tests after.
+        const auto restore = qScopeGuard([entry] {
+            if (entry->isChecked()) {
+                entry->trigger();
+            }
+        });
+        auto* bar = window.findChild<QScrollBar*>(slider);
+        // A grey has no hue: a colour with some chroma keeps the hue slider
+        // where it is put.
+        if (oklch && slider == names::kBlueSlider) {
+            window.findChild<QScrollBar*>(names::kGreenSlider)->setValue(1500);
+        }
+        bar->setValue(value);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(node->text(QAccessible::Value), text);
+        QAccessibleValueInterface* values = node->valueInterface();
+        QVERIFY(values != nullptr);
+        QCOMPARE(values->currentValue().toDouble(), current);
+        QCOMPARE(values->maximumValue().toDouble(), maximum);
+        QCOMPARE(values->minimumValue().toDouble(), 0.0);
+        QCOMPARE(values->minimumStepSize().toDouble(), step);
+        // Set through the interface in the same units, the slider follows.
+        values->setCurrentValue(maximum);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     // What appears without the focus moving is spoken: a notification shows

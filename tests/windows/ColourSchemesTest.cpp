@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -111,10 +112,15 @@ private slots:
         ContrastWindow* contrast = window->EnsureContrastWindow();
         // As the window shows it: text and links pass AA, links stand apart
         // from the text, and the focus ring shows.
-        for (const char* cell : {"rowTextAa", "rowLinkAa", "rowVisitedAa", "rowActiveAa",
-                                 "rowLinkTextApart", "rowFocusFocus", "rowFocusLinkFocus"}) {
-            const QString verdict = child<QLabel>(contrast, cell)->text();
-            QVERIFY2(verdict.contains("Pass"), qPrintable(QString(cell) + ": " + verdict));
+        // Rows: text, link, visited, active (AA, column 2), links against
+        // text (column 5), the focus ring twice (column 6).
+        auto* grid = child<QTableWidget>(contrast, names::kContrastGrid);
+        for (const auto& [row, column] :
+             {std::pair(0, 2), std::pair(1, 2), std::pair(2, 2), std::pair(3, 2), std::pair(4, 5),
+              std::pair(5, 6), std::pair(6, 6)}) {
+            const QString verdict = grid->item(row, column)->text();
+            QVERIFY2(verdict.contains("Pass"),
+                     qPrintable(QString("%1,%2: %3").arg(row).arg(column).arg(verdict)));
         }
         const double focusOnBackground =
             colour::ContrastRatio(schemes.dark->focus, schemes.dark->page[0]);

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -210,41 +211,36 @@ private slots:
         paste(kToolsKnownTag);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
-        const auto cell = [contrast](const char* name) {
-            return contrast->findChild<QLabel*>(name)->text();
-        };
-        // Link against text is judged only in its own 3:1 column.
+        auto* grid = contrast->findChild<QTableWidget*>(names::kContrastGrid);
+        const auto cell = [grid](int row, int column) { return grid->item(row, column)->text(); };
+        // Link against text is judged only in its own 3:1 column (5).
         QCOMPARE(contrast->RowText(4), "1.92:1 ✗ Fail");
-        QCOMPARE(cell("rowLinkTextApart"), "✗ Fail");
-        for (const char* empty : {"rowLinkTextAa", "rowLinkTextAaLarge", "rowLinkTextAaa",
-                                  "rowTextApart", "rowLinkApart"}) {
-            QVERIFY2(cell(empty).isEmpty(), empty);
+        QCOMPARE(cell(4, 5), "✗ Fail");
+        for (const auto& [row, column] : {std::pair(4, 2), std::pair(4, 3), std::pair(4, 4),
+                                          std::pair(0, 5), std::pair(1, 5)}) {
+            QVERIFY2(cell(row, column).isEmpty(),
+                     qPrintable(QString("%1,%2").arg(row).arg(column)));
         }
-        // Each row's sample: its colour on the background; the link row shows
-        // the text and a link side by side.
-        const std::tuple<const char*, QColor, QColor> samples[] = {
-            {"rowTextSample", QColor("#777777"), QColor()},
-            {"rowLinkSample", QColor("#0000FF"), QColor()},
-            {"rowVisitedSample", QColor("#800080"), QColor()},
-            {"rowActiveSample", QColor("#FF0000"), QColor()},
-            {"rowLinkTextSample", QColor("#777777"), QColor("#0000FF")},
+        // Each row's sample (column 0): its colour on the background; the link
+        // row shows the text and a link side by side.
+        const std::tuple<int, QColor, QColor> samples[] = {
+            {0, QColor("#777777"), QColor()},          {1, QColor("#0000FF"), QColor()},
+            {2, QColor("#800080"), QColor()},          {3, QColor("#FF0000"), QColor()},
+            {4, QColor("#777777"), QColor("#0000FF")},
         };
-        for (const auto& [name, ink, link] : samples) {
-            const QPalette palette = contrast->findChild<QWidget*>(name)->palette();
-            QCOMPARE(palette.color(QPalette::Window), QColor(Qt::white));
-            QCOMPARE(palette.color(QPalette::WindowText), ink);
+        for (const auto& [row, ink, link] : samples) {
+            const QTableWidgetItem* sample = grid->item(row, 0);
+            QCOMPARE(sample->background().color(), QColor(Qt::white));
+            QCOMPARE(sample->foreground().color(), ink);
             if (link.isValid()) {
-                QCOMPARE(palette.color(QPalette::Link), link);
+                QCOMPARE(sample->data(Qt::UserRole + 1).value<QColor>(), link);
             }
         }
         // Headings quote the thresholds in their short form.
         QStringList headings;
-        for (QLabel* label : contrast->findChildren<QLabel*>()) {
-            if (label->objectName().isEmpty() && label->text().contains(":1)")) {
-                headings << label->text();
-            }
+        for (int column = 2; column < grid->columnCount(); ++column) {
+            headings << grid->horizontalHeaderItem(column)->text();
         }
-        headings.sort();
         QCOMPARE(headings, (QStringList{"AA (4.5:1)", "AA large (3:1)", "AAA (7:1)",
                                         "Apart from text (3:1)", "Focus ring (3:1)"}));
     }

@@ -36,7 +36,7 @@ QColor ToQColor(Rgb rgb) {
 
 // Which band shade a pixel is, or -1 for anything the style drew.
 int ShadeAt(const QImage& image, int x, int y) {
-    const auto& shades = ChannelSlider::BandShades();
+    const auto shades = ChannelSlider::BandShades(QApplication::palette()).bands;
     const QRgb pixel = image.pixel(x, y);
     for (std::size_t i = 0; i < shades.size(); ++i) {
         if (pixel == shades[i].rgb()) {

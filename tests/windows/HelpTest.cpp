@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "core/help/HelpTopics.h"
+#include "gui/contrast/ContrastWindow.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
@@ -165,6 +166,24 @@ private slots:
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F1);
         QTRY_COMPARE(shownTopic(), topic);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Whatever has the focus in the contrast window, F1 shows its topic.
+    void f1InTheContrastWindowShowsItsTopic_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the grid") << names::kContrastGrid;
+        QTest::newRow("Nudge to pass") << names::kNudgeButton;
+        QTest::newRow("Close") << names::kContrastCloseButton;
+    }
+    void f1InTheContrastWindowShowsItsTopic() {
+        QFETCH(QString, focus);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        QVERIFY(Activate(contrast));
+        contrast->findChild<QWidget*>(focus)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_COMPARE(shownTopic(), QString("contrast.html"));
     }
 
     void f1InTheMetaWindowsDoesNothing() {

@@ -8,6 +8,8 @@
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpWindow.h"
+#include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -181,6 +184,63 @@ private slots:
             QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
             QVERIFY2(Ratio(box->palette().color(QPalette::WindowText), Qt::white) >= 4.5, name);
         }
+    }
+
+    // The slider's thumb stands 3:1 from every band shade beside it (the
+    // least for the parts of a control), and the stripes outside sRGB from
+    // the shade they lie on: the thumb as the style paints it, pixel by pixel.
+    void sliderThumbStandsOutFromTheBands_data() { everyTextReachesAaOnItsBackground_data(); }
+    void sliderThumbStandsOutFromTheBands() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        QVERIFY(StartMainWindow());
+        // Text #777777 on white chosen: the red slider shows all three bands.
+        window->Picker()->SelectAttribute(colour::Attribute::Text);
+        window->Picker()->SetAllColours({colour::Rgb{255, 255, 255}, colour::Rgb{119, 119, 119},
+                                         colour::Rgb{0, 0, 255}, colour::Rgb{128, 0, 128},
+                                         colour::Rgb{255, 0, 0}});
+        auto* red = static_cast<ChannelSlider*>(slider(names::kRedSlider));
+        QTRY_COMPARE(red->value(), 119);
+        QVERIFY(red->ContrastBands().has_value());
+        const QImage image = red->grab().toImage();
+        const ChannelSlider::Shades shades = ChannelSlider::BandShades(red->palette());
+
+        // The trough shows the shades the check below judges.
+        const QRect thumb = ScrollBarPartRect(red, QStyle::SC_ScrollBarSlider);
+        const QRect groove = ScrollBarPartRect(red, QStyle::SC_ScrollBarGroove);
+        QSet<QRgb> shown;
+        for (int x = groove.left(); x <= groove.right(); ++x) {
+            if (x < thumb.left() || x > thumb.right()) {
+                shown.insert(image.pixel(x, groove.center().y()));
+            }
+        }
+        for (std::size_t band = 0; band < 3; ++band) {
+            QVERIFY2(shown.contains(shades.bands.at(band).rgb()),
+                     qPrintable(shades.bands.at(band).name()));
+        }
+        // Inside the style's outline, every colour of the thumb.
+        QSet<QRgb> thumbColours;
+        for (int y = thumb.top() + 2; y <= thumb.bottom() - 2; ++y) {
+            for (int x = thumb.left() + 2; x <= thumb.right() - 2; ++x) {
+                thumbColours.insert(image.pixel(x, y));
+            }
+        }
+        QVERIFY(!thumbColours.isEmpty());
+        QStringList close;
+        for (const QRgb pixel : thumbColours) {
+            for (const QColor& shade : shades.bands) {
+                if (Ratio(QColor(pixel), shade) < 3.0) {
+                    close << QStringLiteral("thumb %1 beside %2: %3:1")
+                                 .arg(QColor(pixel).name(), shade.name())
+                                 .arg(Ratio(QColor(pixel), shade), 0, 'f', 2);
+                }
+            }
+        }
+        QVERIFY2(close.isEmpty(), qPrintable(close.join(QLatin1Char('\n'))));
+        const QColor outside =
+            shades.bands.at(static_cast<std::size_t>(colour::ContrastBand::OutsideSrgb));
+        QVERIFY2(Ratio(shades.stripes, outside) >= 3.0,
+                 qPrintable(shades.stripes.name() + QLatin1String(" on ") + outside.name()));
     }
 
     void helpPagesKeepTheirDarkTextOnWhite_data() { everyTextReachesAaOnItsBackground_data(); }

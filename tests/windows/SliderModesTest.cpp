@@ -30,9 +30,9 @@ struct OutsidePixels {
 
 OutsidePixels CountOutside(QScrollBar* slider) {
     const QImage image = slider->grab().toImage();
-    const QRgb outside =
-        ChannelSlider::BandShades()[static_cast<std::size_t>(colour::ContrastBand::OutsideSrgb)]
-            .rgb();
+    const QRgb outside = ChannelSlider::BandShades(slider->palette())
+                             .bands[static_cast<std::size_t>(colour::ContrastBand::OutsideSrgb)]
+                             .rgb();
     const int thumb = ScrollBarPartCentre(slider, QStyle::SC_ScrollBarSlider).x();
     OutsidePixels count;
     for (int y = 0; y < image.height(); ++y) {

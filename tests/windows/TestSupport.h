@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(colour::Rgb)
 // The user id of "nobody" on Debian.
 constexpr uid_t kNobody = 65534;
 
-// The middle of one part of a horizontal scroll bar (an arrow, the trough on
-// one side of the thumb, the thumb), where a user would click or grab it.
-inline QPoint ScrollBarPartCentre(QScrollBar* bar, QStyle::SubControl part) {
+// One part of a horizontal scroll bar (an arrow, the trough on one side of
+// the thumb, the thumb, the groove) as the style places it.
+inline QRect ScrollBarPartRect(QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = bar->orientation();
@@ -33,7 +33,12 @@ inline QPoint ScrollBarPartCentre(QScrollBar* bar, QStyle::SubControl part) {
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// The middle of one part, where a user would click or grab it.
+inline QPoint ScrollBarPartCentre(QScrollBar* bar, QStyle::SubControl part) {
+    return ScrollBarPartRect(bar, part).center();
 }
 
 // Makes a window the active one. The offscreen platform activates only the

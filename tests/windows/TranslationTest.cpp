@@ -7,11 +7,15 @@
 #include "gui/colourentry/ColourEntry.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/help/HelpWindow.h"
+#include "gui/mainwindow/ColourPicker.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/startup/Translations.h"
+#include "gui/widgets/ObjectNames.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,8 +25,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTranslator>
 #include <cmath>
 #include <map>
@@ -273,6 +280,66 @@ private slots:
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
+        QLocale::setDefault(QLocale(QLocale::English));
+    }
+
+    // Numbers on screen take the language's decimal separator; what is
+    // copied stays in CSS's own notation.
+    void numbersFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("lightness");
+        QTest::newRow("en") << "en"
+                            << "4.00:1"
+                            << "4.5:1"
+                            << "62.8 %";
+        QTest::newRow("de") << "de"
+                            << "4,00:1"
+                            << "4,5:1"
+                            << "62,8 %";
+        QTest::newRow("fr") << "fr"
+                            << "4,00:1"
+                            << "4,5:1"
+                            << "62,8 %";
+        QTest::newRow("es") << "es"
+                            << "4,00:1"
+                            << "4,5:1"
+                            << "62,8 %";
+    }
+    void numbersFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, ratio);
+        QFETCH(QString, heading);
+        QFETCH(QString, lightness);
+        UseLanguage(language);
+        QVERIFY(StartMainWindow());
+        // White text on a red background (the colour chosen at start).
+        window->Picker()->SetAllColours({colour::Rgb{255, 0, 0}, colour::Rgb{255, 255, 255},
+                                         colour::Rgb{255, 0, 0}, colour::Rgb{128, 0, 128},
+                                         colour::Rgb{255, 0, 0}});
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        QCOMPARE(contrast->RowText(0).section(QLatin1Char(' '), 0, 0), ratio);
+        auto* grid = child<QTableWidget>(contrast, QString::fromLatin1(names::kContrastGrid));
+        QVERIFY(grid->horizontalHeaderItem(2)->text().contains(heading));
+        QVERIFY(grid->item(0, 2)->data(Qt::AccessibleTextRole).toString().endsWith(ratio));
+
+        QAction* oklch = action(names::kAttributesOklchEntry);
+        oklch->trigger();
+        const auto restore = qScopeGuard([oklch] {
+            if (oklch->isChecked()) {
+                oklch->trigger();
+            }
+        });
+        QCOMPARE(child<QLabel>(names::kRedReadout)->text(), lightness);
+        QCOMPARE(QAccessible::queryAccessibleInterface(slider(names::kRedSlider))
+                     ->text(QAccessible::Value),
+                 lightness);
+        const QString copied = window->ColourAsOklchToCopy();
+        QVERIFY2(copied.startsWith(QStringLiteral("oklch(62.8")) &&
+                     !copied.contains(QLatin1Char(',')),
+                 qPrintable(copied));
     }
 
     void languageIsShown_data() {

@@ -47,4 +47,17 @@ struct BandRun {
 // The bands as stretches, from value 0 up: where a slider's trough changes shade.
 std::vector<BandRun> BandRuns(const ChannelBands& bands);
 
+// The greys a trough paints its bands in, beside a thumb whose colours run
+// from `thumbDarker` to `thumbLighter` (the style shades it): each stands at
+// least 3:1 from every colour of the thumb, on whichever side of it, lighter
+// or darker, leaves more room. Lightness rises in ContrastBand order from
+// the fail band to the AA band, and outside sRGB is the darkest of all, its
+// stripes 3:1 from it: the AA shade where that is far enough, else black or
+// white.
+struct TroughShades {
+    std::array<Rgb, 4> shades; // by ContrastBand
+    Rgb stripes;
+};
+TroughShades TroughShadesBeside(Rgb thumbDarker, Rgb thumbLighter);
+
 } // namespace colour

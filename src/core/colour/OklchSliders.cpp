@@ -14,6 +14,11 @@ namespace {
 // Slider units per unit of OKLab lightness, of chroma, per degree of hue.
 constexpr std::array<double, 3> kUnits = {10000.0, 10000.0, 100.0};
 
+// The read-outs' units per OKLCH unit (lightness in percent) and how they
+// write a number.
+constexpr std::array<double, 3> kShownPerUnit = {100.0, 1.0, 1.0};
+constexpr std::array<const char*, 3> kReadoutFormats = {"%.1f %%", "%.3f", "%.1f\u00B0"};
+
 // Below this chroma a colour shows no hue to 8 bits.
 constexpr double kGreyChroma = 0.0005;
 
@@ -58,9 +63,14 @@ std::array<std::string, 3> OklchReadouts(Rgb colour) {
     const bool grey = oklch[1] < kGreyChroma;
     double hue = std::round(oklch[2] * kUnits[2]) / kUnits[2];
     hue = hue >= 360.0 ? hue - 360.0 : hue;
-    return {Formatted("%.1f %%", std::clamp(oklch[0], 0.0, 1.0) * 100.0),
-            Formatted("%.3f", grey ? 0.0 : oklch[1]),
-            grey ? std::string("\u2014") : Formatted("%.1f\u00B0", hue)};
+    return {Formatted(kReadoutFormats[0], std::clamp(oklch[0], 0.0, 1.0) * kShownPerUnit[0]),
+            Formatted(kReadoutFormats[1], grey ? 0.0 : oklch[1] * kShownPerUnit[1]),
+            grey ? std::string("\u2014") : Formatted(kReadoutFormats[2], hue * kShownPerUnit[2])};
+}
+
+SliderReading ReadOklchSlider(std::size_t slider, int value) {
+    const double shown = value / kUnits.at(slider) * kShownPerUnit.at(slider);
+    return {shown, Formatted(kReadoutFormats.at(slider), shown)};
 }
 
 std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,

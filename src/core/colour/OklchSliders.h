@@ -55,6 +55,15 @@ Rgb ColourAtOklchPlace(const OklchPlace& place);
 // a grey's hue, which it does not have, as "—".
 std::array<std::string, 3> OklchReadouts(Rgb colour);
 
+// Where OKLCH slider `slider` stands at `value`, in the units its read-out
+// shows and as the read-out writes it: lightness 6280 is 62.8 ("62.8 %"),
+// chroma 1500 is 0.15 ("0.150"), hue 500 is 5 ("5.0°").
+struct SliderReading {
+    double shown = 0;
+    std::string text;
+};
+SliderReading ReadOklchSlider(std::size_t slider, int value);
+
 // What the trough of OKLCH slider `slider` shows at each of `values`, the
 // other two sliders held at `place`: outside sRGB, OutsideSrgb; inside, the
 // contrast band of the colour there against `against`, or nothing without it.

@@ -30,6 +30,8 @@ inline constexpr int kFileMenuTopic = 260;
 inline constexpr int kAttributesMenuTopic = 270;
 inline constexpr int kInsertMenuTopic = 280;
 inline constexpr int kHelpMenuTopic = 290;
+// The contrast window and everything in it.
+inline constexpr int kContrastWindowTopic = 300;
 
 // Every number the program opens its help at, so a check can see that the
 // compiled document carries each one.
@@ -47,6 +49,7 @@ inline constexpr std::array kAllTopics = {
     kAttributesMenuTopic,
     kInsertMenuTopic,
     kHelpMenuTopic,
+    kContrastWindowTopic,
 };
 
 // How a compiled document names a topic number among its keyword ids.

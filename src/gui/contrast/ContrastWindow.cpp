@@ -4,19 +4,29 @@
 #include "core/colour/Nudge.h"
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
+#include "core/help/HelpTopics.h"
+#include "gui/help/Help.h"
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/LocalisedNumber.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/QtColour.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/WidgetHelpers.h"
 
-#include <QGridLayout>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,7 +55,7 @@ constexpr std::size_t kLinkAgainstTextRow = 4;
 constexpr std::size_t kFocusOnBackgroundRow = 5;
 constexpr std::size_t kFocusAgainstLinkRow = 6;
 
-// Column headings after the caption and the sample; a threshold's number comes
+// Column headings after the sample; a threshold's number comes
 // from the check itself.
 struct Column {
     const char* caption; // %1: the ratio it asks for
@@ -59,7 +69,21 @@ constexpr std::array<Column, 6> kColumns = {{
     {QT_TRANSLATE_NOOP("ContrastWindow", "Apart from text (%1)"), colour::kLinkFromText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring (%1)"), colour::kFocusContrast},
 }};
-constexpr int kFirstColumn = 2; // after the caption and the sample
+// The table's columns: the sample, then those above; the row captions are
+// its row headings.
+constexpr int kSampleColumn = 0;
+constexpr int kRatioColumn = 1;
+constexpr int kAaColumn = 2;
+constexpr int kAaLargeColumn = 3;
+constexpr int kAaaColumn = 4;
+constexpr int kApartColumn = 5;
+constexpr int kFocusColumn = 6;
+constexpr int kFirstColumn = kRatioColumn;
+static_assert(kFocusColumn == kFirstColumn + static_cast<int>(kColumns.size()) - 1);
+// What a sample cell holds beyond its background and first colour.
+constexpr int kSampleWordsRole = Qt::UserRole;
+constexpr int kSecondInkRole = Qt::UserRole + 1;
+constexpr int kSampleIndent = 6;
 
 constexpr const char* kSampleCaption = QT_TRANSLATE_NOOP("ContrastWindow", "Sample");
 // The sample words: one colour on the background, or the text and a link.
@@ -118,66 +142,139 @@ constexpr std::array<const char*, 5> kSimulatedLines = {
                       "Seen with achromatopsia: lowest on background %1, link against text %2"),
 };
 
+// What each row's sample is called when read out, in place of its words.
+constexpr auto kSampleNames = std::to_array<const char*>({
+    QT_TRANSLATE_NOOP("AccessibleTexts", "text on background"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "link on background"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "visited link on background"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "active link on background"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "focus ring on background"),
+    QT_TRANSLATE_NOOP("AccessibleTexts", "link and focus ring side by side"),
+});
+static_assert(kSampleNames.size() == kRowCaptions.size());
+// A verdict read out with the ratio it judges: "Fail, 3.20:1".
+constexpr const char* kVerdictSpoken = QT_TRANSLATE_NOOP("ContrastWindow", "%1, %2");
+
 QString ContrastTr(const char* text) {
     return ContrastWindow::tr(text);
 }
 
-QString RatioText(double ratio) {
-    return QString::fromStdString(colour::FormatRatio(ratio));
+QString VerdictText(bool pass) {
+    return QChar(pass ? kPassMark : kFailMark) + QLatin1Char(' ') +
+           ContrastTr(pass ? kPass : kFail);
 }
-
-QString ThresholdText(double ratio) {
-    return QString::fromStdString(colour::FormatThreshold(ratio));
-}
-
-// A small patch of the page: words in the foreground colours on the
-// background (palette: Window the background, WindowText the first word,
-// Link the second when there is one).
-class ColourSample : public QWidget {
-public:
-    ColourSample(QWidget* parent, QStringList words) : QWidget(parent), words_(std::move(words)) {
-        setMinimumSize(fontMetrics().horizontalAdvance(words_.join(QLatin1Char(' '))) + 12,
-                       fontMetrics().height() + 4);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        int left = 6;
-        for (qsizetype i = 0; i < words_.size(); ++i) {
-            painter.setPen(palette().color(i == 0 ? QPalette::WindowText : QPalette::Link));
-            const QRect place(left, 0, width() - left, height());
-            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, words_[i]);
-            left += fontMetrics().horizontalAdvance(words_[i] + QLatin1Char(' '));
-        }
-    }
-
-private:
-    QStringList words_;
-};
 
 constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
     "ContrastWindow", "The lowest contrast of the colours as the chosen deficiency shows them");
 
-QLabel* Cell(QWidget* parent, const QString& name, const QString& description) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleDescription(description);
-    label->setMargin(2);
-    return label;
+QString RatioText(double ratio) {
+    return LocalisedNumber(colour::FormatRatio(ratio));
 }
 
-void ShowVerdict(QLabel* cell, bool pass) {
-    cell->setText(QChar(pass ? kPassMark : kFailMark) + QLatin1Char(' ') +
-                  ContrastTr(pass ? kPass : kFail));
-    // Read as the word alone: the mark only repeats it.
-    cell->setAccessibleName(ContrastTr(pass ? kPass : kFail));
-    cell->setAutoFillBackground(true);
-    SetPaletteColour(cell, QPalette::Window, pass ? kPassBackground : kFailBackground);
-    SetPaletteColour(cell, QPalette::WindowText, pass ? kPassText : kFailText);
+QString ThresholdText(double ratio) {
+    return LocalisedNumber(colour::FormatThreshold(ratio));
+}
+
+// Gaps between the cells, as a grid of labels would leave them: each cell's
+// colours stop short of its neighbours'.
+constexpr int kColumnGap = 8;
+constexpr int kCellMargin = 2;
+constexpr int kCellFocusWidth = 2;
+
+// Draws each cell as a label of the grid would look: its colours inset by
+// the gaps, its text centred; a sample draws its words in their colours.
+class CellPainter : public QStyledItemDelegate {
+public:
+    CellPainter(QObject* parent, int rowGap) : QStyledItemDelegate(parent), rowGap_(rowGap) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect place = Inside(option.rect);
+        const QVariant fill = index.data(Qt::BackgroundRole);
+        if (fill.isValid()) {
+            painter->fillRect(place, fill.value<QBrush>());
+        }
+        const QVariant ink = index.data(Qt::ForegroundRole);
+        const QColor first = ink.isValid() ? ink.value<QBrush>().color()
+                                           : option.palette.color(QPalette::WindowText);
+        const QStringList words = index.data(kSampleWordsRole).toStringList();
+        painter->save();
+        painter->setFont(option.font);
+        if (words.isEmpty()) {
+            painter->setPen(first);
+            painter->drawText(place, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        } else {
+            const auto second = index.data(kSecondInkRole).value<QColor>();
+            int left = place.left() + kSampleIndent;
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                painter->setPen(i == 0 ? first : second);
+                const QRect word(left, place.top(), place.right() - left, place.height());
+                painter->drawText(word, Qt::AlignLeft | Qt::AlignVCenter, words[i]);
+                left += option.fontMetrics.horizontalAdvance(words[i] + QLatin1Char(' '));
+            }
+        }
+        painter->restore();
+        if ((option.state & QStyle::State_HasFocus) != 0) {
+            // A ring in the gap around the cell, in the window's text colour:
+            // it shows on the window whatever the cell's own colours, however
+            // the focus came there.
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1));
+            painter->setBrush(Qt::NoBrush);
+            for (int out = 1; out <= kCellFocusWidth; ++out) {
+                painter->drawRect(place.adjusted(-out, -out, out - 1, out - 1));
+            }
+            painter->restore();
+        }
+    }
+
+    // The place a cell's colours fill within its section.
+    [[nodiscard]] QRect Inside(const QRect& section) const {
+        return section.adjusted(kColumnGap / 2, rowGap_ / 2, -kColumnGap / 2,
+                                -(rowGap_ - rowGap_ / 2));
+    }
+
+private:
+    int rowGap_;
+};
+
+// Headings as plain words on the window, as the grid's labels were: column
+// headings centred, row headings to the left.
+class PlainHeader : public QHeaderView {
+public:
+    PlainHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        viewport()->setBackgroundRole(QPalette::Window);
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Fixed);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        const Qt::Alignment alignment =
+            orientation() == Qt::Horizontal ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->drawText(QRectF(rect), model()->headerData(logicalIndex, orientation()).toString(),
+                          QTextOption(alignment));
+    }
+};
+
+// Leaves a widget unpainted: what lies behind it shows.
+class NoPainting : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::Paint;
+    }
+};
+
+QTableWidgetItem* NewCell() {
+    auto* cell = new QTableWidgetItem;
+    cell->setFlags(Qt::ItemIsEnabled);
+    return cell;
 }
 
 } // namespace
@@ -186,76 +283,16 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     InstallAccessibleInterfaces();
-    setObjectName(QLatin1StringView("ContrastWindow"));
+    setObjectName(QLatin1StringView(names::kContrastWindow));
     setWindowTitle(ContrastTr(kContrastTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
+    AttachHelpTopic(this, help::kContrastWindowTopic);
 
     page_ = new QWidget;
     page_->setObjectName(QLatin1StringView("page"));
     lines_ = new QVBoxLayout(page_);
-    // The grid has a widget of its own, with no margin of its own, so that
-    // screen readers can be told it is a table.
-    auto* gridBox = new QWidget(page_);
-    gridBox->setObjectName(QLatin1StringView("contrastGrid"));
-    MakeAccessibleTable(gridBox);
-    auto* grid = new QGridLayout(gridBox);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(lines_->spacing());
-    grid->setHorizontalSpacing(8);
-    auto* sampleHeading = new QLabel(ContrastTr(kSampleCaption), this);
-    sampleHeading->setAlignment(Qt::AlignCenter);
-    grid->addWidget(sampleHeading, 0, 1);
-    for (std::size_t column = 0; column < kColumns.size(); ++column) {
-        QString caption = ContrastTr(kColumns[column].caption);
-        if (kColumns[column].threshold > 0) {
-            caption = caption.arg(ThresholdText(kColumns[column].threshold));
-        }
-        auto* heading = new QLabel(caption, this);
-        heading->setAlignment(Qt::AlignCenter);
-        grid->addWidget(heading, 0, static_cast<int>(column) + kFirstColumn);
-    }
-    static_assert(std::tuple_size_v<decltype(rows_)> == kRowCaptions.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const int line = static_cast<int>(i) + 1;
-        const QString caption = ContrastTr(kRowCaptions[i]);
-        grid->addWidget(new QLabel(caption, this), line, 0);
-        const QString name = QLatin1StringView(kRowNames[i]);
-        QStringList words{ContrastTr(kSampleWord)};
-        if (i == kLinkAgainstTextRow) {
-            words = QStringList{ContrastTr(kSampleTextWord), ContrastTr(kSampleLinkWord)};
-        } else if (i == kFocusAgainstLinkRow) {
-            words = QStringList{ContrastTr(kSampleLinkWord), ContrastTr(kSampleFocusWord)};
-        } else if (i == kFocusOnBackgroundRow) {
-            words = QStringList{ContrastTr(kSampleFocusWord)};
-        }
-        Row& row = rows_[i];
-        row.sample = new ColourSample(this, words);
-        row.sample->setObjectName(name + QLatin1StringView("Sample"));
-        row.sample->setAccessibleDescription(caption);
-        row.ratio = Cell(this, name + QLatin1StringView("Ratio"), caption);
-        row.aa = Cell(this, name + QLatin1StringView("Aa"), caption);
-        row.aaLarge = Cell(this, name + QLatin1StringView("AaLarge"), caption);
-        row.aaa = Cell(this, name + QLatin1StringView("Aaa"), caption);
-        row.apart = Cell(this, name + QLatin1StringView("Apart"), caption);
-        row.focus = Cell(this, name + QLatin1StringView("Focus"), caption);
-        grid->addWidget(row.sample, line, 1);
-        int column = kFirstColumn;
-        for (QLabel* cell : {row.ratio, row.aa, row.aaLarge, row.aaa, row.apart, row.focus}) {
-            grid->addWidget(cell, line, column++);
-        }
-        for (QLabel* cell : {row.aa, row.aaLarge, row.aaa, row.apart, row.focus}) {
-            // Wide enough for either verdict from the start, so the grid
-            // never jumps as verdicts change.
-            ShowVerdict(cell, true);
-            const int passWidth = cell->sizeHint().width();
-            ShowVerdict(cell, false);
-            cell->setMinimumWidth(std::max(passWidth, cell->sizeHint().width()));
-            cell->clear();
-            cell->setAccessibleName(QString());
-            cell->setAutoFillBackground(false); // stays empty until it has a verdict
-        }
-    }
-    lines_->addWidget(gridBox);
+    BuildGrid();
+    lines_->addWidget(grid_);
 
     message_ = new QLabel(this);
     message_->setObjectName(QLatin1StringView("message"));
@@ -278,13 +315,142 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     scroll_->setObjectName(QLatin1StringView("contrastScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
+    // Only a page too big for the screen scrolls, by the focus moving into
+    // view: the scroll area itself is no stop of the Tab key.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(page_);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll_);
+    setTabOrder(grid_, nudge);
+    setTabOrder(nudge, close);
     connect(nudge, &QPushButton::clicked, this, &ContrastWindow::nudgeRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    auto* f1 = new QShortcut(Qt::Key_F1, this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        ShowHelpContext(ContextTopicFor(focus != nullptr && isAncestorOf(focus) ? focus : this));
+    });
     ApplyAccessibleTexts(this);
+}
+
+void ContrastWindow::BuildGrid() {
+    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
+                             static_cast<int>(kColumns.size()) + kFirstColumn, page_);
+    grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
+    grid_->setHorizontalHeader(new PlainHeader(Qt::Horizontal, grid_));
+    grid_->setVerticalHeader(new PlainHeader(Qt::Vertical, grid_));
+    // The look of the window around it: no frame, no lines, no selection;
+    // the focus shows as a frame around the current cell.
+    grid_->setFrameShape(QFrame::NoFrame);
+    grid_->setShowGrid(false);
+    // The corner above the row headings stays empty, as the window is there.
+    for (auto* corner : grid_->findChildren<QAbstractButton*>()) {
+        corner->installEventFilter(new NoPainting(corner));
+    }
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setFocusPolicy(Qt::StrongFocus);
+    // One stop of the Tab key; the arrow keys move within.
+    grid_->setTabKeyNavigation(false);
+    grid_->setBackgroundRole(QPalette::Window);
+    grid_->viewport()->setBackgroundRole(QPalette::Window);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int rowGap = std::max(lines_->spacing(), 0);
+    auto* painter = new CellPainter(grid_, rowGap);
+    grid_->setItemDelegate(painter);
+
+    const QFontMetrics metrics = grid_->fontMetrics();
+    // A cell's words have a margin around them inside its colours; a
+    // heading's have none.
+    const auto textWidth = [&metrics](const QString& text) {
+        return metrics.horizontalAdvance(text) + 2 * kCellMargin + kColumnGap;
+    };
+    const auto headingWidth = [&metrics](const QString& text) {
+        return metrics.horizontalAdvance(text) + kColumnGap;
+    };
+    // Wide enough for either verdict from the start, so the grid never jumps
+    // as verdicts change.
+    const int verdictWidth = std::max(textWidth(VerdictText(true)), textWidth(VerdictText(false)));
+    QStringList headings{ContrastTr(kSampleCaption)};
+    for (const Column& column : kColumns) {
+        QString caption = ContrastTr(column.caption);
+        if (column.threshold > 0) {
+            caption = caption.arg(ThresholdText(column.threshold));
+        }
+        headings << caption;
+    }
+    grid_->setHorizontalHeaderLabels(headings);
+    QStringList captions;
+    for (const char* caption : kRowCaptions) {
+        captions << ContrastTr(caption);
+    }
+    grid_->setVerticalHeaderLabels(captions);
+
+    int sampleWidth = headingWidth(headings.first());
+    for (std::size_t i = 0; i < kRowCaptions.size(); ++i) {
+        const int row = static_cast<int>(i);
+        QStringList words{ContrastTr(kSampleWord)};
+        if (i == kLinkAgainstTextRow) {
+            words = QStringList{ContrastTr(kSampleTextWord), ContrastTr(kSampleLinkWord)};
+        } else if (i == kFocusAgainstLinkRow) {
+            words = QStringList{ContrastTr(kSampleLinkWord), ContrastTr(kSampleFocusWord)};
+        } else if (i == kFocusOnBackgroundRow) {
+            words = QStringList{ContrastTr(kSampleFocusWord)};
+        }
+        sampleWidth =
+            std::max(sampleWidth, metrics.horizontalAdvance(words.join(QLatin1Char(' '))) +
+                                      2 * kSampleIndent + kColumnGap);
+        QTableWidgetItem* sample = NewCell();
+        sample->setData(kSampleWordsRole, words);
+        sample->setData(Qt::AccessibleTextRole,
+                        QCoreApplication::translate("AccessibleTexts", kSampleNames[i]));
+        grid_->setItem(row, kSampleColumn, sample);
+        for (int column = kSampleColumn + 1; column < grid_->columnCount(); ++column) {
+            grid_->setItem(row, column, NewCell());
+        }
+    }
+    const int rowHeight = metrics.height() + 2 * kCellMargin + rowGap;
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        grid_->verticalHeader()->resizeSection(row, rowHeight);
+    }
+    grid_->horizontalHeader()->setFixedHeight(metrics.height() + rowGap);
+    int captionWidth = 0;
+    for (const QString& caption : captions) {
+        captionWidth = std::max(captionWidth, headingWidth(caption));
+    }
+    grid_->verticalHeader()->setFixedWidth(captionWidth);
+    grid_->horizontalHeader()->resizeSection(kSampleColumn, sampleWidth);
+    grid_->horizontalHeader()->resizeSection(
+        kRatioColumn,
+        std::max(headingWidth(headings.at(kRatioColumn)), textWidth(RatioText(21.0))));
+    for (int column = kRatioColumn + 1; column < grid_->columnCount(); ++column) {
+        grid_->horizontalHeader()->resizeSection(
+            column, std::max(headingWidth(headings.at(column)), verdictWidth));
+    }
+    grid_->setCurrentCell(0, kSampleColumn);
+}
+
+void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
+    QTableWidgetItem* cell = grid_->item(row, column);
+    cell->setText(VerdictText(pass));
+    // Read as the word alone, with the ratio it judges: the mark only repeats it.
+    cell->setData(
+        Qt::AccessibleTextRole,
+        ContrastTr(kVerdictSpoken).arg(ContrastTr(pass ? kPass : kFail), RatioText(ratio)));
+    cell->setBackground(pass ? kPassBackground : kFailBackground);
+    cell->setForeground(pass ? kPassText : kFailText);
+}
+
+void ContrastWindow::ShowSample(int row, const QColor& background, const QColor& first,
+                                const QColor& second) {
+    QTableWidgetItem* sample = grid_->item(row, kSampleColumn);
+    sample->setBackground(background);
+    sample->setForeground(first);
+    sample->setData(kSecondInkRole, second);
 }
 
 void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus) {
@@ -294,44 +460,38 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
     }
     shown_ = colours;
     const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
+    const QColor text = ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]);
+    const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
     const colour::ContrastGrid grid = colour::CheckContrast(colours);
     const std::array<const colour::ContrastVerdict*, 4> onBackground = {
         &grid.text, &grid.link, &grid.visited, &grid.active};
     for (std::size_t i = 0; i < onBackground.size(); ++i) {
         const colour::ContrastVerdict& verdict = *onBackground[i];
-        Row& row = rows_[i];
-        SetPaletteColour(row.sample, QPalette::Window, background);
-        SetPaletteColour(row.sample, QPalette::WindowText, ToQColor(colours[i + 1]));
-        row.ratio->setText(RatioText(verdict.ratio));
-        ShowVerdict(row.aa, verdict.aaNormal);
-        ShowVerdict(row.aaLarge, verdict.aaLarge);
-        ShowVerdict(row.aaa, verdict.aaaNormal);
+        const int row = static_cast<int>(i);
+        ShowSample(row, background, ToQColor(colours[i + 1]), QColor());
+        grid_->item(row, kRatioColumn)->setText(RatioText(verdict.ratio));
+        ShowVerdict(row, kAaColumn, verdict.aaNormal, verdict.ratio);
+        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, verdict.ratio);
+        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, verdict.ratio);
     }
     // Links against text: only the 3:1 that tells them apart applies, in its
     // own column.
-    Row& links = rows_[kLinkAgainstTextRow];
-    SetPaletteColour(links.sample, QPalette::Window, background);
-    SetPaletteColour(links.sample, QPalette::WindowText,
-                     ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]));
-    SetPaletteColour(links.sample, QPalette::Link,
-                     ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]));
-    links.ratio->setText(RatioText(grid.linkFromText));
-    ShowVerdict(links.apart, grid.linkDistinguishable);
+    const int links = static_cast<int>(kLinkAgainstTextRow);
+    ShowSample(links, background, text, link);
+    grid_->item(links, kRatioColumn)->setText(RatioText(grid.linkFromText));
+    ShowVerdict(links, kApartColumn, grid.linkDistinguishable, grid.linkFromText);
     // The focus ring: the ring's colour drawn on the background, and beside
     // the link it goes around.
-    const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
     const std::array<std::pair<std::size_t, colour::Attribute>, 2> focusRows = {
         std::pair(kFocusOnBackgroundRow, colour::Attribute::Background),
         std::pair(kFocusAgainstLinkRow, colour::Attribute::Link)};
     for (const auto& [index, against] : focusRows) {
-        Row& row = rows_[index];
-        SetPaletteColour(row.sample, QPalette::Window, background);
-        SetPaletteColour(row.sample, QPalette::WindowText,
-                         index == kFocusAgainstLinkRow ? link : ToQColor(focus));
-        SetPaletteColour(row.sample, QPalette::Link, ToQColor(focus));
+        const int row = static_cast<int>(index);
+        const bool besideLink = index == kFocusAgainstLinkRow;
+        ShowSample(row, background, besideLink ? link : ToQColor(focus), ToQColor(focus));
         const double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
-        row.ratio->setText(RatioText(ratio));
-        ShowVerdict(row.focus, ratio >= colour::kFocusContrast);
+        grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
+        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
     }
     FitPage();
 }
@@ -340,7 +500,11 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
                                            const colour::ColourSet& colours) {
     if (simulated_ == nullptr) {
         // Made on first use, under the grid, so the window is built as before.
-        simulated_ = Cell(this, QStringLiteral("simulatedLine"), ContrastTr(kSimulatedDescription));
+        simulated_ = new QLabel(this);
+        simulated_->setObjectName(QStringLiteral("simulatedLine"));
+        simulated_->setTextFormat(Qt::PlainText);
+        simulated_->setAccessibleDescription(ContrastTr(kSimulatedDescription));
+        simulated_->setMargin(kCellMargin);
         simulated_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lines_->insertWidget(1, simulated_);
     }
@@ -408,11 +572,11 @@ ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
 }
 
 QString ContrastWindow::RowText(int row) const {
-    const Row& cells = rows_.at(static_cast<std::size_t>(row));
-    return QStringList{cells.ratio->text(), cells.aa->text(),    cells.aaLarge->text(),
-                       cells.aaa->text(),   cells.apart->text(), cells.focus->text()}
-        .join(QLatin1Char(' '))
-        .simplified();
+    QStringList cells;
+    for (int column = kRatioColumn; column < grid_->columnCount(); ++column) {
+        cells << grid_->item(row, column)->text();
+    }
+    return cells.join(QLatin1Char(' ')).simplified();
 }
 
 QString ContrastWindow::Message() const {

@@ -2,9 +2,10 @@
 // colours are on its background, judged live while they are picked, and a way
 // to nudge a colour until it passes.
 //
-// Its lines, top to bottom: the grid (one row per colour pair, each with a
-// sample of the pair, its ratio and its verdicts), the message, the buttons.
-// A further line goes between the grid and the message.
+// Its lines, top to bottom: the grid (a table, "contrastGrid": one row per
+// colour pair, each with a sample of the pair, its ratio and its verdicts,
+// walked cell by cell with the arrow keys), the message, the buttons. A
+// further line goes between the grid and the message.
 #pragma once
 
 #include "core/colour/PageColours.h"
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QScrollArea;
+class QTableWidget;
 class QVBoxLayout;
 
 class ContrastWindow : public QWidget {
@@ -61,20 +63,17 @@ signals:
     void nudgeRequested();
 
 private:
-    struct Row {
-        QWidget* sample = nullptr;
-        QLabel* ratio = nullptr;
-        QLabel* aa = nullptr;
-        QLabel* aaLarge = nullptr;
-        QLabel* aaa = nullptr;
-        QLabel* apart = nullptr; // links against text: the 3:1 column
-        QLabel* focus = nullptr; // the focus ring: its own 3:1 column
-    };
+    // The table, its headings and its empty cells.
+    void BuildGrid();
+    // A verdict cell: the mark and the word in the verdict's colours.
+    void ShowVerdict(int row, int column, bool pass, double ratio);
+    // A sample cell: its first word in `first`, a second in `second`.
+    void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
     // Grows the window to show the whole page (the message included) where
     // the screen has room.
     void FitPage();
 
-    std::array<Row, 7> rows_{};
+    QTableWidget* grid_ = nullptr;
     // Everything the window shows lives on one page in a scroll area, so the
     // window can be cut down to a small or strongly scaled screen.
     QWidget* page_ = nullptr;

@@ -1,12 +1,19 @@
 #include "gui/mainwindow/ChannelSlider.h"
 
 #include "core/colour/ContrastBands.h"
+#include "gui/widgets/LocalisedNumber.h"
+#include "gui/widgets/QtColour.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -20,6 +27,88 @@ const std::array<int, colour::kChannelValues>& AllChannelValues() {
     return kValues;
 }
 
+// A slider speaks the number its read-out shows: 0..255 in RGB; in OKLCH the
+// lightness in percent, the chroma and the hue in degrees ("62.8 %", not the
+// 6280 it counts in).
+class ChannelSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ChannelSliderInterface(ChannelSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return Reading(Slider()->value()).second;
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QVariant currentValue() const override {
+        return Reading(Slider()->value()).first;
+    }
+    void setCurrentValue(const QVariant& value) override {
+        const double perUnit = Reading(Slider()->maximum()).first / Slider()->maximum();
+        Slider()->setValue(static_cast<int>(std::lround(value.toDouble() / perUnit)));
+    }
+    [[nodiscard]] QVariant maximumValue() const override {
+        return Reading(Slider()->maximum()).first;
+    }
+    [[nodiscard]] QVariant minimumValue() const override {
+        return Reading(Slider()->minimum()).first;
+    }
+    [[nodiscard]] QVariant minimumStepSize() const override {
+        return Reading(Slider()->singleStep()).first;
+    }
+
+private:
+    [[nodiscard]] ChannelSlider* Slider() const { return static_cast<ChannelSlider*>(widget()); }
+    // The number as the read-out counts it, and as it writes it.
+    [[nodiscard]] std::pair<double, QString> Reading(int value) const {
+        if (Slider()->Mode() == colour::SliderMode::Rgb) {
+            return {value, QString::number(value)};
+        }
+        const colour::SliderReading reading =
+            colour::ReadOklchSlider(static_cast<std::size_t>(Slider()->Channel()), value);
+        return {reading.shown, LocalisedNumber(reading.text)};
+    }
+};
+
+QAccessibleInterface* ChannelSliderInterfaces(const QString& /*className*/, QObject* object) {
+    auto* slider = qobject_cast<ChannelSlider*>(object);
+    return slider != nullptr ? new ChannelSliderInterface(slider) : nullptr;
+}
+
+// Qt may have made a plain scroll bar's interface while the slider was being
+// built, before it was a ChannelSlider: it is replaced by the slider's own.
+// Qt owns a registered interface, which the analyser cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+void UseChannelSliderInterface(ChannelSlider* slider) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ChannelSliderInterfaces);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(slider);
+    if (dynamic_cast<ChannelSliderInterface*>(cached) != nullptr) {
+        return;
+    }
+    if (cached != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+    QAccessible::registerAccessibleInterface(new ChannelSliderInterface(slider));
+}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+// How much lighter than the button colour a style lights the thumb, at most
+// (Fusion: up to 40 % for a dark button).
+constexpr int kThumbLightest = 140;
+
 } // namespace
 
 ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
@@ -32,6 +121,7 @@ ChannelSlider::ChannelSlider(QWidget* parent, colour::Channel channel)
     // and every step of a drag, so one connection covers them all and no
     // event runs the update twice.
     setTracking(true);
+    UseChannelSliderInterface(this);
 }
 
 void ChannelSlider::SetMode(colour::SliderMode mode) {
@@ -43,11 +133,18 @@ void ChannelSlider::SetMode(colour::SliderMode mode) {
     update();
 }
 
-const std::array<QColor, 4>& ChannelSlider::BandShades() {
-    static const std::array<QColor, 4> kShades = {
-        QColor(0x5A, 0x5A, 0x5A), QColor(0xA3, 0xA3, 0xA3), QColor(0xE9, 0xE9, 0xE9),
-        QColor(0x24, 0x24, 0x24)};
-    return kShades;
+ChannelSlider::Shades ChannelSlider::BandShades(const QPalette& palette) {
+    // Styles draw the thumb in the button colour, lit towards one edge: the
+    // shades keep their distance from both.
+    const QColor button = palette.color(QPalette::Button);
+    const QColor lit = button.lighter(kThumbLightest);
+    const colour::TroughShades trough = colour::TroughShadesBeside(ToRgb(button), ToRgb(lit));
+    Shades shades;
+    for (std::size_t i = 0; i < shades.bands.size(); ++i) {
+        shades.bands.at(i) = ToQColor(trough.shades.at(i));
+    }
+    shades.stripes = ToQColor(trough.stripes);
+    return shades;
 }
 
 void ChannelSlider::SetOklchShades(const std::optional<OklchSource>& source) {
@@ -150,9 +247,9 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
         return area.left() + thumb.width() / 2 + (left + right + 1) / 2;
     };
     QPainter painter(this);
-    const auto& colours = BandShades();
-    const QBrush outsideStripes(colours[static_cast<std::size_t>(colour::ContrastBand::Aa)],
-                                Qt::BDiagPattern);
+    const Shades painted = BandShades(palette());
+    const auto& colours = painted.bands;
+    const QBrush outsideStripes(painted.stripes, Qt::BDiagPattern);
     std::size_t first = 0;
     while (first < values.size()) {
         std::size_t next = first + 1;

@@ -31,6 +31,7 @@ public:
     // its value, quietly, from the colour.
     void SetMode(colour::SliderMode mode);
     [[nodiscard]] colour::SliderMode Mode() const { return mode_; }
+    [[nodiscard]] colour::Channel Channel() const { return channel_; }
 
     // What the bands judge: `colour` with this slider's channel moved along
     // its values, against `against`.
@@ -54,10 +55,15 @@ public:
     void SetOklchShades(const std::optional<OklchSource>& source);
     [[nodiscard]] const std::optional<OklchSource>& OklchShades() const { return oklchSource_; }
 
-    // The shades, in colour::ContrastBand order: darkest for a fail, lightest
-    // for AA, so that they differ in lightness as well; outside sRGB the
-    // darkest of all, striped with the lightest.
-    static const std::array<QColor, 4>& BandShades();
+    // The shades under `palette`, in colour::ContrastBand order: darkest for
+    // a fail, lightest for AA, so that they differ in lightness as well;
+    // outside sRGB the darkest of all, striped. Each stands 3:1 from the
+    // thumb the style draws in the palette's button colour.
+    struct Shades {
+        std::array<QColor, 4> bands;
+        QColor stripes;
+    };
+    static Shades BandShades(const QPalette& palette);
 
 protected:
     // Qt's scroll bars invert their controls so that Down and PageDown scroll

@@ -4,6 +4,7 @@
 #include "core/help/HelpTopics.h"
 #include "gui/help/Help.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/widgets/LocalisedNumber.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -420,7 +421,7 @@ void ColourPicker::ShowChannelValues() {
         // The channel texts make the colour text in both modes.
         readouts_[i].text->setText(QString::fromStdString(texts.channel));
         if (oklch) {
-            readouts_[i].decimal->setText(QString::fromStdString(oklchReadouts[i]));
+            readouts_[i].decimal->setText(LocalisedNumber(oklchReadouts[i]));
         } else {
             readouts_[i].decimal->setText(QString::fromStdString(texts.decimal));
             readouts_[i].hex->setText(QString::fromStdString(texts.hex));

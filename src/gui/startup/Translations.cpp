@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <array>
 
@@ -29,6 +30,8 @@ QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
     const QStringList wanted = locale.uiLanguages();
     const QLocale::Language first =
         wanted.isEmpty() ? locale.language() : QLocale(wanted.constFirst()).language();
+    // Numbers on screen are written as the language they stand among.
+    QLocale::setDefault(QLocale(QLocale::English));
     if (first == QLocale::English || first == QLocale::C) {
         return {};
     }
@@ -51,5 +54,6 @@ QString InstallTranslations(QCoreApplication* app, const QLocale& locale) {
     // Last, so that it is asked first: it re-translates a few of Qt's own
     // captions (the colour dialog's access keys) and leaves the rest to Qt.
     QCoreApplication::installTranslator(ours);
+    QLocale::setDefault(QLocale(ours->language()));
     return ours->language();
 }

@@ -15,7 +15,9 @@ QString TranslationsFolder();
 
 // Installs the program's translation for `locale` and, when there is one,
 // Qt's own for the same language, so that a window never mixes two
-// languages. English, the texts' own language, loads nothing. Returns the
+// languages. English, the texts' own language, loads nothing. The language
+// shown becomes the default locale, so that the windows' numbers take its
+// decimal separator ("2,03:1" among German words). Returns the
 // language installed ("de", "fr", ...), or an empty text when the windows
 // stay English.
 QString InstallTranslations(QCoreApplication* app, const QLocale& locale = QLocale::system());

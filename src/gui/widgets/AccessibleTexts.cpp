@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QHelpIndexWidget>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
@@ -28,10 +27,10 @@ QString AccessibleTr(const char* text) {
 // ---- The table --------------------------------------------------------------------
 
 // Window object names; a help window's name starts with "help:".
+using names::kContrastWindow;
 using names::kDescriptionWindow;
 using names::kKeywordsWindow;
 using names::kMainWindow;
-constexpr const char* kContrastWindow = "ContrastWindow";
 constexpr const char* kHelpWindowPrefix = "help:";
 
 struct ControlText {
@@ -72,26 +71,8 @@ constexpr auto kControlTexts = std::to_array<ControlText>({
      QT_TRANSLATE_NOOP("AccessibleTexts", "Open the help for this window")},
     {kContrastWindow, names::kContrastCloseButton, nullptr,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Close the contrast check")},
-    {kContrastWindow, "contrastGrid",
+    {kContrastWindow, names::kContrastGrid,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast of the colours"), nullptr},
-    // The window's contents, which scroll on a small screen.
-    {kContrastWindow, "contrastScroll", QT_TRANSLATE_NOOP("AccessibleTexts", "Contrast check"),
-     nullptr},
-    // The samples, read as "Sample: link on background" in the grid.
-    {kContrastWindow, "rowTextSample", QT_TRANSLATE_NOOP("AccessibleTexts", "text on background"),
-     nullptr},
-    {kContrastWindow, "rowLinkSample", QT_TRANSLATE_NOOP("AccessibleTexts", "link on background"),
-     nullptr},
-    {kContrastWindow, "rowVisitedSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "visited link on background"), nullptr},
-    {kContrastWindow, "rowActiveSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "active link on background"), nullptr},
-    {kContrastWindow, "rowLinkTextSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "link and text side by side"), nullptr},
-    {kContrastWindow, "rowFocusSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "focus ring on background"), nullptr},
-    {kContrastWindow, "rowFocusLinkSample",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "link and focus ring side by side"), nullptr},
     // Drawn around the link sample in the preview once there are two schemes.
     {kMainWindow, names::kPreviewFocusRing,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Focus ring around the link"), nullptr},
@@ -158,9 +139,6 @@ constexpr const char* kColourPlaneDescription = QT_TRANSLATE_NOOP(
 constexpr const char* kValueStripName = QT_TRANSLATE_NOOP("AccessibleTexts", "Value strip");
 constexpr const char* kValueStripDescription = QT_TRANSLATE_NOOP(
     "AccessibleTexts", "Brightness of the chosen hue and saturation; arrow keys move");
-
-// A table cell reads as its column heading and its content.
-constexpr const char* kCellName = QT_TRANSLATE_NOOP("AccessibleTexts", "%1: %2");
 
 bool IsWindowNamed(const QWidget* window, const char* name) {
     const QString windowName = window->objectName();
@@ -249,155 +227,8 @@ private:
     }
 };
 
-constexpr const char* kTableProperty = "accessibleTable";
-
-QGridLayout* GridOf(const QWidget* table) {
-    return qobject_cast<QGridLayout*>(table->layout());
-}
-
-QWidget* WidgetAt(const QGridLayout* grid, int row, int column) {
-    QLayoutItem* item = grid->itemAtPosition(row, column);
-    return item != nullptr ? item->widget() : nullptr;
-}
-
-// The grid's first row holds the headings; the table's rows are the others.
-class TableInterface : public QAccessibleWidget,
-                       public QAccessibleTableInterface,
-                       public ProgramInterface {
-public:
-    explicit TableInterface(QWidget* table) : QAccessibleWidget(table, QAccessible::Table) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    [[nodiscard]] QAccessibleInterface* caption() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* summary() const override { return nullptr; }
-    [[nodiscard]] QAccessibleInterface* cellAt(int row, int column) const override {
-        QWidget* cell = WidgetAt(GridOf(widget()), row + 1, column);
-        return cell != nullptr ? QAccessible::queryAccessibleInterface(cell) : nullptr;
-    }
-    [[nodiscard]] int rowCount() const override { return GridOf(widget())->rowCount() - 1; }
-    [[nodiscard]] int columnCount() const override { return GridOf(widget())->columnCount(); }
-    [[nodiscard]] QString columnDescription(int column) const override {
-        const auto* heading = qobject_cast<QLabel*>(WidgetAt(GridOf(widget()), 0, column));
-        return heading != nullptr ? heading->text() : QString();
-    }
-    [[nodiscard]] QString rowDescription(int row) const override {
-        const auto* heading = qobject_cast<QLabel*>(WidgetAt(GridOf(widget()), row + 1, 0));
-        return heading != nullptr ? heading->text() : QString();
-    }
-    // Nothing in it can be selected.
-    [[nodiscard]] int selectedCellCount() const override { return 0; }
-    [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    [[nodiscard]] int selectedColumnCount() const override { return 0; }
-    [[nodiscard]] int selectedRowCount() const override { return 0; }
-    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
-    [[nodiscard]] QList<int> selectedRows() const override { return {}; }
-    [[nodiscard]] bool isColumnSelected(int /*column*/) const override { return false; }
-    [[nodiscard]] bool isRowSelected(int /*row*/) const override { return false; }
-    bool selectRow(int /*row*/) override { return false; }
-    bool selectColumn(int /*column*/) override { return false; }
-    bool unselectRow(int /*row*/) override { return false; }
-    bool unselectColumn(int /*column*/) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
-};
-
-class CellInterface : public QAccessibleWidget,
-                      public QAccessibleTableCellInterface,
-                      public ProgramInterface {
-public:
-    CellInterface(QWidget* cell, int row, int column)
-        : QAccessibleWidget(cell, row == 0      ? QAccessible::ColumnHeader
-                                  : column == 0 ? QAccessible::RowHeader
-                                                : QAccessible::Cell),
-          row_(row), column_(column) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    [[nodiscard]] QString text(QAccessible::Text type) const override {
-        if (type != QAccessible::Name) {
-            return QAccessibleWidget::text(type);
-        }
-        QString own = OwnText(widget());
-        const QWidget* heading = row_ > 0 ? WidgetAt(Grid(), 0, column_) : nullptr;
-        if (heading == nullptr || own.isEmpty()) {
-            return own;
-        }
-        return AccessibleTr(kCellName).arg(OwnText(heading), own);
-    }
-
-    [[nodiscard]] bool isSelected() const override { return false; }
-    [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return HeadingAt(0, column_);
-    }
-    [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return HeadingAt(row_, 0);
-    }
-    // Headings are no cells of the table's own rows: -1 tells them apart.
-    [[nodiscard]] int columnIndex() const override { return column_; }
-    [[nodiscard]] int rowIndex() const override { return row_ - 1; }
-    [[nodiscard]] int columnExtent() const override { return 1; }
-    [[nodiscard]] int rowExtent() const override { return 1; }
-    [[nodiscard]] QAccessibleInterface* table() const override {
-        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
-    }
-
-private:
-    // A cell's own words: the name its window gave it, or what it shows.
-    static QString OwnText(const QWidget* cell) {
-        if (!cell->accessibleName().isEmpty()) {
-            return cell->accessibleName();
-        }
-        const auto* label = qobject_cast<const QLabel*>(cell);
-        return label != nullptr ? label->text() : QString();
-    }
-    [[nodiscard]] QGridLayout* Grid() const { return GridOf(widget()->parentWidget()); }
-    [[nodiscard]] QList<QAccessibleInterface*> HeadingAt(int row, int column) const {
-        if (row_ == 0 || (row == row_ && column == column_)) {
-            return {};
-        }
-        QWidget* heading = WidgetAt(Grid(), row, column);
-        if (heading == nullptr || (row > 0 && column > 0)) {
-            return {};
-        }
-        return {QAccessible::queryAccessibleInterface(heading)};
-    }
-
-    int row_;
-    int column_;
-};
-
 QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
     const QString name = widget->objectName();
-    // Every control of every window comes through here as its first change
-    // is told: the grid is looked for first, as reading a property by its
-    // name walks the class's whole property table.
-    if (GridOf(widget) != nullptr && widget->property(kTableProperty).toBool()) {
-        return new TableInterface(widget);
-    }
-    if (QWidget* parent = widget->parentWidget(); parent != nullptr) {
-        if (QGridLayout* grid = GridOf(parent);
-            grid != nullptr && parent->property(kTableProperty).toBool()) {
-            const int at = grid->indexOf(widget);
-            if (at >= 0) {
-                int row = 0;
-                int column = 0;
-                int rowSpan = 0;
-                int columnSpan = 0;
-                grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-                return new CellInterface(widget, row, column);
-            }
-        }
-    }
     if (widget->isWindow()) {
         for (const WindowRole& row : kWindowRoles) {
             if (IsWindowNamed(widget, row.window)) {
@@ -532,9 +363,4 @@ void ApplyAccessibleTexts(QWidget* window) {
     if (auto* dialog = qobject_cast<QColorDialog*>(window)) {
         NameColourDialogParts(dialog);
     }
-}
-
-void MakeAccessibleTable(QWidget* grid) {
-    InstallAccessibleInterfaces();
-    grid->setProperty(kTableProperty, true);
 }

@@ -48,6 +48,8 @@ inline constexpr const char* kDescriptionBox = "Text1";
 inline constexpr const char* kDescriptionCount = "lblCount";
 
 // Contrast window
+inline constexpr const char* kContrastWindow = "ContrastWindow";
+inline constexpr const char* kContrastGrid = "contrastGrid";
 inline constexpr const char* kNudgeButton = "cmdNudge";
 inline constexpr const char* kContrastCloseButton = "cmdClose";
 

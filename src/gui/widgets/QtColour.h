@@ -1,4 +1,4 @@
-// A core colour as Qt's colour type, for painting and palettes.
+// A core colour as Qt's colour type, for painting and palettes, and back.
 #pragma once
 
 #include "core/colour/Rgb.h"
@@ -7,4 +7,8 @@
 
 inline QColor ToQColor(colour::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
+}
+
+inline colour::Rgb ToRgb(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
 }
