@@ -125,4 +125,4 @@ phase_took
 "$root/scripts/fuzz.sh"
 # ---- end of fuzzing
 
-phase "All tests passed, in the normal and the sanitizer build."
+phase "All tests passed, in the normal and the sanitizer build, and the fuzzers found nothing."
