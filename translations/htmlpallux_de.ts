@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation>&amp;Farbton</translation>
+        <translation>Farb&amp;Farbtonamp;ton</translation>
     </message>
     <message>
         <source>H</source>
@@ -889,6 +889,11 @@ Es wurde nichts geändert.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>Hil&amp;fe</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>Beende&amp;n</translation>
     </message>
@@ -970,11 +975,11 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Bes&amp;uchter Link</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>&amp;Aktiver Link</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>

@@ -889,6 +889,11 @@ No se ha cambiado nada.</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -970,11 +975,11 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Enlace &amp;visitado</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>Enlace &amp;activo</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>

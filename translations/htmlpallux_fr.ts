@@ -882,11 +882,16 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>M&amp;eta Con</source>
-        <translation>Méta-d&amp;escr.</translation>
+        <translation>Méta-deMéta-d&amp;escr.amp;scr.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -970,11 +975,11 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Lien &amp;visité</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>Lien &amp;actif</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>

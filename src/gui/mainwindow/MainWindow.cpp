@@ -49,6 +49,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -120,15 +121,22 @@ constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %
 
 // ---- The row of buttons, left to right --------------------------------------------
 
+// A caption to translate, with what tells it apart from the same English
+// text elsewhere in the window (QT_TRANSLATE_NOOP3), so that a translation
+// can give it an access key of its own.
+struct Caption {
+    constexpr Caption(const char* text) : source(text) {} // NOLINT(google-explicit-constructor)
+    constexpr Caption(const char* text, const char* which) : source(text), disambiguation(which) {}
+    const char* source;
+    const char* disambiguation = nullptr;
+};
+
 struct ButtonRow {
     const char* name;
-    const char* caption;
+    Caption caption;
     int left;
     void (MainWindow::*command)();
     int helpTopic = 0; // 0: the window's own
-    // Alt+A and Alt+H also open the "&Attributes" and "&Help" menus; the menus
-    // win, so these buttons show their access key but do not claim it.
-    bool yieldsAccessKeyToMenu = false;
     // A button that copies: its text, and what the note after the copy calls it.
     QString (MainWindow::*copyText)() = nullptr;
     const char* copies = nullptr;
@@ -138,16 +146,16 @@ constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
 constexpr auto kButtons = std::to_array<ButtonRow>({
     {names::kCopyButton, QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr,
-     help::kCopyButtonTopic, false, &MainWindow::BodyTagToCopy,
+     help::kCopyButtonTopic, &MainWindow::BodyTagToCopy,
      QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
-    {names::kAboutButton, QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout,
-     0, true},
+    {names::kAboutButton, QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout},
     {names::kMetaKeyButton, QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560,
      &MainWindow::ShowKeywordsWindow, help::kMetaKeywordsButtonTopic},
     {names::kMetaConButton, QT_TRANSLATE_NOOP("MainWindow", "M&eta Con"), 3720,
      &MainWindow::ShowDescriptionWindow, help::kMetaDescriptionButtonTopic},
-    {names::kHelpButton, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920,
-     &MainWindow::ShowProgramHelp, 0, true},
+    // The same English as the Help menu's title, not the same translation.
+    {names::kHelpButton, QT_TRANSLATE_NOOP3("MainWindow", "&Help", "button"), 4920,
+     &MainWindow::ShowProgramHelp},
     {names::kExitButton, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 6120, &MainWindow::Exit},
 });
 
@@ -534,12 +542,26 @@ MainWindow::MainWindow(QWidget* parent)
     ApplyAccessibleTexts(this);
 }
 
+namespace {
+
+bool MenuBarClaims(const QKeySequence& accessKey) {
+    return !accessKey.isEmpty() &&
+           std::any_of(kMenuBar.begin(), kMenuBar.end(), [&](const MenuBarRow& top) {
+               return QKeySequence::mnemonic(MainWindow::tr(top.caption)) == accessKey;
+           });
+}
+
+} // namespace
+
 void MainWindow::BuildButtons(QWidget* client) {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(tr(row.caption), client);
+        auto* button = new QPushButton(tr(row.caption.source, row.caption.disambiguation), client);
         button->setObjectName(QLatin1StringView(row.name));
         PlaceInTwips(button, {row.left, kButtonTop, kButtonWidth, kButtonHeight});
-        if (row.yieldsAccessKeyToMenu) {
+        // In English, Alt+A and Alt+H also open the "&Attributes" and "&Help"
+        // menus; the menus win, so such a button shows its access key but
+        // does not claim it. Translations give each its own key.
+        if (MenuBarClaims(button->shortcut())) {
             button->setShortcut(QKeySequence());
         }
         if (row.helpTopic != 0) {
