@@ -1246,6 +1246,14 @@ Change those colours by hand, or the light ones they come from.</source>
         <translation>%1 zu nah an %2, um sie zu unterscheiden</translation>
     </message>
     <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Helles Schema: keine Farbe des Fokusrahmens hat 3:1 gegen Hintergrund und Link; bestenfalls %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Dunkles Schema: keine Farbe des Fokusrahmens hat 3:1 gegen Hintergrund und Link; bestenfalls %1</translation>
+    </message>
+    <message>
         <source>&amp;Dark scheme</source>
         <translation>&amp;Dunkles Schema</translation>
     </message>

@@ -1246,6 +1246,14 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
         <translation>%1 demasiado cerca de %2 para distinguirlos</translation>
     </message>
     <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Esquema claro: ningún color de anillo de foco llega a 3:1 frente al fondo y al enlace; como mucho %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Esquema oscuro: ningún color de anillo de foco llega a 3:1 frente al fondo y al enlace; como mucho %1</translation>
+    </message>
+    <message>
         <source>&amp;Dark scheme</source>
         <translation>Esq&amp;uema oscuro</translation>
     </message>

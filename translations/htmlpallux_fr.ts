@@ -1246,6 +1246,14 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
         <translation>%1 trop proche de %2 pour les distinguer</translation>
     </message>
     <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Thème clair&#xa0;: aucune couleur d’anneau de focus n’atteint 3:1 face au fond et au lien&#xa0;; au mieux %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Thème sombre&#xa0;: aucune couleur d’anneau de focus n’atteint 3:1 face au fond et au lien&#xa0;; au mieux %1</translation>
+    </message>
+    <message>
         <source>&amp;Dark scheme</source>
         <translation>Thè&amp;me sombre</translation>
     </message>

@@ -280,21 +280,21 @@ constexpr std::array kFileMenu = {
          CopyTold::NameAndLength),
     Copy(names::kFileHtml5Entry, QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
          &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
-         CopyTold::NameAndLength),
+         CopyTold::NameLengthAndFocusRing),
     Separator(),
     // Both schemes at once; a dark scheme is made from the light one first
     // when there is none yet.
     Copy(names::kFileBothSchemesEntry,
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CSS for &both schemes"),
          &MainWindow::ColoursForBothSchemesToCopy,
-         QT_TRANSLATE_NOOP("MainWindow", "CSS for both schemes"), CopyTold::NameAndLength),
+         QT_TRANSLATE_NOOP("MainWindow", "CSS for both schemes"), CopyTold::NameLengthAndFocusRing),
     Copy(names::kFileTokensEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colours as design &tokens"),
          &MainWindow::ColoursAsDesignTokensToCopy, QT_TRANSLATE_NOOP("MainWindow", "Design tokens"),
-         CopyTold::NameAndLength),
+         CopyTold::NameLengthAndFocusRing),
     Copy(names::kFileTailwindEntry,
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as Tail&wind theme"),
          &MainWindow::ColoursAsTailwindThemeToCopy,
-         QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameAndLength),
+         QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameLengthAndFocusRing),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -336,6 +336,13 @@ constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
 constexpr const char* kUnmetPairText = QT_TRANSLATE_NOOP("MainWindow", "%1 against %2: %3 of %4");
 constexpr const char* kUnmetApartText =
     QT_TRANSLATE_NOOP("MainWindow", "%1 too close to %2 to tell them apart");
+// No ring colour can pass on the scheme; %1 the best pair, as kUnmetPairText words it.
+constexpr const char* kNoRingLightText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Light scheme: no focus ring colour is 3:1 from both the background and the "
+                  "link; at best %1");
+constexpr const char* kNoRingDarkText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Dark scheme: no focus ring colour is 3:1 from both the background and the "
+                  "link; at best %1");
 constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
 constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
 
@@ -749,8 +756,7 @@ void MainWindow::ShowColourChanges(ColourModel::Changes what) {
     attributeActions_[IndexOf(colours_->Selected())]->setChecked(true);
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
-        contrastWindow_->ShowContrast(colours_->Colours().All(), colours_->Focus());
-        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
+        ShowContrastOfShownScheme();
     }
 }
 
@@ -799,6 +805,56 @@ void MainWindow::ShowSchemeShown() {
     setWindowTitle(dark ? tr(kDarkTitle).arg(tr(kWindowTitle)) : tr(kWindowTitle));
 }
 
+namespace {
+
+// "visited link against background: 3.20:1 of 4.5:1".
+QString UnmetPairText(const colour::UnmetPair& pair) {
+    const QString colour = MainWindow::tr(kColourNames[static_cast<std::size_t>(pair.colour)]);
+    const QString against = MainWindow::tr(kColourNames[static_cast<std::size_t>(pair.against)]);
+    if (pair.colour == colour::SchemeColour::VisitedLink &&
+        pair.against == colour::SchemeColour::Link) {
+        return MainWindow::tr(kUnmetApartText).arg(colour, against);
+    }
+    return MainWindow::tr(kUnmetPairText)
+        .arg(colour, against, QString::fromStdString(colour::FormatRatio(pair.reached)),
+             QString::fromStdString(colour::FormatThreshold(pair.needed)));
+}
+
+// The line that says `page` leaves no focus ring colour able to pass, or nothing.
+QString FocusRingNote(colour::Scheme scheme, const colour::ColourSet& page) {
+    const std::optional<colour::UnmetPair> best = colour::NoFocusRingFits(page);
+    if (!best) {
+        return {};
+    }
+    return MainWindow::tr(scheme == colour::Scheme::Dark ? kNoRingDarkText : kNoRingLightText)
+        .arg(UnmetPairText(*best));
+}
+
+} // namespace
+
+QString MainWindow::FocusRingNotes() const {
+    // Without a dark scheme no output carries the ring.
+    const colour::SchemePair schemes = colours_->Schemes();
+    if (!schemes.dark) {
+        return {};
+    }
+    QStringList notes;
+    for (const auto& [scheme, page] : {std::pair{colour::Scheme::Light, schemes.light.page},
+                                       std::pair{colour::Scheme::Dark, schemes.dark->page}}) {
+        if (const QString note = FocusRingNote(scheme, page); !note.isEmpty()) {
+            notes << note;
+        }
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+void MainWindow::ShowContrastOfShownScheme() {
+    const colour::ColourSet shown = colours_->Colours().All();
+    contrastWindow_->ShowContrast(shown, colours_->Focus());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), shown);
+    contrastWindow_->ShowFocusRingVerdict(FocusRingNote(colours_->ShownScheme(), shown));
+}
+
 void MainWindow::MakeDarkFromLight() {
     const colour::SchemePair schemes = colours_->Schemes();
     const colour::DarkFromLight made = colour::MakeDarkFromLight(schemes.light);
@@ -810,17 +866,7 @@ void MainWindow::MakeDarkFromLight() {
     }
     QStringList pairs;
     for (const colour::UnmetPair& pair : made.unmet) {
-        const QString colour = tr(kColourNames[static_cast<std::size_t>(pair.colour)]);
-        const QString against = tr(kColourNames[static_cast<std::size_t>(pair.against)]);
-        if (pair.colour == colour::SchemeColour::VisitedLink &&
-            pair.against == colour::SchemeColour::Link) {
-            pairs << tr(kUnmetApartText).arg(colour, against);
-            continue;
-        }
-        pairs << tr(kUnmetPairText)
-                     .arg(colour, against,
-                          QString::fromStdString(colour::FormatRatio(pair.reached)),
-                          QString::fromStdString(colour::FormatThreshold(pair.needed)));
+        pairs << UnmetPairText(pair);
     }
     QMessageBox::information(this, tr(kMakeDarkTitle),
                              tr(kDarkUnmetText).arg(pairs.join(QLatin1Char('\n'))));
@@ -899,6 +945,13 @@ void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString
         break;
     case CopyTold::NameAndText:
         message = tr(kCopiedNameAndText).arg(what, text);
+        break;
+    case CopyTold::NameLengthAndFocusRing:
+        message =
+            tr(kCopiedNameAndLength, nullptr, static_cast<int>(CharacterCount(text))).arg(what);
+        if (const QString notes = FocusRingNotes(); !notes.isEmpty()) {
+            message += QLatin1Char('\n') + notes;
+        }
         break;
     }
     // Beside the button, or the title of the menu the command is in.
@@ -980,8 +1033,8 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 }
 
 void MainWindow::ShowContrastWindow() {
-    EnsureContrastWindow()->ShowContrast(colours_->Colours().All(), colours_->Focus());
-    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
+    EnsureContrastWindow();
+    ShowContrastOfShownScheme();
     contrastWindow_->ShowWindow();
 }
 
