@@ -182,10 +182,11 @@ TEST(Schemes, FocusColourTakesTheLinksHue) {
 
 // What "more contrast" must give, pair by pair: no colour less contrast on
 // the background than in the scheme it comes from, nor the ring less from the
-// link; the text black or white. The links 3:1 from that text, within a few
-// hundredths of the bound and told apart, unless that would lose contrast on
-// the background: then the scheme's own links (the block underlines links, so
-// that 3:1 from the text is no longer what tells them apart).
+// link; the text black or white. Each link 3:1 from that text and within a
+// few hundredths of the bound, unless that would lose contrast on the
+// background: then its own colour (the block underlines links, so that 3:1
+// from the text is no longer what tells them apart). The visited link stays
+// told apart from the link, as far as the scheme itself had it.
 TEST(Schemes, MoreContrastLosesNoPair) {
     const auto onBackground = [](const SchemeColours& scheme, Attribute which) {
         return ContrastRatio(Of(scheme.page, which), Of(scheme.page, Attribute::Background));
@@ -211,23 +212,21 @@ TEST(Schemes, MoreContrastLosesNoPair) {
             }
             EXPECT_GE(focusOn(more, Attribute::Background), focusOn(scheme, Attribute::Background));
             EXPECT_GE(focusOn(more, Attribute::Link), focusOn(scheme, Attribute::Link));
-            const bool ownLinks =
-                std::all_of(kLinkColours.begin(), kLinkColours.end(), [&](Attribute link) {
-                    return Of(page, link) == Of(scheme.page, link);
-                });
-            if (ownLinks) {
-                continue;
-            }
             const double bound = std::min(colour::kAaaNormalText, LinkBound(background, text));
             for (const Attribute link : kLinkColours) {
                 const Rgb colour = Of(page, link);
+                if (colour == Of(scheme.page, link)) {
+                    continue; // its own, which stood out more
+                }
                 EXPECT_GE(ContrastRatio(colour, text), colour::kLinkFromText)
                     << colour::ColourText(colour);
                 EXPECT_GE(ContrastRatio(colour, background), 0.97 * bound)
                     << colour::ColourText(colour);
             }
             EXPECT_GE(DistanceOk(Of(page, Attribute::VisitedLink), Of(page, Attribute::Link)),
-                      colour::kVisitedFromLink);
+                      std::min(colour::kVisitedFromLink,
+                               DistanceOk(Of(scheme.page, Attribute::VisitedLink),
+                                          Of(scheme.page, Attribute::Link))));
             // A page that was light or dark stays so.
             EXPECT_EQ(RelativeLuminance(background) > 0.5,
                       RelativeLuminance(Of(scheme.page, Attribute::Background)) > 0.5);

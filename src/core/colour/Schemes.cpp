@@ -314,24 +314,44 @@ Rgb PlaceFocus(Rgb focus, const ColourSet& page) {
 
 // The links 3:1 from a black or white text can stand out less on the
 // background than the page's own links did (#0645AD on white, 8.53:1, would
-// go to 6.99:1), or leave no ring that stands out as much as the page's own.
-// A set asked for to get more contrast must lose none, so then the page's own
-// three links stay, moved only as far as a changed background needs to keep
-// their ratio. The block that uses the set underlines links, so that they need
-// not be told from the text by colour.
-bool LinksLoseContrast(const ColourSet& more, const ColourSet& normal) {
-    return std::any_of(kLinkAttributes.begin(), kLinkAttributes.end(), [&](Attribute link) {
-        return ContrastRatio(more[IndexOf(link)], more[IndexOf(Attribute::Background)]) <
-               ContrastRatio(normal[IndexOf(link)], normal[IndexOf(Attribute::Background)]);
-    });
+// go to 6.99:1). A set asked for to get more contrast must lose none, so such
+// a link keeps its own colour, moved only as far as a changed background
+// needs to keep its ratio. The block that uses the set underlines links, so
+// that they need not be told from the text by colour.
+Rgb OwnLinkColour(Attribute link, const ColourSet& more, const ColourSet& normal) {
+    const Rgb background = more[IndexOf(Attribute::Background)];
+    const Rgb own = normal[IndexOf(link)];
+    const double ratio = ContrastRatio(own, normal[IndexOf(Attribute::Background)]);
+    return NudgeToPass(own, background, ratio).value_or(FarEnd(background));
+}
+
+// Each link placed for the new set, or its own colour where that stood out
+// more; all three own colours where a mix of the two would bring the visited
+// link nearer the link than both kVisitedFromLink and the page itself had it.
+void KeepLinksThatStoodOutMore(ColourSet& more, const ColourSet& normal) {
+    const Rgb background = more[IndexOf(Attribute::Background)];
+    ColourSet kept = more;
+    for (const Attribute link : kLinkAttributes) {
+        const Rgb own = OwnLinkColour(link, more, normal);
+        if (ContrastRatio(more[IndexOf(link)], background) < ContrastRatio(own, background)) {
+            kept[IndexOf(link)] = own;
+        }
+    }
+    const auto apart = [](const ColourSet& page) {
+        return DeltaEOk(OklabOf(page[IndexOf(Attribute::VisitedLink)]),
+                        OklabOf(page[IndexOf(Attribute::Link)]));
+    };
+    if (apart(kept) < std::min(kVisitedFromLink, apart(normal))) {
+        for (const Attribute link : kLinkAttributes) {
+            kept[IndexOf(link)] = OwnLinkColour(link, more, normal);
+        }
+    }
+    more = kept;
 }
 
 void KeepOwnLinks(ColourSet& more, const ColourSet& normal) {
-    const Rgb background = more[IndexOf(Attribute::Background)];
     for (const Attribute link : kLinkAttributes) {
-        const Rgb own = normal[IndexOf(link)];
-        const double ratio = ContrastRatio(own, normal[IndexOf(Attribute::Background)]);
-        more[IndexOf(link)] = NudgeToPass(own, background, ratio).value_or(FarEnd(background));
+        more[IndexOf(link)] = OwnLinkColour(link, more, normal);
     }
 }
 
@@ -339,14 +359,17 @@ void KeepOwnLinks(ColourSet& more, const ColourSet& normal) {
 // the link than the page's own ring did: the nearest such lightness of the
 // page's own ring, if there is one.
 std::optional<Rgb> FocusLosingNothing(const SchemeColours& normal, const ColourSet& more) {
-    const auto ratios = [](Rgb focus, const ColourSet& page) {
-        return std::pair{ContrastRatio(focus, page[IndexOf(Attribute::Background)]),
-                         ContrastRatio(focus, page[IndexOf(Attribute::Link)])};
+    const auto onBackground = [](Rgb focus, const ColourSet& page) {
+        return ContrastRatio(focus, page[IndexOf(Attribute::Background)]);
     };
-    const auto [normalOnBackground, normalOnLink] = ratios(normal.focus, normal.page);
+    const auto onLink = [](Rgb focus, const ColourSet& page) {
+        return ContrastRatio(focus, page[IndexOf(Attribute::Link)]);
+    };
+    const double normalOnBackground = onBackground(normal.focus, normal.page);
+    const double normalOnLink = onLink(normal.focus, normal.page);
     return NudgeAlongLightness(normal.focus, [&](Rgb focus) {
-        const auto [onBackground, onLink] = ratios(focus, more);
-        return onBackground >= normalOnBackground && onLink >= normalOnLink;
+        return onBackground(focus, more) >= normalOnBackground &&
+               onLink(focus, more) >= normalOnLink;
     });
 }
 
@@ -447,8 +470,11 @@ SchemeColours MoreContrast(const SchemeColours& scheme) {
         }
     }
     page = placed.page;
+    KeepLinksThatStoodOutMore(page, scheme.page);
+    // Where no ring stands out as much as the page's own around these links,
+    // the page's own links (and so its own ring) stay.
     std::optional<Rgb> focus = FocusLosingNothing(scheme, page);
-    if (!focus || LinksLoseContrast(page, scheme.page)) {
+    if (!focus) {
         KeepOwnLinks(page, scheme.page);
         focus = FocusLosingNothing(scheme, page);
     }

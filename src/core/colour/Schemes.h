@@ -115,10 +115,11 @@ DarkFromLight MakeDarkFromLight(const SchemeColours& light);
 // grey); it then moves as the dark set's does. Visited links stay told
 // apart, and the focus colour 3:1 against the background and the link.
 // No colour stands out less on the background than in `scheme`, nor the ring
-// less from the link: where the links so placed would, the scheme's own
-// links stay (the style sheet underlines links in that block, so that they
-// are told from the text without 3:1 between them), and so does its ring
-// where the new one would lose.
+// less from the link: a link so placed that would keeps its own colour (the
+// style sheet underlines links in that block, so that they are told from the
+// text without 3:1 between them), all three do where a mix would bring the
+// visited link nearer the link, and where no ring stands out as much as the
+// scheme's own around the new links, the scheme's own links and ring stay.
 SchemeColours MoreContrast(const SchemeColours& scheme);
 
 } // namespace colour
