@@ -366,7 +366,6 @@ void ContrastWindow::ShowFocusRingVerdict(const QString& verdict) {
         focusRingVerdict_ = new QLabel(this);
         focusRingVerdict_->setObjectName(QLatin1StringView(names::kFocusRingVerdictLine));
         focusRingVerdict_->setTextFormat(Qt::PlainText);
-        focusRingVerdict_->setWordWrap(true);
         lines_->insertWidget(1, focusRingVerdict_);
     }
     focusRingVerdict_->setText(verdict);
