@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation>Farb&amp;Farbtonamp;ton</translation>
+        <translation>Farb&amp;ton</translation>
     </message>
     <message>
         <source>H</source>

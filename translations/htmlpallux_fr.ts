@@ -882,7 +882,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>M&amp;eta Con</source>
-        <translation>Méta-deMéta-d&amp;escr.amp;scr.</translation>
+        <translation>Méta-de&amp;scr.</translation>
     </message>
     <message>
         <source>&amp;Help</source>

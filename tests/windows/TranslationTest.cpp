@@ -357,15 +357,25 @@ private slots:
         const QStringList shared = {QStringLiteral("Alt+A: &About, &Attributes"),
                                     QStringLiteral("Alt+H: &Help, &Help")};
         QStringList clashes;
-        for (const QWidget* open : OpenWindows()) {
-            for (const QString& clash : Clashes(WindowCaptions(open))) {
-                if (language == QLatin1String("en") && open == window.get() &&
-                    shared.contains(clash)) {
-                    continue;
+        const QList<QWidget*> windows = OpenWindows();
+        // The sliders' labels change with the sliders in OKLCH: both sets,
+        // ending as they start (the choice is remembered between runs).
+        for (const bool oklch : {true, false}) {
+            action(names::kAttributesOklchEntry)->setChecked(!oklch);
+            action(names::kAttributesOklchEntry)->trigger();
+            for (const QWidget* open : windows) {
+                for (const QString& clash : Clashes(WindowCaptions(open))) {
+                    if (language == QLatin1String("en") && open == window.get() &&
+                        shared.contains(clash)) {
+                        continue;
+                    }
+                    clashes << open->objectName() +
+                                   (oklch ? QLatin1String(" (OKLCH): ") : QLatin1String(": ")) +
+                                   clash;
                 }
-                clashes << open->objectName() + QLatin1String(": ") + clash;
             }
         }
+        clashes.removeDuplicates();
         for (const QMenu* menu : window->findChildren<QMenu*>()) {
             QStringList captions;
             for (const QAction* action : menu->actions()) {
