@@ -17,9 +17,9 @@ static_assert(static_cast<std::size_t>(SchemeColour::ActiveLink) == IndexOf(Attr
               "the first five scheme colours are the BODY tag's, in its order");
 
 constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr std::array kLinkAttributes = {Attribute::Link, Attribute::VisitedLink,
                                         Attribute::ActiveLink};
-constexpr Rgb kWhite{255, 255, 255};
 
 // What a pair of colours is measured by, and so what it needs.
 enum class Measure { OnBackground, FromText, VisitedFromLink, Focus };
@@ -325,6 +325,12 @@ Rgb OwnLinkColour(Attribute link, const ColourSet& more, const ColourSet& normal
     return NudgeToPass(own, background, ratio).value_or(FarEnd(background));
 }
 
+void KeepOwnLinks(ColourSet& more, const ColourSet& normal) {
+    for (const Attribute link : kLinkAttributes) {
+        more[IndexOf(link)] = OwnLinkColour(link, more, normal);
+    }
+}
+
 // Each link placed for the new set, or its own colour where that stood out
 // more; all three own colours where a mix of the two would bring the visited
 // link nearer the link than both kVisitedFromLink and the page itself had it.
@@ -342,17 +348,9 @@ void KeepLinksThatStoodOutMore(ColourSet& more, const ColourSet& normal) {
                         OklabOf(page[IndexOf(Attribute::Link)]));
     };
     if (apart(kept) < std::min(kVisitedFromLink, apart(normal))) {
-        for (const Attribute link : kLinkAttributes) {
-            kept[IndexOf(link)] = OwnLinkColour(link, more, normal);
-        }
+        KeepOwnLinks(kept, normal);
     }
     more = kept;
-}
-
-void KeepOwnLinks(ColourSet& more, const ColourSet& normal) {
-    for (const Attribute link : kLinkAttributes) {
-        more[IndexOf(link)] = OwnLinkColour(link, more, normal);
-    }
 }
 
 // A ring for the new set that stands out no less against the background and
