@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>H&amp;ue</source>
-        <translation>&amp;Farbton</translation>
+        <translation>Farb&amp;ton</translation>
     </message>
     <message>
         <source>H</source>
@@ -885,6 +885,11 @@ Es wurde nichts geändert.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>Hil&amp;fe</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>Beende&amp;n</translation>
     </message>
@@ -966,11 +971,11 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Bes&amp;uchter Link</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>&amp;Aktiver Link</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>
@@ -1235,6 +1240,14 @@ Change those colours by hand, or the light ones they come from.</source>
     <message>
         <source>%1 too close to %2 to tell them apart</source>
         <translation>%1 zu nah an %2, um sie zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Helles Schema: keine Farbe des Fokusrahmens hat 3:1 gegen Hintergrund und Link; bestenfalls %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Dunkles Schema: keine Farbe des Fokusrahmens hat 3:1 gegen Hintergrund und Link; bestenfalls %1</translation>
     </message>
     <message>
         <source>&amp;Dark scheme</source>

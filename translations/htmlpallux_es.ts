@@ -885,6 +885,11 @@ No se ha cambiado nada.</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -966,11 +971,11 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Enlace &amp;visitado</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>Enlace &amp;activo</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>
@@ -1235,6 +1240,14 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
     <message>
         <source>%1 too close to %2 to tell them apart</source>
         <translation>%1 demasiado cerca de %2 para distinguirlos</translation>
+    </message>
+    <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Esquema claro: ningún color de anillo de foco llega a 3:1 frente al fondo y al enlace; como mucho %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Esquema oscuro: ningún color de anillo de foco llega a 3:1 frente al fondo y al enlace; como mucho %1</translation>
     </message>
     <message>
         <source>&amp;Dark scheme</source>

@@ -878,11 +878,16 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>M&amp;eta Con</source>
-        <translation>Méta-d&amp;escr.</translation>
+        <translation>Méta-de&amp;scr.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>button</comment>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -966,11 +971,11 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>&amp;VLink</source>
-        <translation>&amp;VLink</translation>
+        <translation>Lien &amp;visité</translation>
     </message>
     <message>
         <source>&amp;ALink</source>
-        <translation>&amp;ALink</translation>
+        <translation>Lien &amp;actif</translation>
     </message>
     <message>
         <source>&amp;Contrast check...</source>
@@ -1235,6 +1240,14 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
     <message>
         <source>%1 too close to %2 to tell them apart</source>
         <translation>%1 trop proche de %2 pour les distinguer</translation>
+    </message>
+    <message>
+        <source>Light scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Thème clair&#xa0;: aucune couleur d’anneau de focus n’atteint 3:1 face au fond et au lien&#xa0;; au mieux %1</translation>
+    </message>
+    <message>
+        <source>Dark scheme: no focus ring colour is 3:1 from both the background and the link; at best %1</source>
+        <translation>Thème sombre&#xa0;: aucune couleur d’anneau de focus n’atteint 3:1 face au fond et au lien&#xa0;; au mieux %1</translation>
     </message>
     <message>
         <source>&amp;Dark scheme</source>

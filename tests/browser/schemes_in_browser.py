@@ -2,7 +2,10 @@
 """Opens a page in headless Chromium and reads the colours the browser gives
 it for the four reader preferences the page answers: light, dark, and each
 with more contrast. Every colour must be the expected one, and every pair
-must reach its contrast ratio as the browser shows it.
+must reach its contrast ratio as the browser shows it. With more contrast
+no pair may have less contrast than it has without; links the block
+underlines need not stand 3:1 from the text, and a link that keeps its
+colour from without needs only its ratio from there.
 
     schemes_in_browser.py PAGE.html EXPECTED.json [--chromium PATH] [--timeout S]
 
@@ -43,6 +46,8 @@ EMULATIONS = (
     ("lightMore", "light", MORE_CONTRAST),
     ("darkMore", "dark", MORE_CONTRAST),
 )
+# Each more-contrast set and the set it must lose no contrast against.
+WITHOUT_MORE = {"lightMore": "light", "darkMore": "dark"}
 # Preference pairs whose sets must differ as the browser reads them, to show
 # that the emulation really changed what the page uses.
 SWITCHES = (("light", "dark"), ("lightMore", "darkMore"), ("light", "lightMore"),
@@ -143,11 +148,15 @@ def link_ceiling(background, text):
     return max((luminance_ratio(y, background_y) for y in usable), default=1.0)
 
 
-def needed_on_background(name, colours, more):
-    """What `name` needs on the background, and why, when not plain."""
-    if not more:
+def needed_on_background(name, colours, normal):
+    """What `name` needs on the background, and why, when not plain;
+    `normal` is the set without more contrast, or None for a set that is."""
+    if normal is None:
         return ON_BACKGROUND, ""
     colour, background = colours[name], colours["background"]
+    if name != "text" and colour == normal[name] and background == normal["background"]:
+        # A link that stood out more without kept its colour there.
+        return min(ON_BACKGROUND, contrast_ratio(colour, background)), "its own colour kept"
     if colour in (BLACK, WHITE):
         # Black or white stands where 7:1 cannot be reached; then it must at
         # least be the one of the two that stands out more.
@@ -162,19 +171,29 @@ def needed_on_background(name, colours, more):
     return needed, why
 
 
-def needed_ratio(kind, name, colours, more):
+def needed_ratio(kind, name, colours, normal):
     if kind == ON_BACKGROUND_PAIR:
-        return needed_on_background(name, colours, more)
+        return needed_on_background(name, colours, normal)
     return (LINK_FROM_TEXT if kind == FROM_TEXT_PAIR else FOCUS_CONTRAST), ""
 
 
-def check_pairs(scheme, colours, more):
-    """Each pair's ratio against what it needs: (failures, lowest pair)."""
+def check_pairs(scheme, colours, normal, underlined):
+    """Each pair's ratio against what it needs: (failures, lowest pair).
+    `normal` is the set without more contrast for one with it, else None;
+    with it, no pair may lose contrast against that set."""
     failures = []
     lowest = None
     for name, against, kind in PAIRS:
+        if kind == FROM_TEXT_PAIR and underlined:
+            continue  # the underline, not the colour, tells the link from the text
         ratio = contrast_ratio(colours[name], colours[against])
-        needed, why = needed_ratio(kind, name, colours, more)
+        needed, why = needed_ratio(kind, name, colours, normal)
+        if normal is not None:
+            before = contrast_ratio(normal[name], normal[against])
+            if ratio < before - ROUNDING:
+                failures.append("%s: %s %s against %s %s is %.3f:1, less than %.3f:1 "
+                                "without more contrast" % (scheme, name, colours[name], against,
+                                                           colours[against], ratio, before))
         if lowest is None or ratio < lowest[0]:
             lowest = (ratio, name, against)
         if ratio < needed:
@@ -216,7 +235,8 @@ def force_states(browser, session, node, states):
 
 def read_scheme(browser, session, nodes, colour_scheme, contrast):
     """The computed colour texts for one reader preference, as the page
-    gives them, and the focus ring's style and width."""
+    gives them, the focus ring's style and width, and whether an unvisited
+    link is underlined."""
     browser.call("Emulation.setEmulatedMedia", {"media": "", "features": [
         {"name": "prefers-color-scheme", "value": colour_scheme},
         {"name": "prefers-contrast", "value": contrast}]}, session)
@@ -226,10 +246,13 @@ def read_scheme(browser, session, nodes, colour_scheme, contrast):
     for name, forced in LINK_STATES:
         force_states(browser, session, nodes["link"], forced)
         style = computed_style(browser, session, nodes["link"],
-                               ("color", "outline-color", "outline-style", "outline-width"))
+                               ("color", "outline-color", "outline-style", "outline-width",
+                                "text-decoration-line"))
+        if name == "link":
+            ring["underlined"] = "underline" in style["text-decoration-line"].split()
         if name == "focus":
             texts[name] = style["outline-color"]
-            ring = {"style": style["outline-style"], "width": style["outline-width"]}
+            ring.update({"style": style["outline-style"], "width": style["outline-width"]})
         else:
             texts[name] = style["color"]
     force_states(browser, session, nodes["link"], ())
@@ -358,8 +381,12 @@ def run(page, expected, chromium, timeout):
         sets[scheme] = {name: read[name][0] for name in COLOUR_NAMES}
         problems += compare(scheme, read, raw[scheme], expected[scheme], rings[scheme])
         lowest = None
-        if all(sets[scheme].values()):
-            failures, lowest = check_pairs(scheme, sets[scheme], contrast == MORE_CONTRAST)
+        # The sets without more contrast come first in EMULATIONS.
+        normal = sets.get(WITHOUT_MORE.get(scheme)) if contrast == MORE_CONTRAST else None
+        if all(sets[scheme].values()) and (normal is None or all(normal.values())):
+            failures, lowest = check_pairs(scheme, sets[scheme], normal,
+                                           rings[scheme].get("underlined", False)
+                                           and contrast == MORE_CONTRAST)
             problems += failures
         print(describe(scheme, sets[scheme], rings[scheme], lowest))
     switch_problems, notes = check_switches(sets, expected)

@@ -114,6 +114,8 @@ const std::string kBothSchemesCss = R"(:root { color-scheme: light dark; }
       }
     }
   }
+  /* Links keep whichever colour stands out more on the background; the underline tells them from the text. */
+  a:link, a:visited { text-decoration: underline; }
 }
 body { background-color: var(--page-background); color: var(--page-text); }
 a:link { color: var(--page-link); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -179,12 +180,20 @@ TEST(Schemes, FocusColourTakesTheLinksHue) {
     EXPECT_LT(HueApart(darkFocus, Of(dark, Attribute::Link)), 3.0) << colour::ColourText(darkFocus);
 }
 
-// More contrast cannot reach 7:1 for links that stay 3:1 from the text (that
-// would need the text at 21:1 and a link at exactly 7:1), so what it must
-// reach: text black or white, links 3:1 from it and within a few hundredths
-// of the bound, never under AA; the only pairs short of 7:1 are links on the
-// background.
-TEST(Schemes, MoreContrastForLightAndDarkSets) {
+// What "more contrast" must give, pair by pair: no colour less contrast on
+// the background than in the scheme it comes from, nor the ring less from the
+// link; the text black or white. Each link 3:1 from that text and within a
+// few hundredths of the bound, unless that would lose contrast on the
+// background: then its own colour (the block underlines links, so that 3:1
+// from the text is no longer what tells them apart). The visited link stays
+// told apart from the link, as far as the scheme itself had it.
+TEST(Schemes, MoreContrastLosesNoPair) {
+    const auto onBackground = [](const SchemeColours& scheme, Attribute which) {
+        return ContrastRatio(Of(scheme.page, which), Of(scheme.page, Attribute::Background));
+    };
+    const auto focusOn = [](const SchemeColours& scheme, Attribute which) {
+        return ContrastRatio(scheme.focus, Of(scheme.page, which));
+    };
     for (const LightSet& set : kLightSets) {
         const SchemeColours light{set.page, colour::ChooseFocusColour(set.page)};
         const SchemeColours dark = colour::MakeDarkFromLight(light).dark;
@@ -196,27 +205,96 @@ TEST(Schemes, MoreContrastForLightAndDarkSets) {
             const Rgb text = Of(page, Attribute::Text);
             EXPECT_TRUE(IsBlackOrWhite(text)) << colour::ColourText(text);
             EXPECT_GE(ContrastRatio(text, background), colour::kAaaNormalText);
+            for (const Attribute colour : {Attribute::Text, Attribute::Link, Attribute::VisitedLink,
+                                           Attribute::ActiveLink}) {
+                EXPECT_GE(onBackground(more, colour), onBackground(scheme, colour))
+                    << colour::ColourText(Of(page, colour));
+            }
+            EXPECT_GE(focusOn(more, Attribute::Background), focusOn(scheme, Attribute::Background));
+            EXPECT_GE(focusOn(more, Attribute::Link), focusOn(scheme, Attribute::Link));
             const double bound = std::min(colour::kAaaNormalText, LinkBound(background, text));
-            ASSERT_GE(bound, colour::kAaNormalText);
             for (const Attribute link : kLinkColours) {
                 const Rgb colour = Of(page, link);
+                if (colour == Of(scheme.page, link)) {
+                    continue; // its own, which stood out more
+                }
                 EXPECT_GE(ContrastRatio(colour, text), colour::kLinkFromText)
                     << colour::ColourText(colour);
                 EXPECT_GE(ContrastRatio(colour, background), 0.97 * bound)
                     << colour::ColourText(colour);
             }
             EXPECT_GE(DistanceOk(Of(page, Attribute::VisitedLink), Of(page, Attribute::Link)),
-                      colour::kVisitedFromLink);
-            EXPECT_TRUE(FocusFits(more.focus, page)) << colour::ColourText(more.focus);
-            for (const UnmetPair& pair : colour::CheckScheme(more, colour::kAaaNormalText)) {
-                EXPECT_EQ(pair.against, SchemeColour::Background);
-                EXPECT_NE(pair.colour, SchemeColour::Text);
-            }
+                      std::min(colour::kVisitedFromLink,
+                               DistanceOk(Of(scheme.page, Attribute::VisitedLink),
+                                          Of(scheme.page, Attribute::Link))));
             // A page that was light or dark stays so.
             EXPECT_EQ(RelativeLuminance(background) > 0.5,
                       RelativeLuminance(Of(scheme.page, Attribute::Background)) > 0.5);
         }
     }
+}
+
+// The report: #0645AD on white is 8.53:1, which links 3:1 from black text
+// (at most 7:1) would lower; it stays, and its ring with it.
+TEST(Schemes, MoreContrastKeepsALinkThatStoodOutMore) {
+    const Rgb link{0x06, 0x45, 0xAD};
+    const ColourSet page{kWhite, {0x20, 0x21, 0x22}, link, {0x0B, 0x00, 0x80}, {0xFA, 0xA7, 0x00}};
+    const SchemeColours scheme{page, colour::ChooseFocusColour(page)};
+    const SchemeColours more = colour::MoreContrast(scheme);
+    EXPECT_EQ(Of(more.page, Attribute::Text), kBlack);
+    EXPECT_EQ(Of(more.page, Attribute::Link), link);
+    EXPECT_EQ(colour::FormatRatio(ContrastRatio(Of(more.page, Attribute::Link), kWhite)), "8.53:1");
+    EXPECT_EQ(more.focus, scheme.focus);
+}
+
+// Where no ring can stand 3:1 from both the background and the link, the best
+// any can do, worked out here by trying every grey, and the weaker pair.
+TEST(Schemes, NoFocusRingFitsNamesTheBestRing) {
+    struct Row {
+        const char* name;
+        Rgb background;
+        Rgb link;
+        bool fits;
+        SchemeColour against;
+    };
+    const std::array rows = {
+        Row{"white, #0645AD link", kWhite, {0x06, 0x45, 0xAD}, false, SchemeColour::Link},
+        Row{"white, pure blue link", kWhite, {0, 0, 0xFF}, false, SchemeColour::Link},
+        Row{"black, light grey link", kBlack, {0xA0, 0xA0, 0xA0}, false, SchemeColour::Link},
+        Row{"white, Tailwind blue-600 link", kWhite, {0x25, 0x63, 0xEB}, true, SchemeColour::Link},
+        Row{"near black, light blue link",
+            {0x12, 0x12, 0x12},
+            {0x3A, 0x74, 0xFF},
+            true,
+            SchemeColour::Link},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ColourSet page{row.background, kBlack, row.link, row.link, row.link};
+        const std::optional<UnmetPair> unmet = colour::NoFocusRingFits(page);
+        double best = 0.0;
+        for (int grey = 0; grey < 256; ++grey) {
+            const Rgb ring{grey, grey, grey};
+            best = std::max(
+                best, std::min(ContrastRatio(ring, row.background), ContrastRatio(ring, row.link)));
+        }
+        if (row.fits) {
+            EXPECT_EQ(unmet, std::nullopt);
+            EXPECT_TRUE(FocusFits(colour::ChooseFocusColour(page), page));
+            continue;
+        }
+        ASSERT_NE(unmet, std::nullopt);
+        EXPECT_EQ(unmet->colour, SchemeColour::Focus);
+        EXPECT_EQ(unmet->against, row.against);
+        EXPECT_EQ(unmet->needed, colour::kFocusContrast);
+        EXPECT_LT(best, colour::kFocusContrast);
+        // From luminance alone, so a hair above what 8-bit greys reach.
+        EXPECT_NEAR(unmet->reached, best, 0.03);
+        EXPECT_GE(unmet->reached, best);
+    }
+    // The report's pair at two decimals, as the window and the copy note say it.
+    const ColourSet reported{kWhite, kBlack, {0x06, 0x45, 0xAD}, kBlack, kBlack};
+    EXPECT_EQ(colour::FormatRatio(colour::NoFocusRingFits(reported)->reached), "2.92:1");
 }
 
 // On #121212 with #E0E0E0 text, a link passes 4.5:1 on the background and

@@ -52,7 +52,7 @@ shows Datei Attribute Kopieren Rot Hintergrund "RGB-Werte" "Farbe besuchter Link
     Farbauswahl Grundfarben "Farbe vom Bildschirm wählen" Abbrechen
 sigterm_served
 
-in_language fr fr_FR.UTF-8 alt+l "Mots-clés méta" alt+e "Description méta" alt+a c \
+in_language fr fr_FR.UTF-8 alt+l "Mots-clés méta" alt+s "Description méta" alt+a c \
     "Vérification du contraste"
 shows Fichier Attributs Copier Rouge Fond "Valeurs RVB" "Couleur des liens visités" \
     "Mots-clés méta" "Saisissez les mots-clés que les moteurs de recherche doivent repérer." \

@@ -42,10 +42,10 @@ case ${PALLUX_TEST_LANGUAGE:-en} in
     en) ;;
     fr)
         export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
-        # Vert, Quitter, Moteurs de recherche, Méta-c&lés; in a meta window
-        # &Terminé and &Effacer.
+        # Vert, Quitter, Moteurs de recherche, Méta-c&lés, Méta-de&scr. (its
+        # E is the Aide button's); in a meta window &Terminé and &Effacer.
         LANGUAGE_KEYS=([alt+g]=alt+v [alt+x]=alt+q [alt+s]=alt+m [alt+m]=alt+l [alt+d]=alt+t
-            [alt+l]=alt+e)
+            [alt+l]=alt+e [alt+e]=alt+s)
         LANGUAGE_TITLES=(["Meta Keywords"]="Mots-clés méta" ["Meta description"]="Description méta")
         ;;
     *) fail "no key table for PALLUX_TEST_LANGUAGE=$PALLUX_TEST_LANGUAGE" ;;

@@ -11,6 +11,7 @@
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/RecentColourSets.h"
+#include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/ObjectNames.h"
 
 #include <QAction>
@@ -143,6 +144,35 @@ private slots:
         window->Picker()->SetSelectedColour(before);
         QVERIFY(shows());
         QVERIFY(model()->Focus() != before);
+    }
+
+    // Where no ring colour can stand 3:1 from both the background and the
+    // link, the contrast window and the note after a copy of an output that
+    // carries the ring say so, with the best a ring can reach.
+    void focusRingThatCannotPassIsNamed_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("white, #0645AD links")
+            << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#202122" LINK="#0645AD" VLINK="#0B0080" )"
+               R"(ALINK="#FAA700">)"
+            << "Light scheme: no focus ring colour is 3:1 from both the background and the link; "
+               "at best focus ring against link: 2.92:1 of 3:1";
+        QTest::newRow("room for a ring") << kRoomForRingTag << QString();
+    }
+    void focusRingThatCannotPassIsNamed() {
+        QFETCH(QString, tag);
+        QFETCH(QString, verdict);
+        paste(tag);
+        window->ShowContrastWindow();
+        QCOMPARE(window->EnsureContrastWindow()->FocusRingVerdict(), verdict);
+        for (const char* entry : {names::kFileBothSchemesEntry, names::kFileTokensEntry,
+                                  names::kFileTailwindEntry, names::kFileHtml5Entry}) {
+            action(entry)->trigger();
+            const QString note = CopyNotice::Of(window.get())->text();
+            const QStringList lines = note.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() == (verdict.isEmpty() ? 1 : 2), qPrintable(note));
+            QCOMPARE(lines.size() > 1 ? lines.at(1) : QString(), verdict);
+        }
     }
 
     // Each output carries both schemes and reads back to them exactly; the

@@ -1,7 +1,8 @@
 // The windows in every shipped language and in a pseudo-translation 40 %
 // longer than English: every label's and button's text fits its place (or
 // is elided with the whole text in its tooltip and accessible name), and
-// access keys stay unique within each menu and each window.
+// access keys stay unique within each menu and each window, and every menu
+// caption is translated.
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "gui/colourentry/ColourEntry.h"
@@ -212,12 +213,14 @@ QStringList Clashes(const QStringList& captions) {
     return clashes;
 }
 
-// The captions whose access keys work in `window`: buttons that claim theirs,
-// labels that focus a buddy, the menu bar's titles.
+// The captions that show an access key in `window`: every button that
+// underlines a letter (whether or not it claims the key: one that does not
+// is the clash the user meets), labels that focus a buddy, the menu bar's
+// titles.
 QStringList WindowCaptions(const QWidget* window) {
     QStringList captions;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->window() == window && !button->shortcut().isEmpty()) {
+        if (button->window() == window && button->isVisible()) {
             captions << button->text();
         }
     }
@@ -415,12 +418,31 @@ private slots:
         QFETCH(QString, language);
         UseLanguage(language);
         QVERIFY(StartMainWindow());
+        // English keeps two shared keys in the main window: the About button
+        // and the Attributes menu, the Help button and the Help menu (the
+        // menus claim them). A translation has no reason to.
+        const QStringList shared = {QStringLiteral("Alt+A: &About, &Attributes"),
+                                    QStringLiteral("Alt+H: &Help, &Help")};
         QStringList clashes;
-        for (const QWidget* open : OpenWindows()) {
-            for (const QString& clash : Clashes(WindowCaptions(open))) {
-                clashes << open->objectName() + QLatin1String(": ") + clash;
+        const QList<QWidget*> windows = OpenWindows();
+        // The sliders' labels change with the sliders in OKLCH: both sets,
+        // ending as they start (the choice is remembered between runs).
+        for (const bool oklch : {true, false}) {
+            action(names::kAttributesOklchEntry)->setChecked(!oklch);
+            action(names::kAttributesOklchEntry)->trigger();
+            for (const QWidget* open : windows) {
+                for (const QString& clash : Clashes(WindowCaptions(open))) {
+                    if (language == QLatin1String("en") && open == window.get() &&
+                        shared.contains(clash)) {
+                        continue;
+                    }
+                    clashes << open->objectName() +
+                                   (oklch ? QLatin1String(" (OKLCH): ") : QLatin1String(": ")) +
+                                   clash;
+                }
             }
         }
+        clashes.removeDuplicates();
         for (const QMenu* menu : window->findChildren<QMenu*>()) {
             QStringList captions;
             for (const QAction* action : menu->actions()) {
@@ -437,6 +459,52 @@ private slots:
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    void menuCaptionsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sameAsEnglish");
+        // Names of search engines stay; German says Text and Link too.
+        const QStringList names = {QStringLiteral("&Alta Vista"), QStringLiteral("&Lycos"),
+                                   QStringLiteral("&Yahoo")};
+        QTest::newRow("de") << "de"
+                            << names +
+                                   QStringList{QStringLiteral("&Text"), QStringLiteral("&Link")};
+        QTest::newRow("fr") << "fr" << names;
+        QTest::newRow("es") << "es" << names;
+    }
+    // Every menu title and entry reads in the language, not in English.
+    void menuCaptionsTranslated() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameAsEnglish);
+        const auto captions = [this] {
+            std::map<QString, QString> byName;
+            for (const QMenu* menu : window->findChildren<QMenu*>()) {
+                if (!menu->objectName().isEmpty()) {
+                    byName[menu->objectName()] = menu->title();
+                }
+                for (const QAction* action : menu->actions()) {
+                    if (!action->isSeparator() && !action->objectName().isEmpty()) {
+                        byName[action->objectName()] = action->text();
+                    }
+                }
+            }
+            return byName;
+        };
+        QVERIFY(StartMainWindow());
+        const std::map<QString, QString> english = captions();
+        window.reset();
+        UseLanguage(language);
+        QVERIFY(StartMainWindow());
+        QStringList untranslated;
+        for (const auto& [name, text] : captions()) {
+            const auto found = english.find(name);
+            if (found != english.end() && found->second == text && !sameAsEnglish.contains(text)) {
+                untranslated << name + QLatin1String(": ") + text;
+            }
+        }
+        QVERIFY(english.size() > 40);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace colour {
@@ -17,6 +18,8 @@ static_assert(static_cast<std::size_t>(SchemeColour::ActiveLink) == IndexOf(Attr
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
+constexpr std::array kLinkAttributes = {Attribute::Link, Attribute::VisitedLink,
+                                        Attribute::ActiveLink};
 
 // What a pair of colours is measured by, and so what it needs.
 enum class Measure { OnBackground, FromText, VisitedFromLink, Focus };
@@ -268,6 +271,33 @@ struct FocusGoal {
     }
 };
 
+// The ring a page can have at best, where none passes: the luminance whose
+// weaker ratio, to the background or to the link, is the highest, and that
+// weaker pair. The ratio to one grows as the ratio to the other falls, so the
+// best lies at black, at white, or where the two are equal (the luminance
+// whose flared value is the geometric mean of theirs).
+UnmetPair BestFocusRing(const FocusGoal& goal) {
+    constexpr double kFlare = 0.05;
+    const double backgroundY = RelativeLuminance(goal.background);
+    const double linkY = RelativeLuminance(goal.link);
+    const double between =
+        std::clamp(std::sqrt((backgroundY + kFlare) * (linkY + kFlare)) - kFlare, 0.0, 1.0);
+    UnmetPair best{SchemeColour::Focus, SchemeColour::Link, 0.0, kFocusContrast};
+    for (const double y : {0.0, 1.0, between}) {
+        const double fromBackground = LuminanceRatio(y, backgroundY);
+        const double fromLink = LuminanceRatio(y, linkY);
+        if (std::min(fromBackground, fromLink) > best.reached) {
+            best.reached = std::min(fromBackground, fromLink);
+            // Where the two meet they are equal but for rounding: the link
+            // is named then, as the pair a ring exists for.
+            constexpr double kRounding = 1e-9;
+            best.against = fromBackground < fromLink - kRounding ? SchemeColour::Background
+                                                                 : SchemeColour::Link;
+        }
+    }
+    return best;
+}
+
 FocusGoal FocusGoalOf(const ColourSet& page) {
     return {page[IndexOf(Attribute::Background)], page[IndexOf(Attribute::Link)]};
 }
@@ -280,6 +310,65 @@ Rgb PlaceFocus(Rgb focus, const ColourSet& page) {
         return *placed;
     }
     return ChooseFocusColour(page);
+}
+
+// The links 3:1 from a black or white text can stand out less on the
+// background than the page's own links did (#0645AD on white, 8.53:1, would
+// go to 6.99:1). A set asked for to get more contrast must lose none, so such
+// a link keeps its own colour, moved only as far as a changed background
+// needs to keep its ratio. The block that uses the set underlines links, so
+// that they need not be told from the text by colour.
+Rgb OwnLinkColour(Attribute link, const ColourSet& more, const ColourSet& normal) {
+    const Rgb background = more[IndexOf(Attribute::Background)];
+    const Rgb own = normal[IndexOf(link)];
+    const double ratio = ContrastRatio(own, normal[IndexOf(Attribute::Background)]);
+    return NudgeToPass(own, background, ratio).value_or(FarEnd(background));
+}
+
+void KeepOwnLinks(ColourSet& more, const ColourSet& normal) {
+    for (const Attribute link : kLinkAttributes) {
+        more[IndexOf(link)] = OwnLinkColour(link, more, normal);
+    }
+}
+
+// Each link placed for the new set, or its own colour where that stood out
+// more; all three own colours where a mix of the two would bring the visited
+// link nearer the link than both kVisitedFromLink and the page itself had it.
+void KeepLinksThatStoodOutMore(ColourSet& more, const ColourSet& normal) {
+    const Rgb background = more[IndexOf(Attribute::Background)];
+    ColourSet kept = more;
+    for (const Attribute link : kLinkAttributes) {
+        const Rgb own = OwnLinkColour(link, more, normal);
+        if (ContrastRatio(more[IndexOf(link)], background) < ContrastRatio(own, background)) {
+            kept[IndexOf(link)] = own;
+        }
+    }
+    const auto apart = [](const ColourSet& page) {
+        return DeltaEOk(OklabOf(page[IndexOf(Attribute::VisitedLink)]),
+                        OklabOf(page[IndexOf(Attribute::Link)]));
+    };
+    if (apart(kept) < std::min(kVisitedFromLink, apart(normal))) {
+        KeepOwnLinks(kept, normal);
+    }
+    more = kept;
+}
+
+// A ring for the new set that stands out no less against the background and
+// the link than the page's own ring did: the nearest such lightness of the
+// page's own ring, if there is one.
+std::optional<Rgb> FocusLosingNothing(const SchemeColours& normal, const ColourSet& more) {
+    const auto onBackground = [](Rgb focus, const ColourSet& page) {
+        return ContrastRatio(focus, page[IndexOf(Attribute::Background)]);
+    };
+    const auto onLink = [](Rgb focus, const ColourSet& page) {
+        return ContrastRatio(focus, page[IndexOf(Attribute::Link)]);
+    };
+    const double normalOnBackground = onBackground(normal.focus, normal.page);
+    const double normalOnLink = onLink(normal.focus, normal.page);
+    return NudgeAlongLightness(normal.focus, [&](Rgb focus) {
+        return onBackground(focus, more) >= normalOnBackground &&
+               onLink(focus, more) >= normalOnLink;
+    });
 }
 
 } // namespace
@@ -303,6 +392,14 @@ Rgb ChooseFocusColour(const ColourSet& page) {
         return std::min(ContrastRatio(c, goal.background), ContrastRatio(c, goal.link));
     };
     return weaker(kBlack) >= weaker(kWhite) ? kBlack : kWhite;
+}
+
+std::optional<UnmetPair> NoFocusRingFits(const ColourSet& page) {
+    const FocusGoal goal = FocusGoalOf(page);
+    if (goal.AnyCanPass()) {
+        return std::nullopt;
+    }
+    return BestFocusRing(goal);
 }
 
 std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio) {
@@ -371,7 +468,15 @@ SchemeColours MoreContrast(const SchemeColours& scheme) {
         }
     }
     page = placed.page;
-    more.focus = PlaceFocus(scheme.focus, page);
+    KeepLinksThatStoodOutMore(page, scheme.page);
+    // Where no ring stands out as much as the page's own around these links,
+    // the page's own links (and so its own ring) stay.
+    std::optional<Rgb> focus = FocusLosingNothing(scheme, page);
+    if (!focus) {
+        KeepOwnLinks(page, scheme.page);
+        focus = FocusLosingNothing(scheme, page);
+    }
+    more.focus = focus ? *focus : PlaceFocus(scheme.focus, page);
     return more;
 }
 

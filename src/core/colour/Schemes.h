@@ -65,6 +65,13 @@ struct UnmetPair {
 // colour reaches it, as on white with a #0000FF link).
 Rgb ChooseFocusColour(const ColourSet& page);
 
+// Nothing when some ring colour stands kFocusContrast from both the page's
+// background and its link; otherwise the best any ring can do: the pair it
+// falls short on (the focus against the link or the background) and the
+// ratio it reaches there, from luminances alone. ChooseFocusColour's answer
+// for such a page falls short too, by as much or more.
+std::optional<UnmetPair> NoFocusRingFits(const ColourSet& page);
+
 // The three link colours of `page` nudged, each along its own OKLCH lightness
 // line, to `onBackground` on the page's background and 3:1 from its text,
 // kept between the two in lightness, the visited link told apart from the
@@ -107,6 +114,12 @@ DarkFromLight MakeDarkFromLight(const SchemeColours& light);
 // unless even black or white text would leave the links under AA (as on mid
 // grey); it then moves as the dark set's does. Visited links stay told
 // apart, and the focus colour 3:1 against the background and the link.
+// No colour stands out less on the background than in `scheme`, nor the ring
+// less from the link: a link so placed that would keeps its own colour (the
+// style sheet underlines links in that block, so that they are told from the
+// text without 3:1 between them), all three do where a mix would bring the
+// visited link nearer the link, and where no ring stands out as much as the
+// scheme's own around the new links, the scheme's own links and ring stay.
 SchemeColours MoreContrast(const SchemeColours& scheme);
 
 } // namespace colour

@@ -44,6 +44,13 @@ constexpr std::string_view kColourSchemeRule = ":root { color-scheme: light dark
 // with light-dark() never enters.
 constexpr std::string_view kWithoutLightDark = "@supports not (color: light-dark(#000, #fff))";
 constexpr std::string_view kMoreContrast = "@media (prefers-contrast: more)";
+// Links in that block may keep colours that stand out more on the page than
+// 3:1 from the text would let them, so they are told from the text by the
+// underline instead.
+constexpr std::string_view kUnderlineComment =
+    "/* Links keep whichever colour stands out more on the background; "
+    "the underline tells them from the text. */";
+constexpr std::string_view kUnderlinedLinks = "a:link, a:visited { text-decoration: underline; }";
 
 // The design tokens' pieces: groups open on the line of their name, as style
 // blocks do.
@@ -237,6 +244,8 @@ std::string ColoursAsCssForBothSchemes(const SchemeColours& light, const SchemeC
     // After the ordinary colours, so that it wins over them where it applies.
     css.Open(kMoreContrast);
     WriteSchemes(css, lightMore, darkMore, withOklch);
+    css.Line(kUnderlineComment);
+    css.Line(kUnderlinedLinks);
     css.Close();
     WriteRules(css);
     return css.Take();

@@ -28,6 +28,7 @@ namespace snippets {
 //   }
 //   @media (prefers-contrast: more) {
 //     the same two blocks again with lightMore and darkMore
+//     a comment, then a:link, a:visited { text-decoration: underline; }
 //   }
 //   body { background-color: var(--page-background); color: var(--page-text); }
 //   a:link { color: var(--page-link); }

@@ -524,6 +524,25 @@ QString ContrastWindow::SimulatedContrastText() const {
     return simulated_ != nullptr && !simulated_->isHidden() ? simulated_->text() : QString();
 }
 
+void ContrastWindow::ShowFocusRingVerdict(const QString& verdict) {
+    if (focusRingVerdict_ == nullptr) {
+        // Made on first use, under the grid, as the simulated line is.
+        focusRingVerdict_ = new QLabel(this);
+        focusRingVerdict_->setObjectName(QLatin1StringView(names::kFocusRingVerdictLine));
+        focusRingVerdict_->setTextFormat(Qt::PlainText);
+        lines_->insertWidget(1, focusRingVerdict_);
+    }
+    focusRingVerdict_->setText(verdict);
+    focusRingVerdict_->setVisible(!verdict.isEmpty());
+    FitPage();
+}
+
+QString ContrastWindow::FocusRingVerdict() const {
+    return focusRingVerdict_ != nullptr && !focusRingVerdict_->isHidden()
+               ? focusRingVerdict_->text()
+               : QString();
+}
+
 void ContrastWindow::ShowWindow() {
     ShowAndRaise(this);
     // Measured again once shown: the style's fonts and margins come in with

@@ -35,6 +35,10 @@ public:
     // the simulated colours. Hidden for normal vision.
     void ShowSimulatedContrast(colour::Vision vision, const colour::ColourSet& colours);
     [[nodiscard]] QString SimulatedContrastText() const;
+    // The line under the grid that says no focus ring colour can pass, with
+    // the best one can do (the owner words it); hidden when `verdict` is empty.
+    void ShowFocusRingVerdict(const QString& verdict);
+    [[nodiscard]] QString FocusRingVerdict() const;
     // Shows the window (creating nothing new), brought forward.
     void ShowWindow();
 
@@ -82,4 +86,5 @@ private:
     QLabel* message_ = nullptr;
     std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
+    QLabel* focusRingVerdict_ = nullptr;
 };

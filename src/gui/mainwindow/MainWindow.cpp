@@ -49,6 +49,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -120,15 +121,22 @@ constexpr const char* kCopiedNameAndText = QT_TRANSLATE_NOOP("MainWindow", "%1 %
 
 // ---- The row of buttons, left to right --------------------------------------------
 
+// A caption to translate, with what tells it apart from the same English
+// text elsewhere in the window (QT_TRANSLATE_NOOP3), so that a translation
+// can give it an access key of its own.
+struct Caption {
+    constexpr Caption(const char* text) : source(text) {} // NOLINT(google-explicit-constructor)
+    constexpr Caption(const char* text, const char* which) : source(text), disambiguation(which) {}
+    const char* source;
+    const char* disambiguation = nullptr;
+};
+
 struct ButtonRow {
     const char* name;
-    const char* caption;
+    Caption caption;
     int left;
     void (MainWindow::*command)();
     int helpTopic = 0; // 0: the window's own
-    // Alt+A and Alt+H also open the "&Attributes" and "&Help" menus; the menus
-    // win, so these buttons show their access key but do not claim it.
-    bool yieldsAccessKeyToMenu = false;
     // A button that copies: its text, and what the note after the copy calls it.
     QString (MainWindow::*copyText)() = nullptr;
     const char* copies = nullptr;
@@ -138,16 +146,16 @@ constexpr int kButtonTop = 4560, kButtonWidth = 975, kButtonHeight = 375;
 
 constexpr auto kButtons = std::to_array<ButtonRow>({
     {names::kCopyButton, QT_TRANSLATE_NOOP("MainWindow", "&Copy"), 240, nullptr,
-     help::kCopyButtonTopic, false, &MainWindow::BodyTagToCopy,
+     help::kCopyButtonTopic, &MainWindow::BodyTagToCopy,
      QT_TRANSLATE_NOOP("MainWindow", "BODY tag")},
-    {names::kAboutButton, QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout,
-     0, true},
+    {names::kAboutButton, QT_TRANSLATE_NOOP("MainWindow", "&About"), 1400, &MainWindow::ShowAbout},
     {names::kMetaKeyButton, QT_TRANSLATE_NOOP("MainWindow", "&Meta Key"), 2560,
      &MainWindow::ShowKeywordsWindow, help::kMetaKeywordsButtonTopic},
     {names::kMetaConButton, QT_TRANSLATE_NOOP("MainWindow", "M&eta Con"), 3720,
      &MainWindow::ShowDescriptionWindow, help::kMetaDescriptionButtonTopic},
-    {names::kHelpButton, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 4920,
-     &MainWindow::ShowProgramHelp, 0, true},
+    // The same English as the Help menu's title, not the same translation.
+    {names::kHelpButton, QT_TRANSLATE_NOOP3("MainWindow", "&Help", "button"), 4920,
+     &MainWindow::ShowProgramHelp},
     {names::kExitButton, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 6120, &MainWindow::Exit},
 });
 
@@ -272,21 +280,21 @@ constexpr std::array kFileMenu = {
          CopyTold::NameAndLength),
     Copy(names::kFileHtml5Entry, QT_TRANSLATE_NOOP("MainWindow", "Copy HTML&5 page"),
          &MainWindow::Html5PageToCopy, QT_TRANSLATE_NOOP("MainWindow", "HTML5 page"),
-         CopyTold::NameAndLength),
+         CopyTold::NameLengthAndFocusRing),
     Separator(),
     // Both schemes at once; a dark scheme is made from the light one first
     // when there is none yet.
     Copy(names::kFileBothSchemesEntry,
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as CSS for &both schemes"),
          &MainWindow::ColoursForBothSchemesToCopy,
-         QT_TRANSLATE_NOOP("MainWindow", "CSS for both schemes"), CopyTold::NameAndLength),
+         QT_TRANSLATE_NOOP("MainWindow", "CSS for both schemes"), CopyTold::NameLengthAndFocusRing),
     Copy(names::kFileTokensEntry, QT_TRANSLATE_NOOP("MainWindow", "Copy colours as design &tokens"),
          &MainWindow::ColoursAsDesignTokensToCopy, QT_TRANSLATE_NOOP("MainWindow", "Design tokens"),
-         CopyTold::NameAndLength),
+         CopyTold::NameLengthAndFocusRing),
     Copy(names::kFileTailwindEntry,
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as Tail&wind theme"),
          &MainWindow::ColoursAsTailwindThemeToCopy,
-         QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameAndLength),
+         QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameLengthAndFocusRing),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -328,6 +336,13 @@ constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
 constexpr const char* kUnmetPairText = QT_TRANSLATE_NOOP("MainWindow", "%1 against %2: %3 of %4");
 constexpr const char* kUnmetApartText =
     QT_TRANSLATE_NOOP("MainWindow", "%1 too close to %2 to tell them apart");
+// No ring colour can pass on the scheme; %1 the best pair, as kUnmetPairText words it.
+constexpr const char* kNoRingLightText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Light scheme: no focus ring colour is 3:1 from both the background and the "
+                  "link; at best %1");
+constexpr const char* kNoRingDarkText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Dark scheme: no focus ring colour is 3:1 from both the background and the "
+                  "link; at best %1");
 constexpr const char* kPickedText = QT_TRANSLATE_NOOP("MainWindow", "Colour %1 picked");
 constexpr const char* kPickTitle = QT_TRANSLATE_NOOP("MainWindow", "Pick from screen");
 
@@ -531,12 +546,26 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     ApplyAccessibleTexts(this);
 }
 
+namespace {
+
+bool MenuBarClaims(const QKeySequence& accessKey) {
+    return !accessKey.isEmpty() &&
+           std::any_of(kMenuBar.begin(), kMenuBar.end(), [&](const MenuBarRow& top) {
+               return QKeySequence::mnemonic(MainWindow::tr(top.caption)) == accessKey;
+           });
+}
+
+} // namespace
+
 void MainWindow::BuildButtons(QWidget* client) {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(tr(row.caption), client);
+        auto* button = new QPushButton(tr(row.caption.source, row.caption.disambiguation), client);
         button->setObjectName(QLatin1StringView(row.name));
         PlaceInTwips(button, {row.left, kButtonTop, kButtonWidth, kButtonHeight});
-        if (row.yieldsAccessKeyToMenu) {
+        // In English, Alt+A and Alt+H also open the "&Attributes" and "&Help"
+        // menus; the menus win, so such a button shows its access key but
+        // does not claim it. Translations give each its own key.
+        if (MenuBarClaims(button->shortcut())) {
             button->setShortcut(QKeySequence());
         }
         if (row.helpTopic != 0) {
@@ -726,8 +755,7 @@ void MainWindow::ShowColourChanges(ColourModel::Changes what) {
     attributeActions_[IndexOf(colours_->Selected())]->setChecked(true);
     // The grid follows every colour update, but only while anyone can see it.
     if (contrastWindow_ != nullptr && contrastWindow_->isVisible()) {
-        contrastWindow_->ShowContrast(colours_->Colours().All(), colours_->Focus());
-        contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
+        ShowContrastOfShownScheme();
     }
 }
 
@@ -774,6 +802,56 @@ void MainWindow::ShowSchemeShown() {
     setWindowTitle(dark ? tr(kDarkTitle).arg(tr(kWindowTitle)) : tr(kWindowTitle));
 }
 
+namespace {
+
+// "visited link against background: 3.20:1 of 4.5:1".
+QString UnmetPairText(const colour::UnmetPair& pair) {
+    const QString colour = MainWindow::tr(kColourNames[static_cast<std::size_t>(pair.colour)]);
+    const QString against = MainWindow::tr(kColourNames[static_cast<std::size_t>(pair.against)]);
+    if (pair.colour == colour::SchemeColour::VisitedLink &&
+        pair.against == colour::SchemeColour::Link) {
+        return MainWindow::tr(kUnmetApartText).arg(colour, against);
+    }
+    return MainWindow::tr(kUnmetPairText)
+        .arg(colour, against, QString::fromStdString(colour::FormatRatio(pair.reached)),
+             QString::fromStdString(colour::FormatThreshold(pair.needed)));
+}
+
+// The line that says `page` leaves no focus ring colour able to pass, or nothing.
+QString FocusRingNote(colour::Scheme scheme, const colour::ColourSet& page) {
+    const std::optional<colour::UnmetPair> best = colour::NoFocusRingFits(page);
+    if (!best) {
+        return {};
+    }
+    return MainWindow::tr(scheme == colour::Scheme::Dark ? kNoRingDarkText : kNoRingLightText)
+        .arg(UnmetPairText(*best));
+}
+
+} // namespace
+
+QString MainWindow::FocusRingNotes() const {
+    // Without a dark scheme no output carries the ring.
+    const colour::SchemePair schemes = colours_->Schemes();
+    if (!schemes.dark) {
+        return {};
+    }
+    QStringList notes;
+    for (const auto& [scheme, page] : {std::pair{colour::Scheme::Light, schemes.light.page},
+                                       std::pair{colour::Scheme::Dark, schemes.dark->page}}) {
+        if (const QString note = FocusRingNote(scheme, page); !note.isEmpty()) {
+            notes << note;
+        }
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+void MainWindow::ShowContrastOfShownScheme() {
+    const colour::ColourSet shown = colours_->Colours().All();
+    contrastWindow_->ShowContrast(shown, colours_->Focus());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), shown);
+    contrastWindow_->ShowFocusRingVerdict(FocusRingNote(colours_->ShownScheme(), shown));
+}
+
 void MainWindow::MakeDarkFromLight() {
     const colour::SchemePair schemes = colours_->Schemes();
     const colour::DarkFromLight made = colour::MakeDarkFromLight(schemes.light);
@@ -785,17 +863,7 @@ void MainWindow::MakeDarkFromLight() {
     }
     QStringList pairs;
     for (const colour::UnmetPair& pair : made.unmet) {
-        const QString colour = tr(kColourNames[static_cast<std::size_t>(pair.colour)]);
-        const QString against = tr(kColourNames[static_cast<std::size_t>(pair.against)]);
-        if (pair.colour == colour::SchemeColour::VisitedLink &&
-            pair.against == colour::SchemeColour::Link) {
-            pairs << tr(kUnmetApartText).arg(colour, against);
-            continue;
-        }
-        pairs << tr(kUnmetPairText)
-                     .arg(colour, against,
-                          QString::fromStdString(colour::FormatRatio(pair.reached)),
-                          QString::fromStdString(colour::FormatThreshold(pair.needed)));
+        pairs << UnmetPairText(pair);
     }
     QMessageBox::information(this, tr(kMakeDarkTitle),
                              tr(kDarkUnmetText).arg(pairs.join(QLatin1Char('\n'))));
@@ -888,6 +956,13 @@ void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString
     case CopyTold::NameAndText:
         message = tr(kCopiedNameAndText).arg(what, text);
         break;
+    case CopyTold::NameLengthAndFocusRing:
+        message =
+            tr(kCopiedNameAndLength, nullptr, static_cast<int>(CharacterCount(text))).arg(what);
+        if (const QString notes = FocusRingNotes(); !notes.isEmpty()) {
+            message += QLatin1Char('\n') + notes;
+        }
+        break;
     }
     // Beside the button, or the title of the menu the command is in.
     QRect beside = source->rect();
@@ -968,8 +1043,8 @@ ContrastWindow* MainWindow::EnsureContrastWindow() {
 }
 
 void MainWindow::ShowContrastWindow() {
-    EnsureContrastWindow()->ShowContrast(colours_->Colours().All(), colours_->Focus());
-    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), colours_->Colours().All());
+    EnsureContrastWindow();
+    ShowContrastOfShownScheme();
     contrastWindow_->ShowWindow();
 }
 

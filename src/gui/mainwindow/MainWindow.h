@@ -40,8 +40,9 @@ class MainWindow : public QMainWindow {
 public:
     // After a copy, the note beside the command names what went to the
     // clipboard: a fixed snippet by its name, a composed text with its length,
-    // a colour with the colour itself.
-    enum class CopyTold { Name, NameAndLength, NameAndText };
+    // a colour with the colour itself. A text that carries the focus ring
+    // also says when no ring colour could stand out on a scheme.
+    enum class CopyTold { Name, NameAndLength, NameAndText, NameLengthAndFocusRing };
 
     explicit MainWindow(QWidget* parent = nullptr);
 
@@ -139,6 +140,13 @@ private:
     // Both schemes for an output (a dark one made from the light one first
     // when there is none); the copy is remembered among the recent sets.
     colour::SchemePair SchemesForOutput();
+    // The grid, the simulated line and the focus ring's verdict, for the
+    // scheme shown.
+    void ShowContrastOfShownScheme();
+    // For each scheme the outputs write whose page leaves no focus ring
+    // colour 3:1 from both its background and its link, a line that says so
+    // with the best ratio a ring can reach; empty when every ring can pass.
+    [[nodiscard]] QString FocusRingNotes() const;
     // The style sheet for both schemes, with the sets for more contrast.
     [[nodiscard]] std::string BothSchemesCss(const colour::SchemePair& schemes) const;
     // Every copy that carries the five colours adds them to the recent sets.

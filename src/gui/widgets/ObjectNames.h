@@ -52,6 +52,7 @@ inline constexpr const char* kContrastWindow = "ContrastWindow";
 inline constexpr const char* kContrastGrid = "contrastGrid";
 inline constexpr const char* kNudgeButton = "cmdNudge";
 inline constexpr const char* kContrastCloseButton = "cmdClose";
+inline constexpr const char* kFocusRingVerdictLine = "lblFocusRing";
 
 // Menus and their entries
 inline constexpr const char* kFileMetakeysEntry = "mnu_file_metakeys";
