@@ -10,6 +10,7 @@
 #include "gui/widgets/CenterWindow.h"
 #include "gui/widgets/WidgetHelpers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -20,8 +21,10 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -77,6 +80,38 @@ HelpWindow::HelpWindow(QWidget* owner, QString bareName, const QString& collecti
     // written next to them or anywhere else.
     engine_->setReadOnly(true);
     resize(kWindowSize);
+    AddCloseKeys();
+}
+
+void HelpWindow::AddCloseKeys() {
+    // The window's own close keys: not every compositor closes a window on
+    // Alt+F4, and a keyboard-only user must never be stuck in help. Ctrl+W
+    // always, beside whatever else the platform calls "close".
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence controlW(Qt::CTRL | Qt::Key_W);
+    if (!closeKeys.contains(controlW)) {
+        closeKeys.append(controlW);
+    }
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcuts(closeKeys);
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &HelpWindow::HandleEscape);
+}
+
+void HelpWindow::HandleEscape() {
+    // In the index filter or the search words, Escape first takes back what
+    // was typed, as in a browser's find bar: a user who typed a wrong word
+    // expects to start again, not to lose the window. An empty box, or any
+    // other place, closes the window.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget());
+        box != nullptr && !box->text().isEmpty()) {
+        box->clear();
+        return;
+    }
+    close();
 }
 
 HelpWindow::~HelpWindow() {
