@@ -191,6 +191,28 @@ private slots:
 
     // The help window, Qt's colour dialog and the contrast window: every
     // control that takes the focus has a name.
+    // A screen reader says the frame as the focus enters it, and then each
+    // option: an option labelled by the frame, or a named object between
+    // them, makes it say the frame's title twice.
+    void theAttributeFrameIsSaidOnce() {
+        MainWindow window;
+        window.StartUp();
+        QAccessibleInterface* frame = Interface(&window, names::kAttributeFrame);
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->text(QAccessible::Name), QString("Select attributes"));
+        for (const char* option : {names::kBackgroundOption, names::kTextOption, names::kLinkOption,
+                                   names::kVisitedLinkOption, names::kActiveLinkOption}) {
+            QAccessibleInterface* node = Interface(&window, option);
+            QVERIFY2(node != nullptr && node->relations(QAccessible::Label).isEmpty(), option);
+            QStringList between;
+            for (QAccessibleInterface* at = node->parent(); at != nullptr && at != frame;
+                 at = at->parent()) {
+                between << at->text(QAccessible::Name);
+            }
+            QVERIFY2(between.join(QString()).isEmpty(), qPrintable(between.join(", ")));
+        }
+    }
+
     void everyFocusableControlIsNamed() {
         MainWindow window;
         HelpWindow* help = OpenProgramHelp(window);

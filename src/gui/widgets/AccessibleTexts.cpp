@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHelpIndexWidget>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
@@ -227,6 +228,30 @@ private:
     }
 };
 
+// A plain widget that only holds a titled frame's controls. Qt would name
+// it, and label it, by the frame's title; a screen reader then takes the
+// frame for a wrapper of one thing of the same name and skips it, or says
+// the title twice. It stands for nothing of its own.
+class HolderInterface : public QAccessibleWidget, public ProgramInterface {
+public:
+    explicit HolderInterface(QWidget* holder) : QAccessibleWidget(holder, QAccessible::Client) {}
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? QString() : QAccessibleWidget::text(type);
+    }
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
+    }
+};
+
+bool IsHolderInTitledFrame(const QWidget* widget) {
+    const auto* frame = qobject_cast<const QGroupBox*>(widget->parentWidget());
+    return widget->metaObject() == &QWidget::staticMetaObject && frame != nullptr &&
+           !frame->title().isEmpty();
+}
+
 QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
     const QString name = widget->objectName();
     if (widget->isWindow()) {
@@ -236,6 +261,9 @@ QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
             }
         }
         return nullptr;
+    }
+    if (IsHolderInTitledFrame(widget)) {
+        return new HolderInterface(widget);
     }
     const QWidget* window = widget->window();
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
