@@ -264,6 +264,48 @@ private slots:
         QCOMPARE(pane->source().scheme(), QStringLiteral("qthelp"));
     }
 
+    // The topic is a read-only document, read line by line as laid out: the
+    // lines follow one another without gap or overlap and make up its text.
+    void helpTopicIsADocumentReadByLines() {
+        MainWindow window;
+        HelpWindow* help = OpenProgramHelp(window);
+        QVERIFY(help != nullptr);
+        auto* pane = help->findChild<QTextBrowser*>(names::kHelpTopicPane);
+        QTRY_VERIFY(pane->source().isValid());
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pane);
+        QCOMPARE(node->role(), QAccessible::Document);
+        QCOMPARE(node->text(QAccessible::Name), QString("Help topic"));
+        QVERIFY(node->state().readOnly && node->state().multiLine);
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text != nullptr);
+        const int count = text->characterCount();
+        QCOMPARE(count, pane->document()->characterCount() - 1);
+        QStringList lines;
+        int start = 0;
+        int end = 0;
+        for (int at = 0; at < count; at = end) {
+            const QString line = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, at);
+            QVERIFY2(end > start, qPrintable(QString::number(at)));
+            QCOMPARE(line, text->text(start, end));
+            lines << line;
+        }
+        QCOMPARE(lines.join(QString()), text->text(0, count));
+        QCOMPARE(lines.first().trimmed(), pane->documentTitle());
+        // Lines as laid out: a narrower pane wraps into more of them.
+        const int widthLines = lines.size();
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines.at(1));
+        QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
+                 lines.at(0));
+        pane->setLineWrapColumnOrWidth(120);
+        pane->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        int wrapped = 0;
+        for (int at = 0; at < count; at = end, ++wrapped) {
+            text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        }
+        QVERIFY2(wrapped > widthLines, qPrintable(QString("%1 %2").arg(wrapped).arg(widthLines)));
+    }
+
     void readoutsSayWhatTheyShow_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");

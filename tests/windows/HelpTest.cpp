@@ -213,18 +213,18 @@ private slots:
         controlW.addKeyClick(Qt::Key_W, Qt::ControlModifier);
         QTestEventList twoEscapes = escape;
         twoEscapes.addKeyClick(Qt::Key_Escape);
-        QTest::newRow("Escape in the topic") << "topicPane"
-                                             << "" << escape << false << "";
+        QTest::newRow("Escape in the topic")
+            << names::kHelpTopicPane << "" << escape << false << "";
         QTest::newRow("Ctrl+W in the contents")
             << names::kHelpContents << "" << controlW << false << "";
-        QTest::newRow("Ctrl+W in a filled filter") << "indexFilter"
-                                                   << "copy" << controlW << false << "copy";
-        QTest::newRow("Escape in an empty filter") << "indexFilter"
-                                                   << "" << escape << false << "";
-        QTest::newRow("Escape in a filled filter clears it") << "indexFilter"
-                                                             << "copy" << escape << true << "";
-        QTest::newRow("second Escape closes") << "indexFilter"
-                                              << "copy" << twoEscapes << false << "";
+        QTest::newRow("Ctrl+W in a filled filter")
+            << names::kHelpIndexFilter << "copy" << controlW << false << "copy";
+        QTest::newRow("Escape in an empty filter")
+            << names::kHelpIndexFilter << "" << escape << false << "";
+        QTest::newRow("Escape in a filled filter clears it")
+            << names::kHelpIndexFilter << "copy" << escape << true << "";
+        QTest::newRow("second Escape closes")
+            << names::kHelpIndexFilter << "copy" << twoEscapes << false << "";
     }
     void keysCloseTheHelpWindow() {
         QFETCH(QString, focus);
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(help != nullptr && Activate(help));
         auto* control = ChildOf(help, focus);
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            help->findChild<QTabWidget*>("helpTabs")->setCurrentWidget(box->parentWidget());
+            help->findChild<QTabWidget*>(names::kHelpTabs)->setCurrentWidget(box->parentWidget());
             box->setText(typed);
         }
         control->setFocus();

@@ -8,6 +8,7 @@
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QAction>
@@ -250,7 +251,7 @@ void HelpWindow::SearchFinished() {
 void HelpWindow::BuildPanes() {
     auto* splitter = new QSplitter(this);
     tabs_ = new QTabWidget(splitter);
-    tabs_->setObjectName("helpTabs");
+    tabs_->setObjectName(QLatin1StringView(names::kHelpTabs));
 
     auto* contents = new HelpContents(engine_->contentModel(), tabs_);
     tabs_->addTab(contents, tr("&Contents"));
@@ -258,7 +259,7 @@ void HelpWindow::BuildPanes() {
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexFilter = new QLineEdit(indexPage);
-    indexFilter->setObjectName("indexFilter");
+    indexFilter->setObjectName(QLatin1StringView(names::kHelpIndexFilter));
     indexFilter->setPlaceholderText(tr("Type a word to find"));
     QHelpIndexWidget* index = engine_->indexWidget();
     indexLayout->addWidget(indexFilter);
@@ -287,7 +288,7 @@ void HelpWindow::BuildPanes() {
 
     auto* browser = new TopicBrowser(engine_.get(), splitter);
     browser_ = browser;
-    browser_->setObjectName("topicPane");
+    browser_->setObjectName(QLatin1StringView(names::kHelpTopicPane));
     // The pages paint their own white; their text, bullets and links take
     // dark colours to match, whatever the system palette.
     SetPaletteColour(browser_, QPalette::Base, kPageWhite);
