@@ -8,6 +8,7 @@
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CurrentItemOnFocus.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/WidgetHelpers.h"
 
@@ -264,6 +265,8 @@ void HelpWindow::BuildPanes() {
     QHelpIndexWidget* index = engine_->indexWidget();
     indexLayout->addWidget(indexFilter);
     indexLayout->addWidget(index);
+    TellCurrentItemOnFocus(contents);
+    TellCurrentItemOnFocus(index);
     tabs_->addTab(indexPage, tr("I&ndex"));
 
     auto* searchPage = new QWidget;

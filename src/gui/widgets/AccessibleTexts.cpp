@@ -294,9 +294,11 @@ public:
         View()->setTextCursor(Span(position, position));
     }
     [[nodiscard]] QString text(int startOffset, int endOffset) const override {
-        // One character for one position: paragraph, line and frame breaks
-        // read as new lines, so offsets stay the document's.
-        QString text = Span(startOffset, endOffset).selectedText();
+        // The document's own characters, one for each position: a selection
+        // would give a table's cells run together. Paragraph, line and frame
+        // breaks read as new lines.
+        const int start = Clamped(startOffset);
+        QString text = View()->document()->toRawText().mid(start, Clamped(endOffset) - start);
         for (QChar& character : text) {
             switch (character.unicode()) {
             case QChar::ParagraphSeparator:
