@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class HelpTest : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -115,6 +116,9 @@ private slots:
         // Modeless: the main window goes on working while help is open.
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(window->isEnabled());
+        // Nor a dependent of it, which a compositor may give the keyboard
+        // whenever the main window is chosen.
+        QCOMPARE(helpWindow(name.constData())->windowHandle()->transientParent(), nullptr);
     }
 
     void f1ShowsTheTopicOfTheFocus_data() {

@@ -32,6 +32,7 @@
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -349,6 +350,13 @@ void HelpWindow::Present() {
     // Cut down to a small or strongly scaled screen, so the title bar and the
     // tabs stay reachable.
     KeepOnScreen(this);
+    // Help is a window of its own beside the main window, not one that
+    // depends on it. Qt would make it a transient of the main window, as it
+    // does a dialog; a Wayland compositor may then hand the keyboard to the
+    // help window whenever the main window is clicked (weston does), so the
+    // main window's keys could not be used until help was closed.
+    create();
+    windowHandle()->setTransientParent(nullptr);
     ShowAndRaise(this);
 }
 
