@@ -4,20 +4,24 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
 class CurrentItemOnFocus : public QObject {
 public:
-    explicit CurrentItemOnFocus(QAbstractItemView* view) : QObject(view), view_(view) {}
+    explicit CurrentItemOnFocus(QAbstractItemView* view) : QObject(view), view_(view) {
+        later_.setSingleShot(true);
+        later_.setInterval(0);
+        connect(&later_, &QTimer::timeout, this, &CurrentItemOnFocus::TellCurrentItem);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == view_ && event->type() == QEvent::FocusIn) {
-            // Queued: the view tells of itself once its focus handling is
+            // Later: the view tells of itself once its focus handling is
             // over, and the item must come after that.
-            QMetaObject::invokeMethod(this, &CurrentItemOnFocus::TellCurrentItem,
-                                      Qt::QueuedConnection);
+            later_.start();
         }
         return false;
     }
@@ -39,6 +43,7 @@ private:
     }
 
     QPointer<QAbstractItemView> view_;
+    QTimer later_;
 };
 
 } // namespace
