@@ -191,6 +191,28 @@ private slots:
 
     // The help window, Qt's colour dialog and the contrast window: every
     // control that takes the focus has a name.
+    // A screen reader says the frame as the focus enters it, and then each
+    // option: an option labelled by the frame, or a named object between
+    // them, makes it say the frame's title twice.
+    void theAttributeFrameIsSaidOnce() {
+        MainWindow window;
+        window.StartUp();
+        QAccessibleInterface* frame = Interface(&window, names::kAttributeFrame);
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->text(QAccessible::Name), QString("Select attributes"));
+        for (const char* option : {names::kBackgroundOption, names::kTextOption, names::kLinkOption,
+                                   names::kVisitedLinkOption, names::kActiveLinkOption}) {
+            QAccessibleInterface* node = Interface(&window, option);
+            QVERIFY2(node != nullptr && node->relations(QAccessible::Label).isEmpty(), option);
+            QStringList between;
+            for (QAccessibleInterface* at = node->parent(); at != nullptr && at != frame;
+                 at = at->parent()) {
+                between << at->text(QAccessible::Name);
+            }
+            QVERIFY2(between.join(QString()).isEmpty(), qPrintable(between.join(", ")));
+        }
+    }
+
     void everyFocusableControlIsNamed() {
         MainWindow window;
         HelpWindow* help = OpenProgramHelp(window);
@@ -240,6 +262,48 @@ private slots:
         QTest::keyClick(contents, Qt::Key_Return);
         QTRY_VERIFY(pane->source() != before);
         QCOMPARE(pane->source().scheme(), QStringLiteral("qthelp"));
+    }
+
+    // The topic is a read-only document, read line by line as laid out: the
+    // lines follow one another without gap or overlap and make up its text.
+    void helpTopicIsADocumentReadByLines() {
+        MainWindow window;
+        HelpWindow* help = OpenProgramHelp(window);
+        QVERIFY(help != nullptr);
+        auto* pane = help->findChild<QTextBrowser*>(names::kHelpTopicPane);
+        QTRY_VERIFY(pane->source().isValid());
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pane);
+        QCOMPARE(node->role(), QAccessible::Document);
+        QCOMPARE(node->text(QAccessible::Name), QString("Help topic"));
+        QVERIFY(node->state().readOnly && node->state().multiLine);
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text != nullptr);
+        const int count = text->characterCount();
+        QCOMPARE(count, pane->document()->characterCount() - 1);
+        QStringList lines;
+        int start = 0;
+        int end = 0;
+        for (int at = 0; at < count; at = end) {
+            const QString line = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, at);
+            QVERIFY2(end > start, qPrintable(QString::number(at)));
+            QCOMPARE(line, text->text(start, end));
+            lines << line;
+        }
+        QCOMPARE(lines.join(QString()), text->text(0, count));
+        QCOMPARE(lines.first().trimmed(), pane->documentTitle());
+        // Lines as laid out: a narrower pane wraps into more of them.
+        const int widthLines = lines.size();
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines.at(1));
+        QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
+                 lines.at(0));
+        pane->setLineWrapColumnOrWidth(120);
+        pane->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        int wrapped = 0;
+        for (int at = 0; at < count; at = end, ++wrapped) {
+            text->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        }
+        QVERIFY2(wrapped > widthLines, qPrintable(QString("%1 %2").arg(wrapped).arg(widthLines)));
     }
 
     void readoutsSayWhatTheyShow_data() {

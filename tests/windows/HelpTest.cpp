@@ -19,11 +19,14 @@
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class HelpTest : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -113,6 +116,9 @@ private slots:
         // Modeless: the main window goes on working while help is open.
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(window->isEnabled());
+        // Nor a dependent of it, which a compositor may give the keyboard
+        // whenever the main window is chosen.
+        QCOMPARE(helpWindow(name.constData())->windowHandle()->transientParent(), nullptr);
     }
 
     void f1ShowsTheTopicOfTheFocus_data() {
@@ -195,6 +201,59 @@ private slots:
             QTest::qWait(50);
         }
         QVERIFY(window->findChildren<HelpWindow*>().isEmpty());
+    }
+
+    // A keyboard-only user closes help without the window manager. In a box
+    // with words in it, Escape takes them back first.
+    void keysCloseTheHelpWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("left");
+        QTestEventList escape;
+        escape.addKeyClick(Qt::Key_Escape);
+        QTestEventList controlW;
+        controlW.addKeyClick(Qt::Key_W, Qt::ControlModifier);
+        QTestEventList twoEscapes = escape;
+        twoEscapes.addKeyClick(Qt::Key_Escape);
+        QTest::newRow("Escape in the topic")
+            << names::kHelpTopicPane << "" << escape << false << "";
+        QTest::newRow("Ctrl+W in the contents")
+            << names::kHelpContents << "" << controlW << false << "";
+        QTest::newRow("Ctrl+W in a filled filter")
+            << names::kHelpIndexFilter << "copy" << controlW << false << "copy";
+        QTest::newRow("Escape in an empty filter")
+            << names::kHelpIndexFilter << "" << escape << false << "";
+        QTest::newRow("Escape in a filled filter clears it")
+            << names::kHelpIndexFilter << "copy" << escape << true << "";
+        QTest::newRow("second Escape closes")
+            << names::kHelpIndexFilter << "copy" << twoEscapes << false << "";
+    }
+    void keysCloseTheHelpWindow() {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(QTestEventList, keys);
+        QFETCH(bool, open);
+        QFETCH(QString, left);
+        ShowHelpTopics("tagpal.hlp");
+        HelpWindow* help = helpWindow("tagpal.hlp");
+        QVERIFY(help != nullptr && Activate(help));
+        auto* control = ChildOf(help, focus);
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            help->findChild<QTabWidget*>(names::kHelpTabs)->setCurrentWidget(box->parentWidget());
+            box->setText(typed);
+        }
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        keys.simulate(control);
+        QTRY_COMPARE(help->isVisible(), open);
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            QCOMPARE(box->text(), left);
+        }
+        // Closed is only hidden: F1 brings the same window back.
+        ShowHelpTopics("tagpal.hlp");
+        QTRY_VERIFY(help->isVisible());
     }
 
     void helpWindowSearchesAndClosesWithTheProgram() {

@@ -8,8 +8,11 @@
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/BoundedPaste.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CurrentItemOnFocus.h"
+#include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/WidgetHelpers.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -20,13 +23,16 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -77,6 +83,38 @@ HelpWindow::HelpWindow(QWidget* owner, QString bareName, const QString& collecti
     // written next to them or anywhere else.
     engine_->setReadOnly(true);
     resize(kWindowSize);
+    AddCloseKeys();
+}
+
+void HelpWindow::AddCloseKeys() {
+    // The window's own close keys: not every compositor closes a window on
+    // Alt+F4, and a keyboard-only user must never be stuck in help. Ctrl+W
+    // always, beside whatever else the platform calls "close".
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence controlW(Qt::CTRL | Qt::Key_W);
+    if (!closeKeys.contains(controlW)) {
+        closeKeys.append(controlW);
+    }
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcuts(closeKeys);
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &HelpWindow::HandleEscape);
+}
+
+void HelpWindow::HandleEscape() {
+    // In the index filter or the search words, Escape first takes back what
+    // was typed, as in a browser's find bar: a user who typed a wrong word
+    // expects to start again, not to lose the window. An empty box, or any
+    // other place, closes the window.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget());
+        box != nullptr && !box->text().isEmpty()) {
+        box->clear();
+        return;
+    }
+    close();
 }
 
 HelpWindow::~HelpWindow() {
@@ -215,7 +253,7 @@ void HelpWindow::SearchFinished() {
 void HelpWindow::BuildPanes() {
     auto* splitter = new QSplitter(this);
     tabs_ = new QTabWidget(splitter);
-    tabs_->setObjectName("helpTabs");
+    tabs_->setObjectName(QLatin1StringView(names::kHelpTabs));
 
     auto* contents = new HelpContents(engine_->contentModel(), tabs_);
     tabs_->addTab(contents, tr("&Contents"));
@@ -223,11 +261,13 @@ void HelpWindow::BuildPanes() {
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexFilter = new QLineEdit(indexPage);
-    indexFilter->setObjectName("indexFilter");
+    indexFilter->setObjectName(QLatin1StringView(names::kHelpIndexFilter));
     indexFilter->setPlaceholderText(tr("Type a word to find"));
     QHelpIndexWidget* index = engine_->indexWidget();
     indexLayout->addWidget(indexFilter);
     indexLayout->addWidget(index);
+    TellCurrentItemOnFocus(contents);
+    TellCurrentItemOnFocus(index);
     tabs_->addTab(indexPage, tr("I&ndex"));
 
     auto* searchPage = new QWidget;
@@ -252,7 +292,7 @@ void HelpWindow::BuildPanes() {
 
     auto* browser = new TopicBrowser(engine_.get(), splitter);
     browser_ = browser;
-    browser_->setObjectName("topicPane");
+    browser_->setObjectName(QLatin1StringView(names::kHelpTopicPane));
     // The pages paint their own white; their text, bullets and links take
     // dark colours to match, whatever the system palette.
     SetPaletteColour(browser_, QPalette::Base, kPageWhite);
@@ -310,6 +350,13 @@ void HelpWindow::Present() {
     // Cut down to a small or strongly scaled screen, so the title bar and the
     // tabs stay reachable.
     KeepOnScreen(this);
+    // Help is a window of its own beside the main window, not one that
+    // depends on it. Qt would make it a transient of the main window, as it
+    // does a dialog; a Wayland compositor may then hand the keyboard to the
+    // help window whenever the main window is clicked (weston does), so the
+    // main window's keys could not be used until help was closed.
+    create();
+    windowHandle()->setTransientParent(nullptr);
     ShowAndRaise(this);
 }
 

@@ -49,6 +49,8 @@ private:
         QString pagesFile;
     };
 
+    void AddCloseKeys();
+    void HandleEscape();
     void BuildPanes();
     void ShowPage(const QUrl& url);
     [[nodiscard]] QUrl FirstPage(const QString& space) const;

@@ -9,6 +9,9 @@ TopicBrowser::TopicBrowser(QHelpEngineCore* engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
     setOpenExternalLinks(false);
     setOpenLinks(true);
+    // A caret the arrow keys move, line by line, and a screen reader follows:
+    // without one, the arrows only scroll and nothing is read.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 QVariant TopicBrowser::loadResource(int /*type*/, const QUrl& name) {

@@ -283,10 +283,17 @@ void ColourPicker::BuildOptions() {
     frame->setAccessibleDescription(PickerTr(kAttributeFrameDescription));
     AttachHelpTopic(frame, help::kAttributesFrameTopic);
     PlaceInTwips(frame, kAttributeFrame);
+    // The options sit on a plain widget that fills the frame, not on the
+    // frame itself: Qt labels each direct child of a titled group box with
+    // its title, and a screen reader, which says the group as the focus
+    // enters it, then said the title a second time before each option. The
+    // holder itself says nothing (AccessibleTexts).
+    auto* optionArea = new QWidget(frame);
+    optionArea->setGeometry(frame->rect());
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
     for (const AttributeRow& row : kAttributes) {
-        auto* option = new QRadioButton(PickerTr(row.optionCaption), frame);
+        auto* option = new QRadioButton(PickerTr(row.optionCaption), optionArea);
         option->setObjectName(QLatin1StringView(row.option));
         PlaceInTwips(option, {kOptionLeft, row.optionTop});
         optionGroup_->addButton(option, static_cast<int>(row.attribute));

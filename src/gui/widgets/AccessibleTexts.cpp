@@ -7,15 +7,24 @@
 #include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHelpIndexWidget>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,12 +85,14 @@ constexpr auto kControlTexts = std::to_array<ControlText>({
     // Drawn around the link sample in the preview once there are two schemes.
     {kMainWindow, names::kPreviewFocusRing,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Focus ring around the link"), nullptr},
-    {kHelpWindowPrefix, "helpTabs",
+    {kHelpWindowPrefix, names::kHelpTabs,
      QT_TRANSLATE_NOOP("AccessibleTexts", "Contents, index and search"), nullptr},
     {kHelpWindowPrefix, names::kHelpContents, QT_TRANSLATE_NOOP("AccessibleTexts", "Contents"),
      nullptr},
-    {kHelpWindowPrefix, "topicPane", QT_TRANSLATE_NOOP("AccessibleTexts", "Help topic"), nullptr},
-    {kHelpWindowPrefix, "indexFilter", QT_TRANSLATE_NOOP("AccessibleTexts", "Index filter"),
+    {kHelpWindowPrefix, names::kHelpTopicPane, QT_TRANSLATE_NOOP("AccessibleTexts", "Help topic"),
+     nullptr},
+    {kHelpWindowPrefix, names::kHelpIndexFilter,
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Index filter"),
      QT_TRANSLATE_NOOP("AccessibleTexts", "Shows the index entries that start with these words")},
 });
 
@@ -227,6 +238,206 @@ private:
     }
 };
 
+// A help topic: a read-only document that a screen reader reads line by
+// line. Qt gives a text browser the role of a label, which a screen reader
+// says by its name and never reads. Offsets are the document's positions;
+// a line is a line as laid out on screen, with what ends it.
+// The characters a text document holds where a frame (a table, a cell)
+// starts and ends.
+constexpr char16_t kFrameStart = 0xFDD0;
+constexpr char16_t kFrameEnd = 0xFDD1;
+
+class DocumentInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public ProgramInterface {
+public:
+    explicit DocumentInterface(QTextEdit* view) : QAccessibleWidget(view, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        const QTextCursor cursor = View()->textCursor();
+        const bool selected = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = selected ? cursor.selectionStart() : 0;
+        *endOffset = selected ? cursor.selectionEnd() : 0;
+    }
+    [[nodiscard]] int selectionCount() const override {
+        return View()->textCursor().hasSelection() ? 1 : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            QTextCursor cursor = View()->textCursor();
+            cursor.clearSelection();
+            View()->setTextCursor(cursor);
+        }
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) {
+            View()->setTextCursor(Span(startOffset, endOffset));
+        }
+    }
+    [[nodiscard]] int cursorPosition() const override { return View()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        View()->setTextCursor(Span(position, position));
+    }
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+        // The document's own characters, one for each position: a selection
+        // would give a table's cells run together. Paragraph, line and frame
+        // breaks read as new lines.
+        const int start = Clamped(startOffset);
+        QString text = View()->document()->toRawText().mid(start, Clamped(endOffset) - start);
+        for (QChar& character : text) {
+            switch (character.unicode()) {
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+            case kFrameStart:
+            case kFrameEnd:
+                character = QLatin1Char('\n');
+                break;
+            case QChar::Nbsp:
+                character = QLatin1Char(' ');
+                break;
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
+                                           int* startOffset, int* endOffset) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        }
+        const int lineStart = LineAround(offset).first;
+        if (lineStart == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return LineText(lineStart - 1, startOffset, endOffset);
+    }
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType type,
+                                          int* startOffset, int* endOffset) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        }
+        const int lineEnd = LineAround(offset).second;
+        if (lineEnd >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return LineText(lineEnd, startOffset, endOffset);
+    }
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType type,
+                                       int* startOffset, int* endOffset) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        }
+        return LineText(offset, startOffset, endOffset);
+    }
+    [[nodiscard]] int characterCount() const override {
+        // The document's last paragraph break is not part of its text.
+        return View()->document()->characterCount() - 1;
+    }
+    [[nodiscard]] QRect characterRect(int offset) const override {
+        const QRect before = View()->cursorRect(Span(offset, offset));
+        const QRect after = View()->cursorRect(Span(offset + 1, offset + 1));
+        QRect character = before;
+        if (after.top() == before.top() && after.left() > before.left()) {
+            character.setRight(after.left());
+        }
+        return character.translated(View()->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+        return View()->cursorForPosition(View()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int /*endIndex*/) override {
+        setCursorPosition(startIndex);
+        View()->ensureCursorVisible();
+    }
+    [[nodiscard]] QString attributes(int /*offset*/, int* startOffset,
+                                     int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    [[nodiscard]] QTextEdit* View() const { return static_cast<QTextEdit*>(widget()); }
+
+    [[nodiscard]] int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+    [[nodiscard]] QTextCursor Span(int startOffset, int endOffset) const {
+        QTextCursor cursor(View()->document());
+        cursor.setPosition(Clamped(startOffset));
+        cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+
+    // The start and end of the laid-out line that holds `offset`; a block not
+    // laid out yet is one line.
+    [[nodiscard]] std::pair<int, int> LineAround(int offset) const {
+        const int at = Clamped(offset);
+        const QTextBlock block = View()->document()->findBlock(at);
+        const int blockStart = block.position();
+        int start = blockStart;
+        int end = blockStart + block.length();
+        if (const QTextLayout* layout = block.layout();
+            layout != nullptr && layout->lineCount() > 0) {
+            QTextLine line = layout->lineForTextPosition(at - blockStart);
+            if (!line.isValid()) {
+                line = layout->lineAt(layout->lineCount() - 1);
+            }
+            start = blockStart + line.textStart();
+            if (line.lineNumber() + 1 < layout->lineCount()) {
+                end = blockStart + layout->lineAt(line.lineNumber() + 1).textStart();
+            }
+        }
+        return {start, std::min(end, characterCount())};
+    }
+
+    [[nodiscard]] QString LineText(int offset, int* startOffset, int* endOffset) const {
+        std::tie(*startOffset, *endOffset) = LineAround(offset);
+        return text(*startOffset, *endOffset);
+    }
+};
+
+// A plain widget that only holds a titled frame's controls. Qt would name
+// it, and label it, by the frame's title; a screen reader then takes the
+// frame for a wrapper of one thing of the same name and skips it, or says
+// the title twice. It stands for nothing of its own.
+class HolderInterface : public QAccessibleWidget, public ProgramInterface {
+public:
+    explicit HolderInterface(QWidget* holder) : QAccessibleWidget(holder, QAccessible::Client) {}
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? QString() : QAccessibleWidget::text(type);
+    }
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
+    }
+};
+
+bool IsHolderInTitledFrame(const QWidget* widget) {
+    const auto* frame = qobject_cast<const QGroupBox*>(widget->parentWidget());
+    return widget->metaObject() == &QWidget::staticMetaObject && frame != nullptr &&
+           !frame->title().isEmpty();
+}
+
 QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
     const QString name = widget->objectName();
     if (widget->isWindow()) {
@@ -237,7 +448,15 @@ QAccessibleInterface* MakeProgramInterface(QWidget* widget) {
         }
         return nullptr;
     }
+    if (IsHolderInTitledFrame(widget)) {
+        return new HolderInterface(widget);
+    }
     const QWidget* window = widget->window();
+    if (auto* view = qobject_cast<QTextEdit*>(widget);
+        view != nullptr && name == QLatin1StringView(names::kHelpTopicPane) &&
+        IsWindowNamed(window, kHelpWindowPrefix)) {
+        return new DocumentInterface(view);
+    }
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
         for (const Readout& row : kReadouts) {
             if (name == QLatin1StringView(row.control)) {

@@ -128,6 +128,9 @@ inline constexpr const char* kMetaHelpButton = "Command4";
 
 // Help window
 inline constexpr const char* kHelpContents = "helpContents";
+inline constexpr const char* kHelpTabs = "helpTabs";
+inline constexpr const char* kHelpIndexFilter = "indexFilter";
+inline constexpr const char* kHelpTopicPane = "topicPane";
 
 // Not in the classic program: the message that settings are not kept
 inline constexpr const char* kSettingsNotKeptMessage = "msgSettingsNotKept";
