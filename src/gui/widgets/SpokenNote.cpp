@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -9,10 +10,24 @@ namespace {
 // the note still shows; it says nothing when it goes.
 constexpr int kShownMilliseconds = 5000;
 
+// A screen reader presents a notification inside a dialog together with the
+// dialog: its title and every label in it, before each message. Standing
+// directly under the application, the note is heard alone, whichever window
+// it belongs to.
+class NotificationInterface : public QAccessibleWidget {
+public:
+    explicit NotificationInterface(QWidget* note)
+        : QAccessibleWidget(note, QAccessible::Notification) {}
+
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 QAccessibleInterface* NotificationFactory(const QString& className, QObject* object) {
     if (className == QLatin1StringView(SpokenNote::staticMetaObject.className()) &&
         object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new NotificationInterface(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
