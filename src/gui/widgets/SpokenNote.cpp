@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 
 namespace {
 
@@ -47,6 +48,17 @@ SpokenNote::SpokenNote(QWidget* window) : QWidget(window) {
     hide();
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+}
+
+bool SpokenNote::eventFilter(QObject* watched, QEvent* event) {
+    // Left showing, the note would come back with its window and say its
+    // old message again.
+    if (watched == parent() && event->type() == QEvent::Hide) {
+        hideTimer_.stop();
+        hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 SpokenNote* SpokenNote::Of(const QWidget* window) {
