@@ -169,6 +169,11 @@ $expected"
 settle
 act press "HTML Pallux/File/Copy HTML5 page"
 once "first HTML5 page" "notification HTML5 page copied (457 characters)"
+# Orca starts pruning at a few dozen queued events; the note came with the
+# three of its own (name, showing, and the tooltip window's).
+events=$(tail -n +"$((from + 1))" "$log" | sed '/SPEECH OUTPUT: .notification HTML5 page/q' |
+    grep -c 'EVENT MANAGER: Dequeued' || true)
+[ "$events" -le 10 ] || fail "the first HTML5 page sent Orca $events events before its note"
 
 settle
 act press "HTML Pallux/Attributes/Sliders in OKLCH"
@@ -193,7 +198,16 @@ window_gone "Meta Keywords"
 act press "HTML Pallux/Meta Con"
 settle
 act set-text "Meta description/role:text" "$(printf 'a%.0s' $(seq 161))"
+# Typing moves the focus into the box, which Orca reads; the warning is
+# said once, and the window is not read out again before it.
 heard_after "$from" "notification 161 characters: search engines show about 160"
+act press "HTML Pallux/Insert/Mail link"
+heard_after "$from" "notification $marker"
+said=$(spoken_since "$from")
+[ "$(grep -cF 'search engines show about 160' <<<"$said")" -eq 1 ] &&
+    ! grep -q '^Meta description dialog' <<<"$said" ||
+    fail "the length warning: Orca said
+$said"
 act press "Meta description/Done"
 window_gone "Meta description"
 
