@@ -142,11 +142,15 @@ heard_after() {
     fail "Orca did not say '$2'; it said: $(spoken_since "$1")"
 }
 
-settle() {
-    local before
-    before=$(wc -l <"$log")
+# marker_after LINE: the marker's copy, and the wait until Orca has said
+# its note after line LINE: all that came before has been said by then.
+marker_after() {
     act press "HTML Pallux/Insert/Mail link"
-    heard_after "$before" "notification $marker"
+    heard_after "$1" "notification $marker"
+}
+
+settle() {
+    marker_after "$(wc -l <"$log")"
     from=$(wc -l <"$log")
 }
 
@@ -155,8 +159,7 @@ settle() {
 once() {
     local expected=$2 said
     heard_after "$from" "$expected"
-    act press "HTML Pallux/Insert/Mail link"
-    heard_after "$from" "notification $marker"
+    marker_after "$from"
     said=$(spoken_since "$from" | sed '$d')
     [ "$said" = "$expected" ] || fail "$1: Orca said
 $said
@@ -201,8 +204,7 @@ act set-text "Meta description/role:text" "$(printf 'a%.0s' $(seq 161))"
 # Typing moves the focus into the box, which Orca reads; the warning is
 # said once, and the window is not read out again before it.
 heard_after "$from" "notification 161 characters: search engines show about 160"
-act press "HTML Pallux/Insert/Mail link"
-heard_after "$from" "notification $marker"
+marker_after "$from"
 said=$(spoken_since "$from")
 [ "$(grep -cF 'search engines show about 160' <<<"$said")" -eq 1 ] &&
     ! grep -q '^Meta description dialog' <<<"$said" ||
@@ -222,8 +224,7 @@ act press "Contrast check/Close"
 window_gone "Contrast check"
 settle
 act press "HTML Pallux/Attributes/Contrast check..."
-act press "HTML Pallux/Insert/Mail link"
-heard_after "$from" "notification $marker"
+marker_after "$from"
 ! spoken_since "$from" | grep -F 'Moved to' || fail "the contrast window opened again with its old message"
 act press "Contrast check/Close"
 window_gone "Contrast check"
