@@ -1218,6 +1218,22 @@ Es wurde nichts geändert.</translation>
         <translation>Dunkles Schema aus dem hellen erzeugt; jedes Paar besteht</translation>
     </message>
     <message>
+        <source>Dark scheme made from the light one; these do not pass: %1</source>
+        <translation>Dunkles Schema aus dem hellen erzeugt; diese bestehen nicht: %1</translation>
+    </message>
+    <message>
+        <source>Sliders in OKLCH: lightness, chroma and hue</source>
+        <translation>Schieberegler in OKLCH: Helligkeit, Chroma und Farbton</translation>
+    </message>
+    <message>
+        <source>Sliders in RGB: red, green and blue</source>
+        <translation>Schieberegler in RGB: Rot, Grün und Blau</translation>
+    </message>
+    <message>
+        <source>Colour for %1: %2</source>
+        <translation>Farbe für %1: %2</translation>
+    </message>
+    <message>
         <source>Make dark from light</source>
         <translation>Dunkles aus hellem Schema erzeugen</translation>
     </message>

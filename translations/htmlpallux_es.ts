@@ -1218,6 +1218,22 @@ No se ha cambiado nada.</translation>
         <translation>Esquema oscuro generado a partir del claro; todos los pares pasan</translation>
     </message>
     <message>
+        <source>Dark scheme made from the light one; these do not pass: %1</source>
+        <translation>Esquema oscuro creado a partir del claro; estos no pasan: %1</translation>
+    </message>
+    <message>
+        <source>Sliders in OKLCH: lightness, chroma and hue</source>
+        <translation>Deslizadores en OKLCH: luminosidad, croma y tono</translation>
+    </message>
+    <message>
+        <source>Sliders in RGB: red, green and blue</source>
+        <translation>Deslizadores en RGB: rojo, verde y azul</translation>
+    </message>
+    <message>
+        <source>Colour for %1: %2</source>
+        <translation>Color para %1: %2</translation>
+    </message>
+    <message>
         <source>Make dark from light</source>
         <translation>Generar el oscuro a partir del claro</translation>
     </message>

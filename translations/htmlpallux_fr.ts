@@ -1218,6 +1218,22 @@ Rien n&apos;a été modifié.</translation>
         <translation>Thème sombre dérivé du clair&#xa0;; chaque paire passe</translation>
     </message>
     <message>
+        <source>Dark scheme made from the light one; these do not pass: %1</source>
+        <translation>Schéma sombre créé à partir du clair ; ceux-ci ne passent pas : %1</translation>
+    </message>
+    <message>
+        <source>Sliders in OKLCH: lightness, chroma and hue</source>
+        <translation>Curseurs en OKLCH : luminosité, chroma et teinte</translation>
+    </message>
+    <message>
+        <source>Sliders in RGB: red, green and blue</source>
+        <translation>Curseurs en RGB : rouge, vert et bleu</translation>
+    </message>
+    <message>
+        <source>Colour for %1: %2</source>
+        <translation>Couleur pour %1 : %2</translation>
+    </message>
+    <message>
         <source>Make dark from light</source>
         <translation>Dériver le thème sombre du clair</translation>
     </message>

@@ -114,26 +114,102 @@ for _ in $(seq 600); do
 done
 grep -qF "SPEECH OUTPUT: 'HTML Pallux frame" "$log" || fail "Orca never read the main window"
 
-# A copy from a button: the BODY tag at start.
-act press "HTML Pallux/Copy"
-heard 'BODY tag copied (88 characters)'
+# Each result is said once and alone. A row: settle (Orca has spoken
+# everything before), the action, then `once` with the one utterance the
+# action must give. `once` waits for it, then for the marker's utterance
+# (a copy whose note is always the same) and compares everything Orca said
+# in between: a window read out again before the note, or a note said
+# twice, is a different list.
+marker='Mail link copied'
+from=0
 
-# A copy from a menu entry: Insert > Mail link.
-act press "HTML Pallux/Insert/Mail link"
-heard 'Mail link copied'
+# spoken_since LINE: what Orca said after line LINE of its log, one
+# utterance a line; a trailing full stop that Orca adds is dropped, and an
+# utterance over several lines is joined with " | ".
+spoken_since() {
+    tail -n +"$(($1 + 1))" "$log" | "$python" -c '
+import re, sys
+for said in re.findall(r"SPEECH OUTPUT: \x27(.*?)\x27\{", sys.stdin.read(), re.S):
+    print(re.sub(r"\s*\n\s*", " | ", said.rstrip(".")))'
+}
 
-# A copy from a meta window's own Copy button.
+# heard_after LINE TEXT: waits until Orca has said TEXT after line LINE.
+heard_after() {
+    for _ in $(seq 600); do
+        spoken_since "$1" | grep -qxF -- "$2" && return 0
+        sleep 0.1
+    done
+    fail "Orca did not say '$2'; it said: $(spoken_since "$1")"
+}
+
+# marker_after LINE: the marker's copy, and the wait until Orca has said
+# its note after line LINE: all that came before has been said by then.
+marker_after() {
+    act press "HTML Pallux/Insert/Mail link"
+    heard_after "$1" "notification $marker"
+}
+
+settle() {
+    marker_after "$(wc -l <"$log")"
+    from=$(wc -l <"$log")
+}
+
+# once WHAT TEXT: the action since the last settle gave Orca's TEXT and
+# nothing else; WHAT names it in the failure.
+once() {
+    local expected=$2 said
+    heard_after "$from" "$expected"
+    marker_after "$from"
+    said=$(spoken_since "$from" | sed '$d')
+    [ "$said" = "$expected" ] || fail "$1: Orca said
+$said
+but only this was expected:
+$expected"
+}
+
+# The first HTML5 page of the session: making the META windows for their
+# tags sends nothing Orca could drown the note in.
+settle
+act press "HTML Pallux/File/Copy HTML5 page"
+once "first HTML5 page" "notification HTML5 page copied (457 characters)"
+# Orca starts pruning at a few dozen queued events; the note came with the
+# three of its own (name, showing, and the tooltip window's).
+events=$(tail -n +"$((from + 1))" "$log" | sed '/SPEECH OUTPUT: .notification HTML5 page/q' |
+    grep -c 'EVENT MANAGER: Dequeued' || true)
+[ "$events" -le 10 ] || fail "the first HTML5 page sent Orca $events events before its note"
+
+settle
+act press "HTML Pallux/Attributes/Sliders in OKLCH"
+once "sliders in OKLCH" "notification Sliders in OKLCH: lightness, chroma and hue"
+settle
+act press "HTML Pallux/Attributes/Sliders in OKLCH"
+once "sliders in RGB" "notification Sliders in RGB: red, green and blue"
+
+settle
+act press "HTML Pallux/File/Copy colours as CSS for both schemes"
+once "both schemes, no dark one yet" \
+    "notification CSS for both schemes copied (2095 characters) | Dark scheme made from the light one; every pair passes"
+
 act press "HTML Pallux/Meta Key"
 act set-text "Meta Keywords/Keyword 1" html
+settle
 act press "Meta Keywords/Copy"
-heard 'Meta Keywords tag copied (47 characters)'
+once "Meta Keywords copy" "notification Meta Keywords tag copied (47 characters)"
 act press "Meta Keywords/Done"
 window_gone "Meta Keywords"
 
-# The description length warning, as the box goes past 160 characters.
 act press "HTML Pallux/Meta Con"
+settle
 act set-text "Meta description/role:text" "$(printf 'a%.0s' $(seq 161))"
-heard '161 characters: search engines show about 160'
+# Typing moves the focus into the box, which Orca reads; the warning is
+# said once, and the window is not read out again before it.
+heard_after "$from" "notification 161 characters: search engines show about 160"
+marker_after "$from"
+said=$(spoken_since "$from")
+[ "$(grep -cF 'search engines show about 160' <<<"$said")" -eq 1 ] &&
+    ! grep -q '^Meta description dialog' <<<"$said" ||
+    fail "the length warning: Orca said
+$said"
 act press "Meta description/Done"
 window_gone "Meta description"
 
@@ -141,8 +217,24 @@ window_gone "Meta description"
 act press "HTML Pallux/Attributes/Text"
 checked "HTML Pallux/Attributes/Text"
 act press "HTML Pallux/Attributes/Contrast check..."
+settle
 act press "Contrast check/Nudge to pass"
-heard 'Moved to #'
+once "nudge" "notification Moved to #757575, the nearest of its hue that passes AA (4.56:1)"
+act press "Contrast check/Close"
+window_gone "Contrast check"
+settle
+act press "HTML Pallux/Attributes/Contrast check..."
+marker_after "$from"
+! spoken_since "$from" | grep -F 'Moved to' || fail "the contrast window opened again with its old message"
+act press "Contrast check/Close"
+window_gone "Contrast check"
+
+act press "HTML Pallux/Attributes/Enter colour..."
+settle
+act press "Select Color/OK"
+window_gone "Select Color"
+# OK with the colour it opened with: the text as the nudge left it.
+heard_after "$from" "notification Colour for text: #757575"
 
 act press "HTML Pallux/Exit"
 wait_for_exit

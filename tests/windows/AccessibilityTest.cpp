@@ -10,6 +10,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/ObjectNames.h"
+#include "gui/widgets/SpokenNote.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -573,6 +574,44 @@ private slots:
         window.NudgeSelectedToPass();
         QCOMPARE(spoken, QStringList({window.EnsureContrastWindow()->Message()}));
         QVERIFY(spoken.first().startsWith("Moved to #767676"));
+        // Straight under the application, so that a screen reader does not
+        // read the dialog out before the note.
+        ContrastWindow* contrast = window.EnsureContrastWindow();
+        QAccessibleInterface* note =
+            QAccessible::queryAccessibleInterface(SpokenNote::Of(contrast));
+        QCOMPARE(note->parent()->role(), QAccessible::Application);
+        // Opened again, the window neither says nor shows the old message.
+        spoken.clear();
+        contrast->hide();
+        window.ShowContrastWindow();
+        QVERIFY(spoken.isEmpty());
+        QCOMPARE(contrast->Message(), QString());
+
+        spoken.clear();
+        auto* oklch = window.findChild<QAction*>(names::kAttributesOklchEntry);
+        oklch->trigger();
+        oklch->trigger();
+        QCOMPARE(spoken, QStringList({"Sliders in OKLCH: lightness, chroma and hue",
+                                      "Sliders in RGB: red, green and blue"}));
+
+        // The first copy for both schemes makes the dark one and says so in
+        // its note; the next has nothing to make.
+        spoken.clear();
+        auto* bothSchemes = window.findChild<QAction*>(names::kFileBothSchemesEntry);
+        bothSchemes->trigger();
+        bothSchemes->trigger();
+        QCOMPARE(spoken.size(), 2);
+        QVERIFY2(spoken[0].endsWith("\nDark scheme made from the light one; every pair passes"),
+                 qPrintable(spoken[0]));
+        QVERIFY2(!spoken[1].contains("Dark scheme made"), qPrintable(spoken[1]));
+
+        spoken.clear();
+        window.EnterColour();
+        auto* dialog = window.findChild<QColorDialog*>("colourEntry");
+        QVERIFY(dialog != nullptr);
+        dialog->setCurrentColor(QColor(0x33, 0x66, 0x99));
+        dialog->accept();
+        QCOMPARE(spoken, QStringList({"Colour for text: #336699"}));
 
         spoken.clear();
         window.ShowContrastBands(false);

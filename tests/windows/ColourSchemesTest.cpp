@@ -169,7 +169,12 @@ private slots:
                                   names::kFileTailwindEntry, names::kFileHtml5Entry}) {
             action(entry)->trigger();
             const QString note = CopyNotice::Of(window.get())->text();
-            const QStringList lines = note.split(QLatin1Char('\n'));
+            QStringList lines = note.split(QLatin1Char('\n'));
+            // The first of them made the dark scheme, and says so last.
+            if (entry == names::kFileBothSchemesEntry) {
+                QCOMPARE(lines.takeLast(),
+                         QString("Dark scheme made from the light one; every pair passes"));
+            }
             QVERIFY2(lines.size() == (verdict.isEmpty() ? 1 : 2), qPrintable(note));
             QCOMPARE(lines.size() > 1 ? lines.at(1) : QString(), verdict);
         }

@@ -544,6 +544,11 @@ QString ContrastWindow::FocusRingVerdict() const {
 }
 
 void ContrastWindow::ShowWindow() {
+    if (!isVisible()) {
+        // The message was about the last visit; opened again, the window
+        // would be read out with it.
+        message_->clear();
+    }
     ShowAndRaise(this);
     // Measured again once shown: the style's fonts and margins come in with
     // the first showing, and the page measured before it came out narrower.

@@ -29,6 +29,7 @@
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/FitText.h"
 #include "gui/widgets/ObjectNames.h"
+#include "gui/widgets/QuietAccessibility.h"
 #include "gui/widgets/SpokenNote.h"
 #include "gui/widgets/Twips.h"
 #include "gui/widgets/WidgetHelpers.h"
@@ -51,6 +52,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 using colour::Attribute;
@@ -327,6 +329,18 @@ constexpr const char* kDarkShownText =
 constexpr const char* kLightShownText = QT_TRANSLATE_NOOP("MainWindow", "Light scheme shown");
 constexpr const char* kDarkMadeText =
     QT_TRANSLATE_NOOP("MainWindow", "Dark scheme made from the light one; every pair passes");
+// Told after a copy that had to make the dark scheme first; %1 the pairs
+// that fall short, as kUnmetPairText words them.
+constexpr const char* kDarkMadeUnmetText =
+    QT_TRANSLATE_NOOP("MainWindow", "Dark scheme made from the light one; these do not pass: %1");
+// Spoken when the sliders change what they stand for.
+constexpr const char* kSlidersOklchText =
+    QT_TRANSLATE_NOOP("MainWindow", "Sliders in OKLCH: lightness, chroma and hue");
+constexpr const char* kSlidersRgbText =
+    QT_TRANSLATE_NOOP("MainWindow", "Sliders in RGB: red, green and blue");
+// Spoken when the colour dialog's choice arrives; %1 the colour's name as
+// kColourNames has it, %2 the colour text.
+constexpr const char* kColourEnteredText = QT_TRANSLATE_NOOP("MainWindow", "Colour for %1: %2");
 constexpr const char* kMakeDarkTitle = QT_TRANSLATE_NOOP("MainWindow", "Make dark from light");
 constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
     "MainWindow", "The dark scheme was made, but no colour of the hue can make these pass:\n\n"
@@ -787,6 +801,7 @@ void MainWindow::ShowContrastBands(bool shown) {
 
 void MainWindow::ShowSlidersInOklch(bool oklch) {
     picker_->SetSlidersInOklch(oklch);
+    SpokenNote::Say(this, tr(oklch ? kSlidersOklchText : kSlidersRgbText));
     switches_.Set(kSlidersInOklchKey, oklch);
     SavePendingSettings();
 }
@@ -871,7 +886,16 @@ void MainWindow::MakeDarkFromLight() {
 
 colour::SchemePair MainWindow::SchemesForOutput() {
     if (!colours_->HasDarkScheme()) {
-        colours_->SetDarkScheme(colour::MakeDarkFromLight(colours_->Schemes().light).dark);
+        const colour::DarkFromLight made = colour::MakeDarkFromLight(colours_->Schemes().light);
+        colours_->SetDarkScheme(made.dark);
+        QStringList pairs;
+        for (const colour::UnmetPair& pair : made.unmet) {
+            pairs << UnmetPairText(pair);
+        }
+        // Heard with the copy's note, in the same utterance.
+        darkMadeNote_ = pairs.isEmpty()
+                            ? tr(kDarkMadeText)
+                            : tr(kDarkMadeUnmetText).arg(pairs.join(tr(kNameSeparator)));
     }
     RememberColours();
     return colours_->Schemes();
@@ -964,6 +988,9 @@ void MainWindow::CopyAndTell(const QString& text, QWidget* source, const QString
         }
         break;
     }
+    if (!darkMadeNote_.isEmpty()) {
+        message += QLatin1Char('\n') + std::exchange(darkMadeNote_, QString());
+    }
     // Beside the button, or the title of the menu the command is in.
     QRect beside = source->rect();
     QPoint topLeft = source->mapToGlobal(QPoint(0, 0));
@@ -980,6 +1007,7 @@ void MainWindow::ShowAbout() {
 
 KeywordsWindow* MainWindow::EnsureKeywordsWindow() {
     if (keywordsWindow_ == nullptr) {
+        const QuietAccessibility quiet;
         keywordsWindow_ = new KeywordsWindow(this);
         connect(keywordsWindow_, &MetaWindow::helpRequested, this, &ShowHelpContext);
         CenterWindow(keywordsWindow_, placement::kToolWindowDivisor);
@@ -989,6 +1017,7 @@ KeywordsWindow* MainWindow::EnsureKeywordsWindow() {
 
 DescriptionWindow* MainWindow::EnsureDescriptionWindow() {
     if (descriptionWindow_ == nullptr) {
+        const QuietAccessibility quiet;
         descriptionWindow_ = new DescriptionWindow(this);
         connect(descriptionWindow_, &MetaWindow::helpRequested, this, &ShowHelpContext);
         CenterWindow(descriptionWindow_, placement::kToolWindowDivisor);
@@ -1147,14 +1176,23 @@ ColourEntry* MainWindow::EnsureColourEntry() {
     if (colourEntry_ == nullptr) {
         colourEntry_ = new ColourEntry(this, EnsureScreenPick());
         // Through the sliders, as if they had been dragged there.
-        connect(colourEntry_, &ColourEntry::colourChosen, picker_,
-                &ColourPicker::SetSelectedColour);
+        connect(colourEntry_, &ColourEntry::colourChosen, this, &MainWindow::ApplyEnteredColour);
     }
     return colourEntry_;
 }
 
 void MainWindow::EnterColour() {
     EnsureColourEntry()->Open(colours_->SelectedColour());
+}
+
+void MainWindow::ApplyEnteredColour(const colour::Rgb& rgb) {
+    picker_->SetSelectedColour(rgb);
+    // The dialog closes and the focus goes back where it was: nothing else
+    // tells a screen-reader user what the sliders now show.
+    const std::size_t attribute = colour::IndexOf(picker_->SelectedAttribute());
+    SpokenNote::Say(this, tr(kColourEnteredText)
+                              .arg(tr(kColourNames[attribute]),
+                                   QString::fromStdString(colour::ColourText(rgb))));
 }
 
 void MainWindow::PasteColours() {

@@ -115,6 +115,7 @@ public:
     // use); OK moves the sliders there. And that colour's text, e.g. "#336699".
     ColourEntry* EnsureColourEntry();
     void EnterColour();
+    void ApplyEnteredColour(const colour::Rgb& rgb);
     QString ColourTextToCopy();
     // Attributes > "Copy colour as O&KLCH": the selected colour as oklch(),
     // with the fewest decimals that read back to it.
@@ -169,6 +170,8 @@ private:
     ContrastWindow* contrastWindow_ = nullptr;
     RecentColourSets* recentSets_ = nullptr;
     ColourEntry* colourEntry_ = nullptr;
+    // Said with the next copy's note: the dark scheme that copy had to make.
+    QString darkMadeNote_;
     RememberedSwitches switches_;
     SettingsNotKeptMessage notKept_;
     ScreenColourPick* screenPick_ = nullptr;

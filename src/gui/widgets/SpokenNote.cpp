@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 
 namespace {
 
@@ -9,10 +11,24 @@ namespace {
 // the note still shows; it says nothing when it goes.
 constexpr int kShownMilliseconds = 5000;
 
+// A screen reader presents a notification inside a dialog together with the
+// dialog: its title and every label in it, before each message. Standing
+// directly under the application, the note is heard alone, whichever window
+// it belongs to.
+class NotificationInterface : public QAccessibleWidget {
+public:
+    explicit NotificationInterface(QWidget* note)
+        : QAccessibleWidget(note, QAccessible::Notification) {}
+
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
 QAccessibleInterface* NotificationFactory(const QString& className, QObject* object) {
     if (className == QLatin1StringView(SpokenNote::staticMetaObject.className()) &&
         object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new NotificationInterface(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
@@ -32,6 +48,17 @@ SpokenNote::SpokenNote(QWidget* window) : QWidget(window) {
     hide();
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+}
+
+bool SpokenNote::eventFilter(QObject* watched, QEvent* event) {
+    // Left showing, the note would come back with its window and say its
+    // old message again.
+    if (watched == parent() && event->type() == QEvent::Hide) {
+        hideTimer_.stop();
+        hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 SpokenNote* SpokenNote::Of(const QWidget* window) {

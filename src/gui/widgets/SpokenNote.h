@@ -24,6 +24,7 @@ public:
 
 private:
     explicit SpokenNote(QWidget* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTimer hideTimer_;
 };
