@@ -21,15 +21,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-
-def program(process_id):
-    for application in pyatspi.Registry.getDesktop(0):
-        try:
-            if application is not None and application.get_process_id() == process_id:
-                return application
-        except Exception:
-            continue
-    return None
+from atspi_texts import program  # the program's application object, by its process
 
 
 def find(node, wanted):
