@@ -427,8 +427,9 @@ constexpr auto kHueWays = std::to_array<std::pair<std::string_view, HueWay>>({
     {"decreasing", HueWay::Decreasing},
 });
 
-// calc() quantities: a plain number, a percentage or an angle in degrees.
-enum class Unit { Number, Percent, Angle };
+// calc() quantities: a plain number, a percentage, an angle in degrees or a
+// length in CSS pixels. A length is never a channel, but the ratio of two is.
+enum class Unit { Number, Percent, Angle, Length };
 
 struct Quantity {
     double value = 0.0;
@@ -449,6 +450,102 @@ std::optional<double> AngleInDegrees(double value, std::string_view unit) {
         return value * 360.0;
     }
     return std::nullopt;
+}
+
+struct LengthUnit {
+    std::string_view name;
+    double pixels;
+};
+
+// Lengths in CSS pixels. A colour has no element of its own, so lengths
+// relative to a font or a box are taken as a browser takes them on a plain
+// page: its default font, 16px serif (the metrics of the Times-like serif
+// browsers default to, as Chromium gives them), no container, and a desktop
+// window of 1280 by 800.
+constexpr double kFontSize = 16.0;
+constexpr double kViewWidth = 1280.0 / 100.0;
+constexpr double kViewHeight = 800.0 / 100.0;
+constexpr auto kLengthUnits = std::to_array<LengthUnit>({
+    {"px", 1.0},
+    {"cm", 96.0 / 2.54},
+    {"mm", 96.0 / 25.4},
+    {"q", 96.0 / 101.6},
+    {"in", 96.0},
+    {"pt", 96.0 / 72.0},
+    {"pc", 16.0},
+    {"em", kFontSize},
+    {"rem", kFontSize},
+    {"ex", 7.34375},
+    {"rex", 7.34375},
+    {"ch", 8.0},
+    {"rch", 8.0},
+    {"cap", 10.4766},
+    {"rcap", 10.4766},
+    {"ic", kFontSize},
+    {"ric", kFontSize},
+    {"lh", 18.0},
+    {"rlh", 18.0},
+    {"vw", kViewWidth},
+    {"svw", kViewWidth},
+    {"lvw", kViewWidth},
+    {"dvw", kViewWidth},
+    {"vi", kViewWidth},
+    {"svi", kViewWidth},
+    {"lvi", kViewWidth},
+    {"dvi", kViewWidth},
+    {"cqw", kViewWidth},
+    {"cqi", kViewWidth},
+    {"vh", kViewHeight},
+    {"svh", kViewHeight},
+    {"lvh", kViewHeight},
+    {"dvh", kViewHeight},
+    {"vb", kViewHeight},
+    {"svb", kViewHeight},
+    {"lvb", kViewHeight},
+    {"dvb", kViewHeight},
+    {"cqh", kViewHeight},
+    {"cqb", kViewHeight},
+    {"vmin", kViewHeight},
+    {"svmin", kViewHeight},
+    {"lvmin", kViewHeight},
+    {"dvmin", kViewHeight},
+    {"cqmin", kViewHeight},
+    {"vmax", kViewWidth},
+    {"svmax", kViewWidth},
+    {"lvmax", kViewWidth},
+    {"dvmax", kViewWidth},
+    {"cqmax", kViewWidth},
+});
+
+std::optional<double> LengthInPixels(double value, std::string_view unit) {
+    for (const LengthUnit& length : kLengthUnits) {
+        if (SameIgnoringCase(unit, length.name)) {
+            return value * length.pixels;
+        }
+    }
+    return std::nullopt;
+}
+
+// Which channels of two spaces mean the same thing, so that a "none" in one
+// stays missing when the colour is mixed in the other.
+enum class Analogue { None, Red, Green, Blue, Lightness, Colourfulness, Hue, OpponentA, OpponentB };
+
+Analogue AnalogueOf(Space space, std::size_t channel) {
+    using enum Analogue;
+    switch (space) {
+    case Space::Lab:
+    case Space::Oklab:
+        return std::array{Lightness, OpponentA, OpponentB}[channel];
+    case Space::Lch:
+    case Space::Oklch:
+        return std::array{Lightness, Colourfulness, Hue}[channel];
+    case Space::Hsl:
+        return std::array{Hue, Colourfulness, Lightness}[channel];
+    case Space::Hwb:
+        return std::array{Hue, None, None}[channel];
+    default:
+        return std::array{Red, Green, Blue}[channel];
+    }
 }
 
 // Large enough for any nesting a person writes, small enough for any stack.
@@ -574,14 +671,15 @@ private:
     }
 
     static CssColour FromBytes(int red, int green, int blue, double alpha) {
-        return {ToLinearSrgb(Space::Srgb, {red / 255.0, green / 255.0, blue / 255.0}), alpha};
+        const Triple channels = {red / 255.0, green / 255.0, blue / 255.0};
+        return {ToLinearSrgb(Space::Srgb, channels), alpha, Space::Srgb, channels, {}};
     }
 
     std::optional<CssColour> ReadNamed() {
         const std::string_view name = token_.name;
         if (SameIgnoringCase(name, "transparent")) {
             Advance();
-            return CssColour{{}, 0.0};
+            return CssColour{{}, 0.0, Space::Srgb, {}, {}};
         }
         for (const NamedColour& named : kNamedColours) {
             if (SameIgnoringCase(name, named.name)) {
@@ -603,6 +701,10 @@ private:
         if (SameIgnoringCase(name, "color-mix")) {
             Advance();
             return ReadColourMix();
+        }
+        if (SameIgnoringCase(name, "alpha")) {
+            Advance();
+            return ReadAlphaFunction();
         }
         for (const FunctionRule& rule : kFunctions) {
             if (SameIgnoringCase(name, rule.name)) {
@@ -643,31 +745,43 @@ private:
             return std::nullopt;
         }
         read[0] = *first;
-        double alpha = from != nullptr ? from->alpha : 1.0;
+        CssColour colour;
+        colour.space = rule.space;
+        colour.alpha = from != nullptr ? from->alpha : 1.0;
         if (rule.legacy && from == nullptr && !first->none && token_.kind == Kind::Comma) {
-            if (!ReadLegacyRest(rule, read, alpha)) {
+            if (!ReadLegacyRest(rule, read, colour.alpha)) {
                 return std::nullopt;
             }
-        } else if (!ReadModernRest(rule, from, read, alpha)) {
+        } else if (!ReadModernRest(rule, from, read, colour)) {
             return std::nullopt;
         }
-        Triple channels = {read[0].value, read[1].value, read[2].value};
-        Tidy(rule.space, channels);
+        for (std::size_t i = 0; i < 3; ++i) {
+            colour.channels[i] = read[i].value / rule.channelScale;
+            colour.missing[i] = read[i].none;
+        }
+        Tidy(rule.space, colour.channels);
+        if (from != nullptr) {
+            // A relative colour keeps whatever its channels say, inside sRGB
+            // or not, as browsers keep it; the page fits it in afterwards.
+            colour.linear = ToLinearSrgb(rule.space, colour.channels);
+            return colour;
+        }
         if (rule.space == Space::Srgb) {
-            for (double& c : channels) {
-                c = std::clamp(c / rule.channelScale, 0.0, 1.0);
+            for (double& c : colour.channels) {
+                c = std::clamp(c, 0.0, 1.0);
             }
         }
-        Triple linear = ToLinearSrgb(rule.space, channels);
+        colour.linear = ToLinearSrgb(rule.space, colour.channels);
         if (rule.space == Space::Hsl || rule.space == Space::Hwb) {
-            // These name sRGB colours only: beyond it they stop at its edge.
-            Triple encoded = FromLinearSrgb(Space::Srgb, linear);
+            // As written, these name sRGB colours only: beyond it they stop
+            // at its edge.
+            Triple encoded = FromLinearSrgb(Space::Srgb, colour.linear);
             for (double& c : encoded) {
                 c = std::clamp(c, 0.0, 1.0);
             }
-            linear = ToLinearSrgb(Space::Srgb, encoded);
+            colour.linear = ToLinearSrgb(Space::Srgb, encoded);
         }
-        return CssColour{linear, alpha};
+        return colour;
     }
 
     // The clamps each space applies when it reads its channels.
@@ -718,7 +832,7 @@ private:
             }
         }
         if (Take(Kind::Comma)) {
-            const std::optional<double> value = ReadAlpha(nullptr, false);
+            const std::optional<double> value = ReadAlpha(nullptr);
             if (!value) {
                 return false;
             }
@@ -728,7 +842,7 @@ private:
     }
 
     bool ReadModernRest(const FunctionRule& rule, const Origin* from,
-                        std::array<ChannelValue, 3>& read, double& alpha) {
+                        std::array<ChannelValue, 3>& read, CssColour& colour) {
         for (std::size_t i = 1; i < 3; ++i) {
             const std::optional<ChannelValue> value = ReadChannel(rule.channels[i], from);
             if (!value) {
@@ -736,24 +850,27 @@ private:
             }
             read[i] = *value;
         }
-        return ReadAlphaAndClose(from, alpha);
+        return ReadAlphaAndClose(from, colour);
     }
 
-    bool ReadAlphaAndClose(const Origin* from, double& alpha) {
+    // "/ alpha" where the function has one, and the closing parenthesis.
+    bool ReadAlphaAndClose(const Origin* from, CssColour& colour) {
         if (Take(Kind::Slash)) {
-            const std::optional<double> value = ReadAlpha(from, true);
-            if (!value) {
-                return false;
+            colour.missing[3] = TakeIdent("none");
+            if (colour.missing[3]) {
+                colour.alpha = 0.0;
+            } else {
+                const std::optional<double> value = ReadAlpha(from);
+                if (!value) {
+                    return false;
+                }
+                colour.alpha = *value;
             }
-            alpha = *value;
         }
         return Take(Kind::Close) || (Fail(), false);
     }
 
-    std::optional<double> ReadAlpha(const Origin* from, bool noneAllowed) {
-        if (noneAllowed && TakeIdent("none")) {
-            return 0.0;
-        }
+    std::optional<double> ReadAlpha(const Origin* from) {
         if (from != nullptr && TakeIdent("alpha")) {
             return std::clamp(from->alpha, 0.0, 1.0);
         }
@@ -808,6 +925,8 @@ private:
                 return Fail();
             }
             return ChannelValue{value, Unit::Angle};
+        case Unit::Length:
+            return Fail();
         }
         return Fail();
     }
@@ -838,14 +957,16 @@ private:
         case Kind::Percentage:
             quantity = {token_.value, Unit::Percent};
             break;
-        case Kind::Dimension: {
-            const std::optional<double> degrees = AngleInDegrees(token_.value, token_.name);
-            if (!degrees) {
+        case Kind::Dimension:
+            if (const std::optional<double> degrees = AngleInDegrees(token_.value, token_.name)) {
+                quantity = {*degrees, Unit::Angle};
+            } else if (const std::optional<double> pixels =
+                           LengthInPixels(token_.value, token_.name)) {
+                quantity = {*pixels, Unit::Length};
+            } else {
                 return Fail();
             }
-            quantity = {*degrees, Unit::Angle};
             break;
-        }
         default:
             return Fail();
         }
@@ -892,10 +1013,12 @@ private:
                 return std::nullopt;
             }
             if (divide) {
-                if (factor->unit != Unit::Number) {
+                // Two quantities of one kind divide into a plain number.
+                if (factor->unit != Unit::Number && factor->unit != product->unit) {
                     return Fail();
                 }
                 product->value /= factor->value;
+                product->unit = factor->unit == Unit::Number ? product->unit : Unit::Number;
             } else {
                 if (product->unit != Unit::Number && factor->unit != Unit::Number) {
                     return Fail();
@@ -980,19 +1103,43 @@ private:
                        FromLinearSrgb(space->space, originColour->linear), originColour->alpha};
         }
         const Origin* from = origin ? &*origin : nullptr;
-        Triple channels{};
-        for (double& c : channels) {
+        CssColour colour;
+        colour.space = space->space;
+        for (std::size_t i = 0; i < 3; ++i) {
             const std::optional<ChannelValue> value = ReadChannel({1.0}, from);
             if (!value) {
                 return std::nullopt;
             }
-            c = value->value;
+            colour.channels[i] = value->value;
+            colour.missing[i] = value->none;
         }
-        double alpha = from != nullptr ? from->alpha : 1.0;
-        if (!ReadAlphaAndClose(from, alpha)) {
+        colour.alpha = from != nullptr ? from->alpha : 1.0;
+        if (!ReadAlphaAndClose(from, colour)) {
             return std::nullopt;
         }
-        return CssColour{ToLinearSrgb(space->space, channels), alpha};
+        colour.linear = ToLinearSrgb(colour.space, colour.channels);
+        return colour;
+    }
+
+    // alpha(from <colour> / <alpha>): the colour with another opacity, where
+    // "alpha" stands for the origin's.
+    std::optional<CssColour> ReadAlphaFunction() {
+        if (!TakeIdent("from")) {
+            return Fail();
+        }
+        std::optional<CssColour> colour = ReadColour();
+        if (!colour) {
+            return std::nullopt;
+        }
+        if (token_.kind != Kind::Slash) {
+            return Fail();
+        }
+        const Origin origin{{}, {}, colour->alpha};
+        colour->missing[3] = false;
+        if (!ReadAlphaAndClose(&origin, *colour)) {
+            return std::nullopt;
+        }
+        return colour;
     }
 
     struct MixPart {
@@ -1083,35 +1230,73 @@ private:
         const double alphaFactor = std::min(total, 100.0) / 100.0;
         p1 /= total;
         p2 /= total;
-        Triple a = FromLinearSrgb(space, first.colour.linear);
-        Triple b = FromLinearSrgb(space, second.colour.linear);
+        CssColour a = InMixSpace(space, first.colour);
+        CssColour b = InMixSpace(space, second.colour);
+        // A channel missing from one colour takes the other's value; missing
+        // from both, it stays missing.
+        CssColour mixed;
+        mixed.space = space;
+        for (std::size_t i = 0; i < 4; ++i) {
+            double& valueA = i < 3 ? a.channels[i] : a.alpha;
+            double& valueB = i < 3 ? b.channels[i] : b.alpha;
+            if (a.missing[i] && !b.missing[i]) {
+                valueA = valueB;
+            } else if (b.missing[i] && !a.missing[i]) {
+                valueB = valueA;
+            }
+            mixed.missing[i] = a.missing[i] && b.missing[i];
+        }
         const std::size_t hue = HueIndex(space);
         if (IsPolar(space)) {
-            // A grey has no hue of its own: it takes the other colour's.
-            const bool aGrey = HasNoHue(space, a);
-            const bool bGrey = HasNoHue(space, b);
-            if (aGrey && !bGrey) {
-                a[hue] = b[hue];
-            } else if (bGrey && !aGrey) {
-                b[hue] = a[hue];
-            }
-            FixHues(way, a[hue], b[hue]);
+            a.channels[hue] = WholeTurn(a.channels[hue]);
+            b.channels[hue] = WholeTurn(b.channels[hue]);
+            FixHues(way, a.channels[hue], b.channels[hue]);
         }
-        const double alphaA = first.colour.alpha;
-        const double alphaB = second.colour.alpha;
-        const double alpha = alphaA * p1 + alphaB * p2;
-        Triple mixed{};
+        mixed.alpha = a.alpha * p1 + b.alpha * p2;
         for (std::size_t i = 0; i < 3; ++i) {
-            const bool isHue = IsPolar(space) && i == hue;
-            if (isHue) {
-                mixed[i] = a[i] * p1 + b[i] * p2;
+            if (IsPolar(space) && i == hue) {
+                mixed.channels[i] = a.channels[i] * p1 + b.channels[i] * p2;
             } else {
                 // Premultiplied, so that a nearly transparent colour weighs little.
-                mixed[i] = a[i] * alphaA * p1 + b[i] * alphaB * p2;
-                mixed[i] = alpha > 0.0 ? mixed[i] / alpha : mixed[i];
+                mixed.channels[i] = a.channels[i] * a.alpha * p1 + b.channels[i] * b.alpha * p2;
+                mixed.channels[i] =
+                    mixed.alpha > 0.0 ? mixed.channels[i] / mixed.alpha : mixed.channels[i];
             }
         }
-        return CssColour{ToLinearSrgb(space, mixed), alpha * alphaFactor};
+        mixed.linear = ToLinearSrgb(space, mixed.channels);
+        mixed.alpha *= alphaFactor;
+        return mixed;
+    }
+
+    // A colour as the mix sees it: in the mixing space, its own channels as
+    // written if it was written there. Converted from another space, a
+    // channel is missing where an analogous one was, and a hue is missing
+    // where the colour has none, as on a grey.
+    static CssColour InMixSpace(Space space, const CssColour& colour) {
+        if (colour.space == space) {
+            return colour;
+        }
+        CssColour converted = colour;
+        converted.space = space;
+        converted.channels = FromLinearSrgb(space, colour.linear);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Analogue analogue = AnalogueOf(space, i);
+            converted.missing[i] = false;
+            for (std::size_t j = 0; j < 3 && analogue != Analogue::None; ++j) {
+                converted.missing[i] =
+                    converted.missing[i] ||
+                    (colour.missing[j] && AnalogueOf(colour.space, j) == analogue);
+            }
+        }
+        if (IsPolar(space) && HasNoHue(space, converted.channels)) {
+            converted.missing[HueIndex(space)] = true;
+        }
+        return converted;
+    }
+
+    static double WholeTurn(double hue) {
+        hue = std::fmod(hue, 360.0);
+        return hue < 0.0 ? hue + 360.0 : hue;
     }
 
     static bool HasNoHue(Space space, const Triple& c) {

@@ -9,6 +9,7 @@
 
 #include "core/colour/ColourSpaces.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -16,9 +17,15 @@
 namespace colour {
 
 // A colour as read: linear-light sRGB, unbounded, and its opacity 0..1.
+// color-mix() needs more than that: the space the colour was written in, its
+// channels there, and which of them (and its opacity, the fourth) were
+// "none", since a missing channel takes the other colour's value.
 struct CssColour {
     Triple linear{};
     double alpha = 1.0;
+    Space space = Space::SrgbLinear;
+    Triple channels{};
+    std::array<bool, 4> missing{};
 };
 
 // The whole text (white space around it allowed) as exactly one colour. On
