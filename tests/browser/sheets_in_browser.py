@@ -18,7 +18,9 @@ browser.
 A style sheet (*.css) is shown as a plain page: html > body > paragraphs, one
 with a link, the sheet in a <style> element. A page (*.html) is shown as it
 is; it must have a paragraph and a link. For each scheme:
-  background  the pixel painted between the first two paragraphs;
+  background  the pixel painted between the first two paragraphs; where the
+              canvas takes an image or a gradient, which has no one colour,
+              its fallback colour;
   text        the computed colour of the first paragraph;
   link, visited, active
               the computed colour of the first link, the state forced through
@@ -112,6 +114,7 @@ COMPOSITE = """(pairs => {
   });
 })(%s)"""
 OPAQUE = 255
+WHITE = "#ffffff"
 
 LINK_STATES = (("link", ()), ("visited", ("visited",)), ("active", ("active",)))
 # Keyboard focus: both match when a link is reached by Tab.
@@ -210,9 +213,16 @@ class Page:
         return hex_text(*png_pixel(base64.b64decode(shot["data"])))
 
     def read_texts(self):
-        """The colour texts of one scheme as computed, and the pixel behind."""
-        root = self.computed("root", ("background-color",))["background-color"]
-        body = self.computed("body", ("background-color",))["background-color"]
+        """The colour texts of one scheme as computed, and the background:
+        the pixel behind the text, and the colour and image of the element
+        whose background the canvas takes (html, else body)."""
+        names = ("background-color", "background-image")
+        canvas = self.computed("root", names)
+        canvas["from"] = "html"
+        if transparent(canvas["background-color"]) and canvas["background-image"] == "none":
+            canvas = self.computed("body", names)
+            canvas["from"] = "body"
+        canvas["painted"] = self.background_pixel()
         texts = {"text": self.computed("text", ("color",))["color"]}
         for name, states in LINK_STATES:
             self.force(states)
@@ -222,24 +232,26 @@ class Page:
         texts["focus"] = (outline["outline-color"] if self.page_sets_outline()
                           and outline["outline-style"] not in NO_OUTLINE_STYLES else None)
         self.force(())
-        return {"painted": self.background_pixel(), "root": root, "body": body}, texts
+        return canvas, texts
 
-    def resolve(self, background, texts):
+    def resolve(self, canvas, texts):
         """Each colour of a scheme as the reader sees it: hex, the computed
         text, and whether it was painted over the background."""
+        painted = canvas["painted"]
+        has_image = canvas["background-image"] != "none"
+        # An image or gradient has no one colour: its fallback colour stands
+        # for it, over the white a canvas starts as.
+        under = WHITE if has_image else painted
         names = [n for n in COLOUR_NAMES[1:] if texts[n] is not None]
-        pairs = [[background["painted"], texts[n]] for n in names]
-        # The root's and body's own backgrounds, for the record: what the
-        # canvas takes by the propagation rules, before anything is painted.
-        canvas_text = next((t for t in (background["root"], background["body"])
-                            if not transparent(t)), None)
-        if canvas_text is not None:
-            pairs.append(["#000000", canvas_text])
-        painted = evaluate(self.browser, self.session, COMPOSITE % json.dumps(pairs))
-        scheme = {"background": {"hex": background["painted"], "computed": background["root"],
-                                 "body": background["body"],
-                                 "canvas": hex_text(*painted[-1][:3]) if canvas_text else None}}
-        for name, (r, g, b, alpha) in zip(names, painted):
+        pairs = [[under, canvas["background-color"]]]
+        colours = evaluate(self.browser, self.session, COMPOSITE % json.dumps(pairs))
+        background = hex_text(*colours[0][:3]) if has_image else painted
+        pairs = [[background, texts[n]] for n in names]
+        colours = evaluate(self.browser, self.session, COMPOSITE % json.dumps(pairs))
+        scheme = {"background": {
+            "hex": background, "computed": canvas["background-color"], "from": canvas["from"],
+            "image": canvas["background-image"] if has_image else None, "painted": painted}}
+        for name, (r, g, b, alpha) in zip(names, colours):
             scheme[name] = {"hex": hex_text(r, g, b), "computed": texts[name],
                             "composited": alpha != OPAQUE}
         for name in COLOUR_NAMES[1:]:
