@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace read {
+namespace reader {
 
 // Where one of a scheme's colours came from, for the message after a paste
 // and for `--check`.
@@ -118,4 +118,4 @@ using SheetLoader = std::function<std::optional<std::string>(std::string_view ad
 // The one entry point for pasted and dropped text.
 PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet = {});
 
-} // namespace read
+} // namespace reader
