@@ -158,6 +158,12 @@ TEST(CssColour, ReadsAsBrowsersDo) {
         {"rgb(calc(10vh / 1px) 0 0)", {0x50, 0, 0}},
         {"rgb(calc(1in / 1pt) 0 0)", {0x48, 0, 0}},
         {"hsl(calc(1em / 1px * 10deg) 100% 50%)", {0x00, 0xFF, 0xAA}},
+        // Comments and escapes, as the style sheet's own tokens have them.
+        {"rgb(/* a */ 10 20 30)", {0x0A, 0x14, 0x1E}},
+        {"rgb(10,20,30 /**/)", {0x0A, 0x14, 0x1E}},
+        {"r\\65 d", {0xFF, 0x00, 0x00}},
+        // A hue past what a double holds is infinite, and counts as 0.
+        {"hsl(1e999 100% 50%)", {0xFF, 0x00, 0x00}},
         // The hue of a colour beyond sRGB, taken into HSL and HWB.
         {"hsl(from lab(100 104.3 -50.9) h 100% 50%)", {0x00, 0xFF, 0x30}},
         {"hwb(from lab(100 104.3 -50.9) h 0% 0%)", {0xFF, 0x00, 0xCF}},

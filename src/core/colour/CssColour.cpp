@@ -1,6 +1,7 @@
 #include "core/colour/CssColour.h"
 
 #include "core/colour/StyleSheetText.h"
+#include "core/read/Tokenizer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +14,6 @@ namespace colour {
 
 namespace {
 
-using sheet::IsSpace;
 using sheet::LowerAscii;
 using sheet::SameIgnoringCase;
 
@@ -177,6 +177,9 @@ static_assert(kNamedColours.size() == 148);
 
 // ---- Tokens ---------------------------------------------------------------------
 
+// The tokens a colour is written with, as the shared tokenizer cuts them,
+// sorted into what the colour grammar tells apart. White space between
+// tokens says nothing in a colour, so it is passed over.
 enum class Kind {
     End,
     Ident,
@@ -204,149 +207,67 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IsNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsNameChar(char c) {
-    return IsNameStart(c) || IsDigit(c) || c == '-';
-}
-
-// Splits a value into tokens as CSS does, for the ASCII that colours are
-// written in; any other byte is a bad token.
-class Lexer {
-public:
-    explicit Lexer(std::string_view text) : text_(text) {}
-
-    Token Next() {
-        while (at_ < text_.size() && IsSpace(text_[at_])) {
-            ++at_;
-        }
-        const std::size_t start = at_;
-        if (at_ == text_.size()) {
-            return {Kind::End, text_.substr(start, 0), {}, 0.0};
-        }
-        const char c = text_[at_];
-        if (StartsNumber()) {
-            return ReadNumeric(start);
-        }
-        if (StartsName()) {
-            const std::string_view name = ReadName();
-            if (at_ < text_.size() && text_[at_] == '(') {
-                ++at_;
-                return {Kind::Function, Slice(start), name, 0.0};
-            }
-            return {Kind::Ident, Slice(start), name, 0.0};
-        }
-        ++at_;
-        switch (c) {
-        case '#': {
-            const std::size_t digits = at_;
-            while (at_ < text_.size() && IsNameChar(text_[at_])) {
-                ++at_;
-            }
-            return {Kind::Hash, Slice(start), text_.substr(digits, at_ - digits), 0.0};
-        }
-        case ',':
-            return {Kind::Comma, Slice(start), {}, 0.0};
+Kind KindOf(const reader::Token& token) {
+    using reader::TokenType;
+    switch (token.type) {
+    case TokenType::End:
+        return Kind::End;
+    case TokenType::Ident:
+        return Kind::Ident;
+    case TokenType::Function:
+        return Kind::Function;
+    case TokenType::Number:
+        return Kind::Number;
+    case TokenType::Percentage:
+        return Kind::Percentage;
+    case TokenType::Dimension:
+        return Kind::Dimension;
+    case TokenType::Hash:
+        return Kind::Hash;
+    case TokenType::Comma:
+        return Kind::Comma;
+    case TokenType::OpenParen:
+        return Kind::Open;
+    case TokenType::CloseParen:
+        return Kind::Close;
+    case TokenType::Delim:
+        switch (token.delim) {
         case '/':
-            return {Kind::Slash, Slice(start), {}, 0.0};
-        case '(':
-            return {Kind::Open, Slice(start), {}, 0.0};
-        case ')':
-            return {Kind::Close, Slice(start), {}, 0.0};
+            return Kind::Slash;
         case '+':
         case '-':
         case '*':
-            return {Kind::Delim, Slice(start), {}, 0.0};
+            return Kind::Delim;
         default:
-            return {Kind::Bad, Slice(start), {}, 0.0};
+            return Kind::Bad;
         }
+    default:
+        return Kind::Bad;
     }
+}
 
-private:
-    [[nodiscard]] char At(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
-    [[nodiscard]] std::string_view Slice(std::size_t start) const {
-        return text_.substr(start, at_ - start);
-    }
+// Where CSS would say infinity: large, but finite, so that arithmetic on it
+// stays defined.
+constexpr double kHuge = 1e12;
 
-    [[nodiscard]] bool StartsNumber() const {
-        std::size_t i = at_;
-        if (At(i) == '+' || At(i) == '-') {
-            ++i;
-        }
-        return IsDigit(At(i)) || (At(i) == '.' && IsDigit(At(i + 1)));
-    }
-
-    [[nodiscard]] bool StartsName() const {
-        const char c = At(at_);
-        if (c == '-') {
-            return IsNameStart(At(at_ + 1)) || At(at_ + 1) == '-';
-        }
-        return IsNameStart(c);
-    }
-
-    std::string_view ReadName() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && IsNameChar(text_[at_])) {
-            ++at_;
-        }
-        return Slice(start);
-    }
-
-    Token ReadNumeric(std::size_t start) {
-        if (text_[at_] == '+' || text_[at_] == '-') {
-            ++at_;
-        }
-        while (IsDigit(At(at_))) {
-            ++at_;
-        }
-        if (At(at_) == '.' && IsDigit(At(at_ + 1))) {
-            ++at_;
-            while (IsDigit(At(at_))) {
-                ++at_;
-            }
-        }
-        const char e = At(at_);
-        if ((e == 'e' || e == 'E') &&
-            (IsDigit(At(at_ + 1)) ||
-             ((At(at_ + 1) == '+' || At(at_ + 1) == '-') && IsDigit(At(at_ + 2))))) {
-            at_ += 2;
-            while (IsDigit(At(at_))) {
-                ++at_;
-            }
-        }
-        std::string_view digits = Slice(start);
-        if (!digits.empty() && digits.front() == '+') {
-            digits.remove_prefix(1); // from_chars takes no plus sign
-        }
-        double value = 0.0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            value = digits.front() == '-' ? -kHuge : kHuge;
-        } else if (error != std::errc() || end != digits.data() + digits.size()) {
-            return {Kind::Bad, Slice(start), {}, 0.0};
-        }
-        if (At(at_) == '%') {
-            ++at_;
-            return {Kind::Percentage, Slice(start), {}, value};
-        }
-        if (StartsName()) {
-            const std::string_view unit = ReadName();
-            return {Kind::Dimension, Slice(start), unit, value};
-        }
-        return {Kind::Number, Slice(start), {}, value};
-    }
-
+// One token at a time from the text, white space passed over. The current
+// token's names point into it, so they hold until the next.
+class Tokens {
 public:
-    // Where CSS would say infinity: large, but finite, so that arithmetic on it
-    // stays defined.
-    static constexpr double kHuge = 1e12;
+    explicit Tokens(std::string_view text) : text_(text), tokenizer_(text) {}
+
+    Token Next() {
+        do {
+            current_ = tokenizer_.Next();
+        } while (current_.type == reader::TokenType::Whitespace);
+        const std::string_view written = reader::SourceOf(text_, current_);
+        return {KindOf(current_), written, current_.value, current_.number};
+    }
 
 private:
     std::string_view text_;
-    std::size_t at_ = 0;
+    reader::Tokenizer tokenizer_;
+    reader::Token current_;
 };
 
 // ---- What each function reads ----------------------------------------------------
@@ -568,7 +489,7 @@ struct Origin {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text), lexer_(text) { Advance(); }
+    explicit Reader(std::string_view text) : text_(text), tokens_(text) { Advance(); }
 
     std::optional<CssColour> ReadWhole() {
         std::optional<CssColour> colour = ReadColour();
@@ -584,7 +505,7 @@ public:
     }
 
 private:
-    void Advance() { token_ = lexer_.Next(); }
+    void Advance() { token_ = tokens_.Next(); }
 
     // Remembers the first place reading stopped.
     std::nullopt_t Fail() {
@@ -911,7 +832,7 @@ private:
         if (rule.hue && !std::isfinite(value)) {
             value = 0.0;
         }
-        value = std::clamp(value, -Lexer::kHuge, Lexer::kHuge);
+        value = std::clamp(value, -kHuge, kHuge);
         switch (quantity->unit) {
         case Unit::Number:
             return ChannelValue{value, Unit::Number};
@@ -1344,7 +1265,7 @@ private:
     }
 
     std::string_view text_;
-    Lexer lexer_;
+    Tokens tokens_;
     Token token_;
     int depth_ = 0;
     std::optional<std::string_view> failedAt_;
