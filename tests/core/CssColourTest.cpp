@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -304,6 +306,25 @@ TEST(CssColour, Refusals) {
                                        std::string(100, 'x'))
                   .offending,
               std::string(60, 'x') + "...");
+}
+
+// light-dark(): two page colours, split where the colour grammar says, not
+// at a comma inside either of them.
+TEST(CssColour, LightDarkPairs) {
+    using Pair = std::optional<std::pair<Rgb, Rgb>>;
+    const std::pair<const char*, Pair> rows[] = {
+        {"light-dark(#fff, #000)", std::pair(Rgb{255, 255, 255}, Rgb{0, 0, 0})},
+        {"light-dark(rgb(1, 2, 3), hsl(0, 100%, 50%))", std::pair(Rgb{1, 2, 3}, Rgb{255, 0, 0})},
+        {" LIGHT-DARK( red /* brand */ , blue ) ", std::pair(Rgb{255, 0, 0}, Rgb{0, 0, 255})},
+        {"light-dark(red)", std::nullopt},
+        {"light-dark(red, blue, lime)", std::nullopt},
+        {"light-dark(red, rgb(0 0 0 / 0.5))", std::nullopt},
+        {"light-dark(red, blue) red", std::nullopt},
+        {"red", std::nullopt},
+    };
+    for (const auto& [text, expected] : rows) {
+        EXPECT_EQ(colour::ParseLightDarkColours(text), expected) << text;
+    }
 }
 
 // Outside sRGB: OKLCH chroma is reduced until the colour fits, as style

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace colour {
 
@@ -21,6 +22,10 @@ namespace colour {
 // and relative colours. Colours outside sRGB are brought into it; a colour
 // that is not opaque gives nullopt, as page colours are opaque.
 std::optional<Rgb> ParseSingleColour(std::string_view text);
+
+// light-dark(<colour>, <colour>) as two page colours, light and dark, each
+// as ParseSingleColour takes it; nullopt unless both are.
+std::optional<std::pair<Rgb, Rgb>> ParseLightDarkColours(std::string_view text);
 
 // How a reading went, for a message that says why nothing changed.
 enum class ColourReadOutcome {

@@ -1,5 +1,6 @@
 #include "core/colour/CssColour.h"
 
+#include "core/colour/CssColours.h"
 #include "core/colour/StyleSheetText.h"
 #include "core/read/Tokenizer.h"
 
@@ -497,6 +498,22 @@ public:
             return Fail();
         }
         return colour;
+    }
+
+    std::optional<LightAndDark> ReadWholeLightDark() {
+        if (token_.kind != Kind::Function || !SameIgnoringCase(token_.name, kLightDarkFunction)) {
+            return Fail();
+        }
+        Advance();
+        const std::optional<CssColour> light = ReadColour();
+        if (!light || !Take(Kind::Comma)) {
+            return Fail();
+        }
+        const std::optional<CssColour> dark = ReadColour();
+        if (!dark || !Take(Kind::Close) || token_.kind != Kind::End) {
+            return Fail();
+        }
+        return LightAndDark{*light, *dark};
     }
 
     // Where reading stopped, from the start of the text.
@@ -1272,6 +1289,10 @@ private:
 };
 
 } // namespace
+
+std::optional<LightAndDark> ReadLightDarkColours(std::string_view text) {
+    return Reader(text).ReadWholeLightDark();
+}
 
 std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt) {
     Reader reader(text);

@@ -33,4 +33,11 @@ struct CssColour {
 // reading stopped.
 std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt = nullptr);
 
+// The whole text as light-dark(<colour>, <colour>): a colour for each scheme.
+struct LightAndDark {
+    CssColour light;
+    CssColour dark;
+};
+std::optional<LightAndDark> ReadLightDarkColours(std::string_view text);
+
 } // namespace colour
