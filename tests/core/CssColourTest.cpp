@@ -2,7 +2,7 @@
 // the web-platform-tests parsing expectations for browsers, the worked
 // examples of the colour conversions that style sheets are defined with, and
 // their gamut mapping.
-#include "RgbPrint.h"
+#include "ReadingPrint.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/ColourSpaces.h"
 
@@ -21,25 +21,8 @@ namespace {
 
 using colour::ColourReadOutcome;
 using colour::Rgb;
-
-bool WithinOne(Rgb a, Rgb b) {
-    return std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1 &&
-           std::abs(a.blue - b.blue) <= 1;
-}
-
-std::string Shown(const colour::ColourReading& reading) {
-    switch (reading.outcome) {
-    case ColourReadOutcome::Ok:
-        return colour::ColourText(reading.colour);
-    case ColourReadOutcome::Mapped:
-        return colour::ColourText(reading.colour) + " (mapped)";
-    case ColourReadOutcome::Transparent:
-        return "transparent: " + reading.offending;
-    case ColourReadOutcome::NotUnderstood:
-        return "not understood: " + reading.offending;
-    }
-    return {};
-}
+using colour::Shown;
+using colour::WithinOne;
 
 // Inside sRGB: the colour a browser gives, within 1 per channel.
 TEST(CssColour, ReadsAsBrowsersDo) {
@@ -160,6 +143,12 @@ TEST(CssColour, ReadsAsBrowsersDo) {
         {"rgb(calc(10vh / 1px) 0 0)", {0x50, 0, 0}},
         {"rgb(calc(1in / 1pt) 0 0)", {0x48, 0, 0}},
         {"hsl(calc(1em / 1px * 10deg) 100% 50%)", {0x00, 0xFF, 0xAA}},
+        // The other math functions.
+        {"rgb(min(10, 20, 5) max(1, 2) clamp(0, 300, 100))", {0x05, 0x02, 0x64}},
+        {"rgb(abs(-20) calc(sign(-5) * -40) 0)", {0x14, 0x28, 0x00}},
+        {"rgb(calc(sign(1em - 20px) * -50) 0 0)", {0x32, 0x00, 0x00}},
+        {"rgb(calc(min(1em, 20px) / 1px) 0 0)", {0x10, 0x00, 0x00}},
+        {"hsl(max(10deg, 0.5turn) 100% 50%)", {0x00, 0xFF, 0xFF}},
         // Comments and escapes, as the style sheet's own tokens have them.
         {"rgb(/* a */ 10 20 30)", {0x0A, 0x14, 0x1E}},
         {"rgb(10,20,30 /**/)", {0x0A, 0x14, 0x1E}},
@@ -263,6 +252,9 @@ TEST(CssColour, Refusals) {
         {"rgb(calc(10px) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(1em + 1) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(1em / 1deg) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(min(10, 20%) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(clamp(1, 2) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(min(1em, 20px) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(r g b)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(1 -2) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(10% + 1) 0 0)", ColourReadOutcome::NotUnderstood},

@@ -1,10 +1,7 @@
 // Every colour text of the web-platform-tests colour parsing cases kept in
 // wpt-colour-cases.tsv, read as a page colour and compared with what headless
-// Chromium gives it. The file says what the browser gave; the few texts the
-// program knowingly reads otherwise are listed below with the reason, so
-// that any other difference fails, and so does a listed one that no longer
-// differs.
-#include "RgbPrint.h"
+// Chromium gives it, as the file records it. Every text must agree.
+#include "ReadingPrint.h"
 #include "core/colour/ColourParse.h"
 
 #include <algorithm>
@@ -12,22 +9,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using colour::ColourReadOutcome;
-
-// Texts the program reads otherwise than Chromium, and why.
-const std::set<std::string, std::less<>> kKnownDepartures = {
-    // sign() and the other stepped functions of calc() are not read.
-    "hwb(calc(110deg + (sign(1em - 10px) * 10deg)) 30% 50% / 50%)",
-    "hwb(calc(110 + (sign(1em - 10px) * 10)) 30 50 / 0.5)",
-    "hwb(120deg 30% 50% / calc(50% + (sign(1em - 10px) * 10%)))",
-    "hwb(120 30 50 / calc(0.75 + (sign(1em - 10px) * 0.1)))",
-};
+using colour::Shown;
+using colour::WithinOne;
 
 struct Case {
     std::string text;
@@ -47,11 +36,6 @@ std::vector<Case> ReadCases() {
         cases.push_back({line.substr(0, tab), line.substr(tab + 1), number});
     }
     return cases;
-}
-
-bool WithinOne(colour::Rgb a, colour::Rgb b) {
-    return std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1 &&
-           std::abs(a.blue - b.blue) <= 1;
 }
 
 // Whether the program reads the text as the browser does: refuses what it
@@ -85,11 +69,8 @@ TEST(WptColourCases, ReadAsChromiumReadsThem) {
     for (const Case& c : cases) {
         const colour::ColourReading reading = colour::ReadSingleColour(c.text);
         const bool agrees = Agrees(c.browser, reading);
-        const bool known = kKnownDepartures.contains(c.text);
-        EXPECT_TRUE(agrees || known)
-            << "line " << c.line << ": " << c.text << ": Chromium " << c.browser << ", here "
-            << colour::ColourText(reading.colour) << " " << static_cast<int>(reading.outcome);
-        EXPECT_FALSE(agrees && known) << c.text << " agrees now: take it off the list";
+        EXPECT_TRUE(agrees) << "line " << c.line << ": " << c.text << ": Chromium " << c.browser
+                            << ", here " << Shown(reading);
         agree += agrees ? 1 : 0;
         transparent += agrees && c.browser == "transparent" ? 1 : 0;
         mapped += agrees && c.browser.ends_with(" out") ? 1 : 0;

@@ -342,6 +342,18 @@ const NamedSpace* FindSpace(const std::array<NamedSpace, N>& spaces, std::string
 
 enum class HueWay { Shorter, Longer, Increasing, Decreasing };
 
+// The math functions a colour's channels may be written with.
+enum class MathFunction { Calc, Min, Max, Clamp, Abs, Sign };
+
+constexpr auto kMathFunctions = std::to_array<std::pair<std::string_view, MathFunction>>({
+    {"calc", MathFunction::Calc},
+    {"min", MathFunction::Min},
+    {"max", MathFunction::Max},
+    {"clamp", MathFunction::Clamp},
+    {"abs", MathFunction::Abs},
+    {"sign", MathFunction::Sign},
+});
+
 constexpr auto kHueWays = std::to_array<std::pair<std::string_view, HueWay>>({
     {"shorter", HueWay::Shorter},
     {"longer", HueWay::Longer},
@@ -831,11 +843,7 @@ private:
             quantity = ReadKeyword(from);
             break;
         case Kind::Function:
-            if (!SameIgnoringCase(token_.name, "calc")) {
-                return Fail();
-            }
-            Advance();
-            quantity = ReadCalc(from);
+            quantity = ReadMathFunction(from);
             break;
         default:
             quantity = ReadPlain();
@@ -914,6 +922,75 @@ private:
 
     // ---- calc() --------------------------------------------------------------------
 
+    // calc() or one of the other math functions, its name the current token.
+    std::optional<Quantity> ReadMathFunction(const Origin* from) {
+        const auto* const found =
+            std::find_if(kMathFunctions.begin(), kMathFunctions.end(),
+                         [this](const auto& f) { return SameIgnoringCase(f.first, token_.name); });
+        if (found == kMathFunctions.end()) {
+            return Fail();
+        }
+        const MathFunction function = found->second;
+        Advance();
+        const Nested nested(depth_);
+        if (nested.TooDeep()) {
+            return Fail();
+        }
+        std::optional<Quantity> result = ReadSum(from);
+        if (!result) {
+            return std::nullopt;
+        }
+        // The arguments after the first, each of the first one's kind.
+        const auto next = [&]() -> std::optional<double> {
+            if (!Take(Kind::Comma)) {
+                return Fail();
+            }
+            const std::optional<Quantity> argument = ReadSum(from);
+            if (!argument || argument->unit != result->unit) {
+                return Fail();
+            }
+            return argument->value;
+        };
+        switch (function) {
+        case MathFunction::Calc:
+            break;
+        case MathFunction::Min:
+        case MathFunction::Max:
+            while (token_.kind == Kind::Comma) {
+                const std::optional<double> other = next();
+                if (!other) {
+                    return std::nullopt;
+                }
+                result->value = function == MathFunction::Min ? std::min(result->value, *other)
+                                                              : std::max(result->value, *other);
+            }
+            break;
+        case MathFunction::Clamp: {
+            const std::optional<double> value = next();
+            const std::optional<double> high = value ? next() : std::nullopt;
+            if (!high) {
+                return std::nullopt;
+            }
+            result->value = std::max(result->value, std::min(*value, *high));
+            break;
+        }
+        case MathFunction::Abs:
+            result->value = std::abs(result->value);
+            break;
+        case MathFunction::Sign:
+            // 0, -0 and NaN stay as they are.
+            if (result->value != 0.0 && !std::isnan(result->value)) {
+                result->value = result->value > 0.0 ? 1.0 : -1.0;
+            }
+            result->unit = Unit::Number;
+            break;
+        }
+        if (!Take(Kind::Close)) {
+            return Fail();
+        }
+        return result;
+    }
+
     std::optional<Quantity> ReadCalc(const Origin* from) {
         const Nested nested(depth_);
         if (nested.TooDeep()) {
@@ -974,11 +1051,7 @@ private:
             Advance();
             return ReadCalc(from);
         case Kind::Function:
-            if (!SameIgnoringCase(token_.name, "calc")) {
-                return Fail();
-            }
-            Advance();
-            return ReadCalc(from);
+            return ReadMathFunction(from);
         case Kind::Ident:
             return ReadConstant(from);
         default:
