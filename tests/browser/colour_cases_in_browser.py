@@ -2,7 +2,7 @@
 """Asks headless Chromium what each colour text of a list is, for the core's
 table of web-platform-tests colour cases.
 
-    colour_cases_in_browser.py CASES_FILE [--chromium PATH] [--timeout S]
+    colour_cases_in_browser.py CASES_FILE [--compare] [--chromium PATH] [--timeout S]
 
 CASES_FILE holds one case a line, "<text>" or "<text>\t<answer>"; lines
 that start with "#" are kept as they are. Prints the file again with each
@@ -16,7 +16,11 @@ case's answer as Chromium gives it:
     #rrggbb out  as above, but the colour lies outside sRGB: the canvas
                  clips it, where a page colour is gamut-mapped.
 
-Exits 0 when every case was answered, 2 when the check could not be made.
+With --compare, prints nothing but the cases whose answer in the file is
+not Chromium's, and exits 1 when there are any.
+
+Exits 0 when every case was answered (and with --compare, as recorded), 2
+when the check could not be made.
 """
 import argparse
 import json
@@ -27,7 +31,7 @@ import time
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, DevToolsPipe,
+    EXIT_PASS, EXIT_WRONG, DevToolsPipe,
     adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
 
 # Whether the text is a colour at all, whether it needs an element (a colour
@@ -100,6 +104,7 @@ def answers(browser, session, texts):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("cases", type=pathlib.Path)
+    parser.add_argument("--compare", action="store_true")
     parser.add_argument("--chromium", default="chromium")
     parser.add_argument("--timeout", type=float, default=120.0)
     options = parser.parse_args()
@@ -119,6 +124,13 @@ def main():
             given = dict(zip(texts, answers(browser, session, texts)))
         finally:
             browser.close()
+        if options.compare:
+            differ = [(line, given[line.split("\t")[0]]) for line in lines
+                      if line and not line.startswith("#") and "\t" in line
+                      and line.split("\t", 1)[1] != given[line.split("\t")[0]]]
+            for line, answer in differ:
+                print("%s: recorded, Chromium now gives %s" % (line, answer))
+            return EXIT_WRONG if differ else EXIT_PASS
         for line in lines:
             if not line or line.startswith("#"):
                 print(line)
