@@ -10,7 +10,8 @@ case's answer as Chromium gives it:
 
     invalid      the browser refuses the text as a colour;
     context      valid, but its colour depends on the element or the page
-                 (currentcolor, system colours, light-dark());
+                 (currentcolor, the platform's system colours, light-dark(),
+                 var() and the functions of the element's place in the page);
     transparent  painted with any transparency;
     #rrggbb      painted opaque: the 8-bit colour on the canvas;
     #rrggbb out  as above, but the colour lies outside sRGB: the canvas
@@ -49,8 +50,18 @@ CLASSIFY = """(texts => {
     probe.style.backgroundColor = text;
     return getComputedStyle(probe).backgroundColor;
   };
+  // var() and the functions of the element's place in the page, and the
+  // system colours, which are the user's platform's.
+  const pageFunction = /(var|env|attr|sibling-index|sibling-count)[(]/i;
+  const systemColours = new Set(['canvas', 'canvastext', 'linktext', 'visitedtext',
+    'activetext', 'buttonface', 'buttontext', 'buttonborder', 'field', 'fieldtext',
+    'highlight', 'highlighttext', 'selecteditem', 'selecteditemtext', 'mark', 'marktext',
+    'graytext', 'accentcolor', 'accentcolortext']);
+  const needsPage = text => pageFunction.test(text) ||
+    text.toLowerCase().split(/[^a-z0-9-]+/).some(word => systemColours.has(word));
   return texts.map(text => {
     if (!CSS.supports('color', text)) return ['invalid', ''];
+    if (needsPage(text)) return ['context', ''];
     const a = seen(text, 'rgb(1, 2, 3)', 'light');
     if (a !== seen(text, 'rgb(4, 5, 6)', 'light') ||
         a !== seen(text, 'rgb(1, 2, 3)', 'dark')) return ['context', ''];

@@ -1,6 +1,8 @@
 // Every colour text of the web-platform-tests colour parsing cases kept in
 // wpt-colour-cases.tsv, read as a page colour and compared with what headless
-// Chromium gives it, as the file records it. Every text must agree.
+// Chromium gives it, as the file records it. The few texts the program
+// knowingly reads otherwise are listed below with the reason: any other
+// difference fails, and so does a listed text that no longer differs.
 #include "ReadingPrint.h"
 #include "core/colour/ColourParse.h"
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,27 @@ namespace {
 using colour::ColourReadOutcome;
 using colour::Shown;
 using colour::WithinOne;
+
+// Greys and near-greys converted into HSL. Chromium converts in single
+// precision, which leaves a grey a trace of saturation: its hue (often 180)
+// then counts in color-mix(), and a saturation scaled a thousandfold shows
+// it. Here the conversion is exact, so such a grey has no hue and the mix
+// takes the other colour's, as the cases' own expectations say.
+const std::set<std::string, std::less<>> kKnownDepartures = {
+    "hsl(from lch(20 0.0015 180) h calc(s * 1000) l)",
+    "hsl(from lch(20 0.00151 180) h calc(s * 1000) l)",
+    "hsl(from oklch(0.2 0.000004 180) h calc(s * 1000) l)",
+    "hsl(from oklch(0.2 0.0000041 180) h calc(s * 1000) l)",
+    "hsl(from color(display-p3 0.50000333 0.49999445 0.49999517) h calc(s * 1000) l)",
+    "hsl(from color(display-p3 0.49999645 0.50000513 0.50000531) h calc(s * 1000) l)",
+    "color-mix(in hsl, lch(20 0 180), hsl(11 33 44))",
+    "color-mix(in hsl, lch(20 0 0), hsl(11 33 44))",
+    "color-mix(in hsl, oklch(0.2 0 180), hsl(11 33 44))",
+    "color-mix(in hsl, oklch(0.2 0 0), hsl(11 33 44))",
+    "color-mix(in hsl, oklch(0.2 0.000004 180), hsl(11 33 44))",
+    "color-mix(in hsl, oklch(0.2 0.0000041 180), hsl(11 33 44))",
+    "color-mix(in hsl, color(display-p3 0.50000333 0.49999445 0.49999517), hsl(11 33 44))",
+};
 
 struct Case {
     std::string text;
@@ -66,17 +90,22 @@ TEST(WptColourCases, ReadAsChromiumReadsThem) {
     std::size_t agree = 0;
     std::size_t transparent = 0;
     std::size_t mapped = 0;
+    std::size_t needPage = 0;
     for (const Case& c : cases) {
         const colour::ColourReading reading = colour::ReadSingleColour(c.text);
         const bool agrees = Agrees(c.browser, reading);
-        EXPECT_TRUE(agrees) << "line " << c.line << ": " << c.text << ": Chromium " << c.browser
-                            << ", here " << Shown(reading);
+        const bool known = kKnownDepartures.contains(c.text);
+        EXPECT_TRUE(agrees || known) << "line " << c.line << ": " << c.text << ": Chromium "
+                                     << c.browser << ", here " << Shown(reading);
+        EXPECT_FALSE(agrees && known) << c.text << " agrees now: take it off the list";
         agree += agrees ? 1 : 0;
         transparent += agrees && c.browser == "transparent" ? 1 : 0;
         mapped += agrees && c.browser.ends_with(" out") ? 1 : 0;
+        needPage += agrees && c.browser == "context" ? 1 : 0;
     }
     std::cout << agree << " of " << cases.size() << " agree with Chromium (" << transparent
-              << " of them refused for transparency, " << mapped
+              << " of them refused for transparency, " << needPage
+              << " refused as needing an element, " << mapped
               << " gamut-mapped where the canvas clips)\n";
 }
 
