@@ -1,10 +1,12 @@
 // Reading one colour value as style sheets write it: hex, names, the rgb(),
 // hsl(), hwb(), lab(), lch(), oklab(), oklch() and color() functions in every
-// spelling browsers take, color-mix() and relative colours ("from"), with
-// calc() over numbers and the origin's channels.
+// spelling browsers take, color-mix(), relative colours ("from") and alpha(),
+// with calc(), min(), max(), clamp(), abs() and sign() over numbers, angles,
+// lengths and the origin's channels.
 //
-// The reader walks the text once, token by token, and nests no deeper than a
-// fixed bound, so that no pasted text can make it slow or exhaust the stack.
+// The reader takes its tokens from the style sheets' own tokenizer
+// (read/Tokenizer.h), walks them once and nests no deeper than a fixed
+// bound, so that no pasted text can make it slow or exhaust the stack.
 #pragma once
 
 #include "core/colour/ColourSpaces.h"
