@@ -181,7 +181,7 @@ constexpr auto kSystemColours = std::to_array<SystemColour>({
     {"accentcolortext", 0xFFFFFF, 0x000000},
     {"-webkit-link", 0x0000EE, 0x9E9EFF},
     {"-webkit-activelink", 0xFF0000, 0xFF9E9E},
-    {"-webkit-focus-ring-color", 0x101010, 0xFFFFFF},
+    {"-webkit-focus-ring-color", 0x101010, 0xEEEEEE},
 });
 
 Rgb RgbOf(std::uint32_t value) {
@@ -838,7 +838,8 @@ struct Priority {
     int attached = 0; // the style attribute beats every rule
     long layer = 0;
     Specificity specificity = 0;
-    long order = 0;
+    long order = 0;    // the rule's
+    long position = 0; // the declaration's within its rule
     friend auto operator<=>(const Priority&, const Priority&) = default;
 };
 
@@ -1016,6 +1017,7 @@ private:
         candidate.priority.layer = declaration.important ? -rank : rank;
         candidate.priority.specificity = specificity;
         candidate.priority.order = static_cast<long>(entry.order);
+        candidate.priority.position = &declaration - entry.declarations->data();
         Declared& declared = declared_[IndexOf(node)];
         if (IsCustom(declaration.name)) {
             auto [it, inserted] = declared.customs.try_emplace(declaration.name, candidate);
@@ -1327,9 +1329,11 @@ private:
 
     void ComputeColor(Node node, std::optional<Node> parent) {
         Computed& computed = computed_[IndexOf(node)];
-        const ComputedColour inherited =
-            parent ? computed_[IndexOf(*parent)].color
-                   : ComputedColour{SystemCss("canvastext", computed.dark), {}};
+        // Chromium's initial colour is black in either scheme; the root's
+        // CanvasText comes from its own style sheet, which an author's
+        // declaration replaces even when it fails.
+        const ComputedColour initial{FromRgb({0, 0, 0}), {}};
+        const ComputedColour inherited = parent ? computed_[IndexOf(*parent)].color : initial;
         const Candidate* winner = Winner(node, Property::Color);
         if (winner == nullptr) {
             computed.color = DefaultColour(node, parent);
@@ -1346,7 +1350,7 @@ private:
         }
         if (const auto keyword = WideKeyword(*value)) {
             if (*keyword == "initial") {
-                computed.color = {SystemCss("canvastext", computed.dark), {}};
+                computed.color = initial;
             } else if (*keyword == "revert" || *keyword == "revert-layer") {
                 computed.color = DefaultColour(node, parent);
             } else {
