@@ -544,6 +544,12 @@ bool ShorthandParses(std::string_view name, const Pieces& pieces) {
     return false; // "all" takes the wide keywords alone
 }
 
+} // namespace
+
+// The gathered rules' parts: named, not anonymous, since the cascade's
+// own state holds them.
+namespace gathered {
+
 // --- Gathered rules ------------------------------------------------------------
 
 struct Condition {
@@ -577,7 +583,9 @@ struct Entry {
     Element element = Element::Html; // for the style attributes and hints
 };
 
-} // namespace
+} // namespace gathered
+
+using namespace gathered;
 
 struct Cascade::Gathered {
     const PageSources* sources = nullptr;
@@ -941,8 +949,6 @@ ColourSource SourceOf(const Candidate& candidate) {
     }
     return source;
 }
-
-} // namespace
 
 class SchemeCascade {
 public:
@@ -1527,6 +1533,8 @@ private:
     std::array<std::unordered_map<std::string, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
 };
+
+} // namespace
 
 Cascade::Cascade(const PageSources& sources, std::size_t textLength)
     : gathered_(std::make_unique<Gathered>()) {
