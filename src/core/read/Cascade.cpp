@@ -928,6 +928,25 @@ struct Computed {
     std::optional<ComputedColour> outline; // the focused link's, when the page sets one
 };
 
+// A selector as written, each run of white space one space, for a message.
+std::string OnOneLine(std::string_view text) {
+    std::string out;
+    bool space = false;
+    for (const char c : text) {
+        const bool isSpace = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        if (isSpace) {
+            space = true;
+            continue;
+        }
+        if (space && !out.empty()) {
+            out += ' ';
+        }
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
 ColourSource SourceOf(const Candidate& candidate) {
     ColourSource source;
     if (candidate.hint != nullptr) {
@@ -942,7 +961,7 @@ ColourSource SourceOf(const Candidate& candidate) {
         return source;
     }
     source.kind = ColourSource::Kind::Rule;
-    source.selector = std::string(reader::SourceOf(*entry.sheet, entry.prelude));
+    source.selector = OnOneLine(reader::SourceOf(*entry.sheet, entry.prelude));
     source.line = entry.line;
     if (entry.file != nullptr) {
         source.file = *entry.file;
