@@ -1,16 +1,13 @@
 #include "core/read/StyleSheet.h"
 
+#include "core/read/Ascii.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace reader {
 
 namespace {
-
-bool Opens(TokenType type) {
-    return type == TokenType::OpenParen || type == TokenType::OpenSquare ||
-           type == TokenType::OpenCurly || type == TokenType::Function;
-}
 
 TokenType CloserOf(TokenType type) {
     switch (type) {
@@ -30,7 +27,7 @@ std::vector<std::size_t> FindClosers(const std::vector<Token>& tokens) {
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const TokenType type = tokens[i].type;
-        if (Opens(type)) {
+        if (OpensBlock(type)) {
             open.push_back(i);
         } else if (!open.empty() && type == CloserOf(tokens[open.back()].type)) {
             closer[open.back()] = i;
@@ -38,15 +35,6 @@ std::vector<std::size_t> FindClosers(const std::vector<Token>& tokens) {
         }
     }
     return closer;
-}
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c | 0x20);
-        }
-    }
-    return text;
 }
 
 bool IsCustomName(std::string_view name) {
@@ -123,7 +111,7 @@ private:
     // Just past the component value that starts at `at`: a whole block or
     // function when it opens one.
     [[nodiscard]] std::size_t After(std::size_t at) const {
-        if (Opens(Type(at))) {
+        if (OpensBlock(Type(at))) {
             return std::min(sheet_.closer[at] + 1, sheet_.tokens.size());
         }
         return at + 1;

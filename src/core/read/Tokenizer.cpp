@@ -1,5 +1,7 @@
 #include "core/read/Tokenizer.h"
 
+#include "core/read/Ascii.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,21 +73,6 @@ void AppendByte(std::string& out, int c) {
     } else {
         out += static_cast<char>(c);
     }
-}
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The value of a number as written ("+1.5e3", "-.5"): from_chars takes no
@@ -274,7 +261,7 @@ void Tokenizer::ConsumeIdentLike(Token& token) {
         return;
     }
     Advance(1);
-    if (!SameIgnoringAsciiCase(token.value, "url")) {
+    if (!SameIgnoringCase(token.value, "url")) {
         token.type = TokenType::Function;
         return;
     }
