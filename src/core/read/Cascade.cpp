@@ -657,7 +657,7 @@ struct Cascade::Gathered {
         for (std::size_t at = begin; at < end; ++at) {
             const Token& token = sheet.tokens[at];
             if (token.type == TokenType::Ident) {
-                layer = LayerChild(layer, token.value);
+                layer = LayerChild(layer, std::string(token.value));
             }
         }
         return layer;
@@ -908,7 +908,7 @@ bool IsLink(Node node) {
 
 struct Declared {
     std::array<std::vector<Candidate>, kPropertyCount> properties;
-    std::unordered_map<std::string, Candidate> customs;
+    std::unordered_map<std::string_view, Candidate> customs; // names point into the sheets
 };
 
 struct ComputedColour {
@@ -919,7 +919,9 @@ struct ComputedColour {
 using CustomValue = std::shared_ptr<const Pieces>; // null: no value (guaranteed-invalid)
 
 struct Computed {
-    std::unordered_map<std::string, CustomValue> customs;
+    // The custom properties declared on this element that a colour has
+    // asked for so far; the others are looked up on the ancestors.
+    std::unordered_map<std::string_view, CustomValue> customs;
     SchemeValue scheme;
     bool dark = false; // used colour scheme
     ComputedColour color;
@@ -1164,7 +1166,7 @@ private:
                 !IsCustom(in[i].token->value)) {
                 return {Status::Invalid, {}};
             }
-            const std::string& name = in[i].token->value;
+            const std::string_view name = in[i].token->value;
             ++i;
             while (i < close && in[i].token->type == TokenType::Whitespace) {
                 ++i;
@@ -1173,11 +1175,11 @@ private:
             if (i < close && !hasFallback) {
                 return {Status::Invalid, {}};
             }
-            Resolution resolution = ResolveCustom(node, name);
+            CustomValue value;
+            const Resolution resolution = LookUp(node, name, value);
             if (resolution.status == Status::Cycle) {
                 return resolution;
             }
-            const CustomValue& value = computed_[IndexOf(node)].customs[name];
             if (resolution.status == Status::Ok && value) {
                 if (!Spend(value->size() + 1)) {
                     return {Status::Invalid, {}};
@@ -1199,40 +1201,41 @@ private:
         return {};
     }
 
-    // The custom property's computed value on the node, worked out when
-    // first asked for.
-    Resolution ResolveCustom(Node node, const std::string& name) {
+    // The custom property's computed value on the node: its own where it
+    // declares one, else its nearest ancestor's. Each is worked out when
+    // first asked for, so that only what the colours use costs anything.
+    Resolution LookUp(Node node, std::string_view name, CustomValue& value) {
+        for (std::optional<Node> at = node; at; at = ParentNode(*at)) {
+            if (declared_[IndexOf(*at)].customs.contains(name)) {
+                Resolution resolution = ResolveCustom(*at, name);
+                value = computed_[IndexOf(*at)].customs[name];
+                return resolution;
+            }
+        }
+        value = nullptr;
+        return {};
+    }
+
+    Resolution ResolveCustom(Node node, std::string_view name) {
         auto& states = resolving_[IndexOf(node)];
-        const auto state = states.find(name);
-        if (state != states.end()) {
+        if (const auto state = states.find(name); state != states.end()) {
             if (state->second) {
-                return {Status::Cycle, name};
+                return {Status::Cycle, std::string(name)};
             }
             return {};
         }
-        const Declared& declared = declared_[IndexOf(node)];
-        const auto found = declared.customs.find(name);
-        Computed& computed = computed_[IndexOf(node)];
-        if (found == declared.customs.end()) {
-            states[name] = false;
-            return {}; // inherited, already in place
-        }
         states[name] = true;
-        const Candidate& candidate = found->second;
-        const Entry& entry = *candidate.entry;
-        const Pieces pieces = PiecesOf(*entry.sheet, candidate.declaration->value);
-        const std::optional<Node> parent = ParentNode(node);
-        const auto inherited = [&]() -> CustomValue {
-            if (!parent) {
-                return nullptr;
-            }
-            const auto& customs = computed_[IndexOf(*parent)].customs;
-            const auto it = customs.find(name);
-            return it == customs.end() ? nullptr : it->second;
-        };
+        const Candidate& candidate = declared_[IndexOf(node)].customs.at(name);
+        const Pieces pieces = PiecesOf(*candidate.entry->sheet, candidate.declaration->value);
+        Computed& computed = computed_[IndexOf(node)];
         Resolution resolution;
         if (const auto keyword = WideKeyword(pieces)) {
-            computed.customs[name] = *keyword == "initial" ? nullptr : inherited();
+            CustomValue inherited;
+            if (const std::optional<Node> parent = ParentNode(node);
+                parent && *keyword != "initial") {
+                resolution = LookUp(*parent, name, inherited);
+            }
+            computed.customs[name] = inherited;
         } else {
             auto value = std::make_shared<Pieces>();
             resolution = Substitute(node, pieces, 0, pieces.size(), *value, 0);
@@ -1290,13 +1293,6 @@ private:
 
     void Compute(Node node) {
         const std::optional<Node> parent = ParentNode(node);
-        Computed& computed = computed_[IndexOf(node)];
-        if (parent) {
-            computed.customs = computed_[IndexOf(*parent)].customs;
-        }
-        for (const auto& [name, candidate] : declared_[IndexOf(node)].customs) {
-            ResolveCustom(node, name);
-        }
         ComputeScheme(node, parent);
         ComputeColor(node, parent);
         if (node == Node::Html || node == Node::Body) {
@@ -1549,7 +1545,7 @@ private:
     std::vector<Entry> attached_;
     std::array<Declared, kNodeCount> declared_{};
     std::array<Computed, kNodeCount> computed_{};
-    std::array<std::unordered_map<std::string, bool>, kNodeCount> resolving_{};
+    std::array<std::unordered_map<std::string_view, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
 };
 
