@@ -157,6 +157,11 @@ private slots:
         PageReading body = light;
         body.kind = reader::TextKind::BodyTag;
         QTest::newRow("a whole BODY tag") << body << PasteOrigin::File << std::optional<QString>();
+        QTest::newRow("a partial BODY tag in a file")
+            << partial << PasteOrigin::File
+            << std::optional(QStringLiteral("The file holds no BODY tag or page colours. "
+                                            "Nothing was changed.\n\n") +
+                             kLookedFor);
         PageReading single;
         single.kind = reader::TextKind::SingleColour;
         single.single = kBlue;

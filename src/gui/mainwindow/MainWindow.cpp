@@ -19,6 +19,8 @@
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
+#include "gui/mainwindow/PageFile.h"
+#include "gui/mainwindow/PasteReport.h"
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
@@ -41,6 +43,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
@@ -73,6 +78,9 @@ constexpr const char* kBandsShownText =
     QT_TRANSLATE_NOOP("MainWindow", "Contrast bands shown on the sliders");
 constexpr const char* kBandsHiddenText = QT_TRANSLATE_NOOP("MainWindow", "Contrast bands hidden");
 constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colours");
+// The title of the message after a dropped or chosen file, and of its dialog.
+constexpr const char* kCheckFileTitle =
+    QT_TRANSLATE_NOOP("MainWindow", "Check page or style sheet");
 constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.");
@@ -297,6 +305,11 @@ constexpr std::array kFileMenu = {
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as Tail&wind theme"),
          &MainWindow::ColoursAsTailwindThemeToCopy,
          QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameLengthAndFocusRing),
+    Separator(),
+    // A page or style sheet read from a file, as a drop onto the window reads it.
+    Command(names::kFileCheckEntry,
+            QT_TRANSLATE_NOOP("MainWindow", "Check &page or style sheet..."),
+            &MainWindow::CheckPageFile),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -540,6 +553,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     colours_ = new ColourModel(this);
     picker_ = new ColourPicker(client, colours_);
     connect(colours_, &ColourModel::changed, this, &MainWindow::ShowColourChanges);
+    // An .html or .css file from a file manager, read as File > "Check &page
+    // or style sheet..." reads it.
+    setAcceptDrops(true);
 
     BuildButtons(client);
     BuildMenus();
@@ -1259,4 +1275,64 @@ void MainWindow::PasteColours() {
         this, tr(kPasteTitle),
         notUnderstood.empty() ? tr(kNoColourText)
                               : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
+}
+
+void MainWindow::CheckPageFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr(kCheckFileTitle), QString(), PageFileFilter());
+    if (!path.isEmpty()) {
+        TakePageFile(path);
+    }
+}
+
+void MainWindow::TakePageFile(const QString& path) {
+    const PageFileReading file = ReadPageFile(path);
+    if (!file.reading) {
+        QMessageBox::information(this, tr(kCheckFileTitle), file.problem);
+        return;
+    }
+    TakeReading(*file.reading, PasteOrigin::File);
+}
+
+void MainWindow::TakeReading(const reader::PageReading& reading, PasteOrigin origin) {
+    switch (reading.kind) {
+    case reader::TextKind::Page:
+    case reader::TextKind::ProgramOutput:
+        colours_->SetSchemes(reading.Schemes());
+        break;
+    case reader::TextKind::BodyTag:
+        picker_->SetAllColours(reading.Schemes().light.page);
+        break;
+    case reader::TextKind::SingleColour:
+        if (origin == PasteOrigin::Clipboard && reading.single) {
+            picker_->SetSelectedColour(*reading.single);
+        }
+        break;
+    case reader::TextKind::Nothing:
+    case reader::TextKind::PartialBodyTag:
+        break;
+    }
+    if (const std::optional<QString> message = PasteReport(reading, origin)) {
+        QMessageBox::information(
+            this, tr(origin == PasteOrigin::File ? kCheckFileTitle : kPasteTitle), *message);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() != nullptr && !DroppedPageFile(*event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path =
+        event->mimeData() == nullptr ? QString() : DroppedPageFile(*event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop is done: the message box's own loop must not run
+    // inside the drag source's.
+    QMetaObject::invokeMethod(
+        this, [this, path] { TakePageFile(path); }, Qt::QueuedConnection);
 }

@@ -17,7 +17,9 @@
 #include "core/colour/RecentSets.h"
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
+#include "core/read/PageRead.h"
 #include "gui/mainwindow/ColourModel.h"
+#include "gui/mainwindow/PasteReport.h"
 #include "gui/mainwindow/RememberedSwitches.h"
 #include "gui/mainwindow/SettingsNotKeptMessage.h"
 
@@ -85,6 +87,13 @@ public:
     QString ColoursAsCssToCopy();
     QString Html5PageToCopy();
     void PasteColours();
+    // File > "Check &page or style sheet...", and an .html or .css file
+    // dropped on the window: read with the local sheets it links, the
+    // colours taken as a paste takes them, and one message says from where.
+    void CheckPageFile();
+    void TakePageFile(const QString& path);
+    // What the reader found, into the model, and the message about it.
+    void TakeReading(const reader::PageReading& reading, PasteOrigin origin);
 
     // Attributes > "&Recent colour sets": the five colours of the last copies.
     [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }
@@ -129,6 +138,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // F1 while a menu is open asks for that menu's topic.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildButtons(QWidget* client);

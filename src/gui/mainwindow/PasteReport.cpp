@@ -13,7 +13,7 @@ namespace {
 using reader::ColourNote;
 using reader::ColourSource;
 
-QString Tr(const char* text) {
+QString ReportTr(const char* text) {
     return QCoreApplication::translate("PasteReport", text);
 }
 
@@ -85,18 +85,18 @@ constexpr const char* kColourNotUnderstoodText =
 QString SourceText(const ColourSource& source) {
     switch (source.kind) {
     case ColourSource::Kind::BrowserDefault:
-        return Tr(kBrowserDefaultText);
+        return ReportTr(kBrowserDefaultText);
     case ColourSource::Kind::ProgramOutput:
-        return Tr(kProgramOutputText);
+        return ReportTr(kProgramOutputText);
     case ColourSource::Kind::StyleAttribute:
-        return Tr(kStyleAttributeText).arg(FromUtf8(source.selector));
+        return ReportTr(kStyleAttributeText).arg(FromUtf8(source.selector));
     case ColourSource::Kind::BodyAttribute:
-        return Tr(kBodyAttributeText).arg(FromUtf8(source.selector));
+        return ReportTr(kBodyAttributeText).arg(FromUtf8(source.selector));
     case ColourSource::Kind::Rule:
         break;
     }
-    return source.file.empty() ? Tr(kRuleText).arg(FromUtf8(source.selector)).arg(source.line)
-                               : Tr(kRuleInSheetText)
+    return source.file.empty() ? ReportTr(kRuleText).arg(FromUtf8(source.selector)).arg(source.line)
+                               : ReportTr(kRuleInSheetText)
                                      .arg(FromUtf8(source.selector))
                                      .arg(source.line)
                                      .arg(FromUtf8(source.file));
@@ -118,16 +118,16 @@ const char* NoteText(ColourNote note) {
 
 QString ColourLine(std::size_t index, const reader::PageColour& colour) {
     const QString line =
-        Tr(kColourLineText)
-            .arg(Tr(kListedColourNames[index]), FromUtf8(colour::ColourText(colour.rgb)),
+        ReportTr(kColourLineText)
+            .arg(ReportTr(kListedColourNames[index]), FromUtf8(colour::ColourText(colour.rgb)),
                  SourceText(colour.source));
     const char* note = NoteText(colour.note);
-    return note == nullptr ? line : Tr(kWithNoteText).arg(line, Tr(note));
+    return note == nullptr ? line : ReportTr(kWithNoteText).arg(line, ReportTr(note));
 }
 
 QStringList SchemeLines(const reader::SchemeReading& scheme, bool first) {
-    QStringList lines{first ? Tr(kLightSchemeText)
-                            : Tr(kDarkSchemeText).arg(FromUtf8(scheme.switchUsed))};
+    QStringList lines{first ? ReportTr(kLightSchemeText)
+                            : ReportTr(kDarkSchemeText).arg(FromUtf8(scheme.switchUsed))};
     colour::ColourSet page{};
     for (std::size_t i = 0; i < scheme.page.size(); ++i) {
         lines << ColourLine(i, scheme.page[i]);
@@ -135,8 +135,8 @@ QStringList SchemeLines(const reader::SchemeReading& scheme, bool first) {
     }
     lines << (scheme.focus
                   ? ColourLine(colour::kAttributeCount, *scheme.focus)
-                  : Tr(kNoRingText)
-                        .arg(Tr(kListedColourNames[colour::kAttributeCount]),
+                  : ReportTr(kNoRingText)
+                        .arg(ReportTr(kListedColourNames[colour::kAttributeCount]),
                              FromUtf8(colour::ColourText(colour::ChooseFocusColour(page)))));
     return lines;
 }
@@ -145,13 +145,13 @@ QString ReadNoteText(const reader::ReadNote& note) {
     const QString detail = FromUtf8(note.detail);
     switch (note.kind) {
     case reader::ReadNote::Kind::ImportNotFollowed:
-        return Tr(kImportNotFollowedText).arg(detail);
+        return ReportTr(kImportNotFollowedText).arg(detail);
     case reader::ReadNote::Kind::RemoteNotFetched:
-        return Tr(kRemoteNotFetchedText).arg(detail);
+        return ReportTr(kRemoteNotFetchedText).arg(detail);
     case reader::ReadNote::Kind::LinkedSheetRead:
-        return Tr(kSheetReadText).arg(detail);
+        return ReportTr(kSheetReadText).arg(detail);
     case reader::ReadNote::Kind::LinkedSheetRefused:
-        return Tr(kSheetRefusedText).arg(detail);
+        return ReportTr(kSheetRefusedText).arg(detail);
     }
     return detail;
 }
@@ -165,10 +165,10 @@ QStringList NoteLines(const reader::PageReading& reading) {
 }
 
 QString NothingFound(const reader::PageReading& reading, PasteOrigin origin) {
-    QStringList paragraphs{Tr(kNothingFoundTexts[static_cast<std::size_t>(origin)]),
-                           Tr(kLookedForText)};
+    QStringList paragraphs{ReportTr(kNothingFoundTexts[static_cast<std::size_t>(origin)]),
+                           ReportTr(kLookedForText)};
     if (!reading.offending.empty()) {
-        paragraphs << Tr(kColourNotUnderstoodText).arg(FromUtf8(reading.offending));
+        paragraphs << ReportTr(kColourNotUnderstoodText).arg(FromUtf8(reading.offending));
     }
     if (const QStringList notes = NoteLines(reading); !notes.isEmpty()) {
         paragraphs << notes.join(QLatin1Char('\n'));
@@ -180,18 +180,24 @@ QString NothingFound(const reader::PageReading& reading, PasteOrigin origin) {
 
 std::optional<QString> PasteReport(const reader::PageReading& reading, PasteOrigin origin) {
     switch (reading.kind) {
+    case reader::TextKind::Page:
+        break;
+    case reader::TextKind::BodyTag:
+    case reader::TextKind::ProgramOutput:
+        return std::nullopt;
     case reader::TextKind::Nothing:
-        // A lone colour with transparency keeps today's message.
-        if (reading.offendingTransparent && origin == PasteOrigin::Clipboard) {
+    case reader::TextKind::SingleColour:
+    case reader::TextKind::PartialBodyTag:
+        // A file is read for a page's colours: one colour or some of a BODY
+        // tag's are not that. On the clipboard they keep today's messages, a
+        // lone colour with transparency among them.
+        if (origin == PasteOrigin::Clipboard &&
+            (reading.kind != reader::TextKind::Nothing || reading.offendingTransparent)) {
             return std::nullopt;
         }
         return NothingFound(reading, origin);
-    case reader::TextKind::Page:
-        break;
-    default:
-        return std::nullopt;
     }
-    QStringList paragraphs{Tr(kTakenText)};
+    QStringList paragraphs{ReportTr(kTakenText)};
     for (std::size_t i = 0; i < reading.schemes.size(); ++i) {
         paragraphs << SchemeLines(reading.schemes[i], i == 0).join(QLatin1Char('\n'));
     }

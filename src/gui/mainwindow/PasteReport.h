@@ -12,6 +12,7 @@
 // Where the text came from, for the wording of a refusal.
 enum class PasteOrigin { Clipboard, File };
 
-// The message for `reading`; nullopt for what keeps today's messages or none
-// (one colour, a whole or partial BODY tag, the program's own outputs).
+// The message for `reading`; nullopt for what keeps today's messages or none:
+// a whole BODY tag and the program's own outputs, and on the clipboard one
+// colour, a colour with transparency and a partial BODY tag.
 std::optional<QString> PasteReport(const reader::PageReading& reading, PasteOrigin origin);
