@@ -184,26 +184,26 @@ std::string Padded(std::string_view text, std::size_t width) {
     return padded;
 }
 
-nlohmann::json SourceJson(const ColourSource& source) {
+nlohmann::ordered_json SourceJson(const ColourSource& source) {
     return {{"kind", KindName(source.kind)},
             {"selector", source.selector},
             {"line", source.line},
             {"file", source.file}};
 }
 
-nlohmann::json ColourJson(const reader::PageColour& colour) {
+nlohmann::ordered_json ColourJson(const reader::PageColour& colour) {
     return {{"hex", colour::ColourText(colour.rgb)},
             {"source", SourceJson(colour.source)},
             {"note", NoteName(colour.note)}};
 }
 
-nlohmann::json SchemeJson(const reader::SchemeReading& scheme, std::size_t index) {
-    nlohmann::json colours = nlohmann::json::object();
+nlohmann::ordered_json SchemeJson(const reader::SchemeReading& scheme, std::size_t index) {
+    nlohmann::ordered_json colours = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < scheme.page.size(); ++i) {
         colours[std::string(kColourNames[i])] = ColourJson(scheme.page[i]);
     }
-    colours["focus"] = scheme.focus ? ColourJson(*scheme.focus) : nlohmann::json(nullptr);
-    nlohmann::json pairs = nlohmann::json::array();
+    colours["focus"] = scheme.focus ? ColourJson(*scheme.focus) : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
     for (const PairVerdict& pair : JudgePairs(scheme)) {
         pairs.push_back({{"colour", NameOf(pair.colour)},
                          {"against", NameOf(pair.against)},
@@ -301,9 +301,9 @@ std::string CheckTable(const std::vector<FileCheck>& files) {
 }
 
 std::string CheckJson(const std::vector<FileCheck>& files) {
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FileCheck& file : files) {
-        nlohmann::json schemes = nlohmann::json::array();
+        nlohmann::ordered_json schemes = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < file.schemes.size(); ++i) {
             schemes.push_back(SchemeJson(file.schemes[i], i));
         }
@@ -314,8 +314,8 @@ std::string CheckJson(const std::vector<FileCheck>& files) {
     }
     // Replacement characters for a file name that is not UTF-8, rather than
     // an exception.
-    return nlohmann::json{{"files", list}}.dump(2, ' ', false,
-                                                nlohmann::json::error_handler_t::replace) +
+    return nlohmann::ordered_json{{"files", list}}.dump(
+               2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
            "\n";
 }
 
