@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # A real style sheet pasted and a page file dropped from a file manager onto
-# the main window: one message names where each colour came from, and both
-# schemes are taken, as File > "Copy colours as design tokens" reads back.
+# the main window: one message names where each colour came from (read as a
+# screen reader reads it, through AT-SPI), and both schemes are taken, as
+# File > "Copy colours as design tokens" reads back.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+"$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+source "$(dirname "$0")/atspi_lib.sh"
 program=$1
 drag_source=$2
 scratch=$(mktemp -d)
 source_pid=
-trap 'cleanup; [ -z "$source_pid" ] || kill -KILL "$source_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'cleanup; stop_atspi_processes; [ -z "$source_pid" ] || kill -KILL "$source_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-# message_is TITLE TEXT...: the message box so titled shows each TEXT (read
-# through its own Ctrl+C), and is closed.
+# message_is TITLE TEXT...: the message box so titled shows each TEXT, and
+# is closed.
 message_is() {
-    local title=$1 text
+    local title=$1
     shift
     focus_window "$title"
-    keys ctrl+c
-    text=$(clipboard_starting "---")
-    for part in "$@"; do
-        [[ $text == *"$part"* ]] || fail "the message lacks \"$part\": $text"
-    done
+    "$python" "$(dirname "$0")/atspi_texts.py" "$PROGRAM_PID" --within "$@" ||
+        fail "the message \"$title\" lacks some of its lines"
     focus_window "$title"
     keys Return
     still_running
@@ -45,26 +45,27 @@ for scheme, expected in (("light", sys.argv[2]), ("dark", sys.argv[3])):
 }
 
 # drag_file_onto_window PATH: drags the file from the drag source onto the
-# main window's grey, in small steps, as a hand would.
+# main window's grey, below its controls.
 drag_file_onto_window() {
-    "$drag_source" file "$1" >"$scratch/source.out" 2>/dev/null </dev/null &
-    source_pid=$!
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$source_pid" --name '^Drag source$' |
-        head -n 1) || fail "the drag source did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/SOURCE_/')"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed 's/^/MAIN_/')"
-    local from_x=$((SOURCE_X + 40)) from_y=$((SOURCE_Y + 40))
-    local to_x=$((MAIN_X + MAIN_WIDTH / 2)) to_y=$((MAIN_Y + MAIN_HEIGHT - 12))
-    xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
-    for step in $(seq 1 12); do
-        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 12)) \
-            $((from_y + (to_y - from_y) * step / 12))
-        sleep 0.05 # the drag protocol answers each move before the next
+    drag_from_source $((MAIN_X + MAIN_WIDTH / 2)) $((MAIN_Y + MAIN_HEIGHT - 12)) file "$1"
+}
+
+# check_file_from_menu PATH: File > "Check page or style sheet...", the
+# path typed into its dialog, and the dialog gone.
+check_file_from_menu() {
+    focus_main_window
+    keys alt+f p
+    local dialog
+    dialog=$(window_titled "Check page or style sheet")
+    xdotool windowfocus --sync "$dialog"
+    type_text "$1"
+    keys Return
+    for _ in $(seq 100); do
+        visible_window_ids | grep -qx "$dialog" || return 0
+        sleep 0.1
     done
-    xdotool mousemove --sync $((to_x + 1)) "$to_y"
-    sleep 0.2
-    xdotool mouseup 1
+    fail "the file dialog stayed open"
 }
 
 cat >"$scratch/theme.css" <<'CSS'
@@ -100,6 +101,7 @@ a { color: #1558d6 }
 }
 CSS
 
+accessibility_on
 start_program "$program"
 
 # The sheet pasted whole.
@@ -131,6 +133,12 @@ tokens=$(focus_main_window; keys alt+f t; clipboard_starting "{")
 light=$(/usr/bin/python3 -c 'import json,sys; p=json.loads(sys.argv[1])["page"]; print(" ".join(p[s][n]["$value"]["hex"] for s in ("light","dark") for n in ("background","text","link")))' "$tokens")
 [ "$light" = "#ffffff #202124 #1558d6 #202124 #e8eaed #8ab4f8" ] || fail "the dropped page's schemes were not taken: $light"
 
+# The same sheet through the File menu's dialog.
+check_file_from_menu "$scratch/theme.css"
+message_is "Check page or style sheet" "Colours taken:" \
+    "Text: #1A1A1A, from body (line 1)" \
+    "Active link: #F28B82, from a:active (line 10)"
+
 focus_main_window
 exit_program alt+x
-echo "page_files: a pasted sheet and a dropped page, both schemes taken and told"
+echo "page_files: a pasted sheet, a dropped page and a checked file, both schemes taken and told"

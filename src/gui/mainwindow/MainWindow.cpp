@@ -554,8 +554,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     picker_ = new ColourPicker(client, colours_);
     connect(colours_, &ColourModel::changed, this, &MainWindow::ShowColourChanges);
     // An .html or .css file from a file manager, read as File > "Check &page
-    // or style sheet..." reads it.
+    // or style sheet..." reads it; once the drop is done, for the message
+    // box's own loop must not run inside the drag's.
     setAcceptDrops(true);
+    connect(this, &MainWindow::pageFileDropped, this, &MainWindow::TakePageFile,
+            Qt::QueuedConnection);
 
     BuildButtons(client);
     BuildMenus();
@@ -1331,8 +1334,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    // After the drop is done: the message box's own loop must not run
-    // inside the drag source's.
-    QMetaObject::invokeMethod(
-        this, [this, path] { TakePageFile(path); }, Qt::QueuedConnection);
+    emit pageFileDropped(path);
 }

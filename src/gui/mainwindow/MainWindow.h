@@ -134,6 +134,10 @@ public:
     ScreenColourPick* EnsureScreenPick();
     void PickFromScreen();
 
+signals:
+    // An .html or .css file was dropped on the window.
+    void pageFileDropped(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // F1 while a menu is open asks for that menu's topic.

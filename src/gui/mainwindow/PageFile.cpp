@@ -68,7 +68,7 @@ QString DroppedPageFile(const QMimeData& data) {
     if (!data.hasUrls() || data.urls().isEmpty() || !data.urls().constFirst().isLocalFile()) {
         return {};
     }
-    const QString path = data.urls().constFirst().toLocalFile();
+    QString path = data.urls().constFirst().toLocalFile();
     const QString suffix = QFileInfo(path).suffix().toLower();
     for (const char* page : kPageSuffixes) {
         if (suffix == QLatin1StringView(page)) {

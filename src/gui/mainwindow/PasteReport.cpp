@@ -142,7 +142,7 @@ QStringList SchemeLines(const reader::SchemeReading& scheme, bool first) {
 }
 
 QString ReadNoteText(const reader::ReadNote& note) {
-    const QString detail = FromUtf8(note.detail);
+    QString detail = FromUtf8(note.detail);
     switch (note.kind) {
     case reader::ReadNote::Kind::ImportNotFollowed:
         return ReportTr(kImportNotFollowedText).arg(detail);
