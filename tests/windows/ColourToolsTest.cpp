@@ -76,7 +76,7 @@ private slots:
             (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code", "-",
                          "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page", "-",
                          "Copy colours as CSS for &both schemes", "Copy colours as design &tokens",
-                         "Copy colours as Tail&wind theme"}));
+                         "Copy colours as Tail&wind theme", "-", "Check &page or style sheet..."}));
         QCOMPARE(captions(names::kAttributesMenu), (QStringList{"&Background",
                                                                 "-",
                                                                 "&Text",
