@@ -181,7 +181,7 @@ constexpr auto kSystemColours = std::to_array<SystemColour>({
     {"accentcolortext", 0xFFFFFF, 0x000000},
     {"-webkit-link", 0x0000EE, 0x9E9EFF},
     {"-webkit-activelink", 0xFF0000, 0xFF9E9E},
-    {"-webkit-focus-ring-color", 0x101010, 0xFFFFFF},
+    {"-webkit-focus-ring-color", 0x101010, 0xEEEEEE},
 });
 
 Rgb RgbOf(std::uint32_t value) {
@@ -544,6 +544,12 @@ bool ShorthandParses(std::string_view name, const Pieces& pieces) {
     return false; // "all" takes the wide keywords alone
 }
 
+} // namespace
+
+// The gathered rules' parts: named, not anonymous, since the cascade's
+// own state holds them.
+namespace gathered {
+
 // --- Gathered rules ------------------------------------------------------------
 
 struct Condition {
@@ -577,7 +583,9 @@ struct Entry {
     Element element = Element::Html; // for the style attributes and hints
 };
 
-} // namespace
+} // namespace gathered
+
+using namespace gathered;
 
 struct Cascade::Gathered {
     const PageSources* sources = nullptr;
@@ -838,7 +846,8 @@ struct Priority {
     int attached = 0; // the style attribute beats every rule
     long layer = 0;
     Specificity specificity = 0;
-    long order = 0;
+    long order = 0;    // the rule's
+    long position = 0; // the declaration's within its rule
     friend auto operator<=>(const Priority&, const Priority&) = default;
 };
 
@@ -941,8 +950,6 @@ ColourSource SourceOf(const Candidate& candidate) {
     return source;
 }
 
-} // namespace
-
 class SchemeCascade {
 public:
     SchemeCascade(const Cascade::Gathered& gathered, const MediaContext& media,
@@ -1016,6 +1023,7 @@ private:
         candidate.priority.layer = declaration.important ? -rank : rank;
         candidate.priority.specificity = specificity;
         candidate.priority.order = static_cast<long>(entry.order);
+        candidate.priority.position = &declaration - entry.declarations->data();
         Declared& declared = declared_[IndexOf(node)];
         if (IsCustom(declaration.name)) {
             auto [it, inserted] = declared.customs.try_emplace(declaration.name, candidate);
@@ -1327,9 +1335,11 @@ private:
 
     void ComputeColor(Node node, std::optional<Node> parent) {
         Computed& computed = computed_[IndexOf(node)];
-        const ComputedColour inherited =
-            parent ? computed_[IndexOf(*parent)].color
-                   : ComputedColour{SystemCss("canvastext", computed.dark), {}};
+        // Chromium's initial colour is black in either scheme; the root's
+        // CanvasText comes from its own style sheet, which an author's
+        // declaration replaces even when it fails.
+        const ComputedColour initial{FromRgb({0, 0, 0}), {}};
+        const ComputedColour inherited = parent ? computed_[IndexOf(*parent)].color : initial;
         const Candidate* winner = Winner(node, Property::Color);
         if (winner == nullptr) {
             computed.color = DefaultColour(node, parent);
@@ -1346,7 +1356,7 @@ private:
         }
         if (const auto keyword = WideKeyword(*value)) {
             if (*keyword == "initial") {
-                computed.color = {SystemCss("canvastext", computed.dark), {}};
+                computed.color = initial;
             } else if (*keyword == "revert" || *keyword == "revert-layer") {
                 computed.color = DefaultColour(node, parent);
             } else {
@@ -1523,6 +1533,8 @@ private:
     std::array<std::unordered_map<std::string, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
 };
+
+} // namespace
 
 Cascade::Cascade(const PageSources& sources, std::size_t textLength)
     : gathered_(std::make_unique<Gathered>()) {

@@ -332,7 +332,11 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
         }
         return reading;
     }
-    return PageReader(text, loadSheet).Read();
+    PageReading reading = PageReader(text, loadSheet).Read();
+    if (reading.kind == TextKind::Nothing && reading.offending.empty()) {
+        reading.offending = single.offending; // the text itself, shortened
+    }
+    return reading;
 }
 
 } // namespace reader

@@ -164,6 +164,12 @@ bool KnownPseudoElement(std::string_view name, bool function) {
     return function ? Among(kPseudoElementFunctions, name) : Among(kPseudoElements, name);
 }
 
+SimpleSelector NestingSelector() {
+    SimpleSelector nesting;
+    nesting.kind = SimpleSelector::Kind::Nesting;
+    return nesting;
+}
+
 class SelectorParser {
 public:
     SelectorParser(const StyleSheet& sheet, Specificity nesting, std::size_t depth)
@@ -231,7 +237,7 @@ private:
             if (!nested) {
                 return std::nullopt;
             }
-            compounds.push_back({SimpleSelector{SimpleSelector::Kind::Nesting}});
+            compounds.push_back({NestingSelector()});
             combinators.push_back(leading);
             sawNesting = true;
             ++at;
@@ -269,7 +275,7 @@ private:
             combinators.push_back(combinator);
         }
         if (nested && !sawNesting) {
-            compounds.insert(compounds.begin(), {SimpleSelector{SimpleSelector::Kind::Nesting}});
+            compounds.insert(compounds.begin(), {NestingSelector()});
             combinators.insert(combinators.begin(), ' ');
         }
         for (const auto& compound : compounds) {
