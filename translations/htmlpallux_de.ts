@@ -768,10 +768,6 @@ und legt sie in die Zwischenablage, bereit zum Einfügen in Ihre Seite.</transla
         <translation>Farben einfügen</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>Die Zwischenablage antwortet nicht: Das Programm, dem sie gehört, hat seinen Text nicht innerhalb von %1 Sekunden gesendet. Es wurde nichts geändert; kopieren Sie den Text erneut und fügen Sie ihn noch einmal ein.</translation>
     </message>
@@ -788,10 +784,6 @@ Gefunden: %1.
 Es fehlen: %2.
 
 Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz: „%1“ wurde nicht verstanden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1446,20 +1438,24 @@ Change those colours by hand, or the light ones they come from.</source>
         <translation>Verlinktes Stylesheet nicht gelesen: %1 (fehlt, zu groß oder keine gewöhnliche Datei).</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or page colours. Nothing was changed.</source>
-        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keine Seitenfarben. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>The file holds no BODY tag or page colours. Nothing was changed.</source>
-        <translation>Die Datei enthält kein BODY-Tag und keine Seitenfarben. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
         <translation>Gesucht wurde: eine Farbe; ein BODY-Tag mit seinen Farben; in Stylesheets und &lt;style&gt;-Elementen Hintergrund und Farbe von html, :root und body sowie die Farben von a, a:link, a:visited, a:active und a:focus-visible; style=&quot;&quot; an html und body.</translation>
     </message>
     <message>
         <source>Not understood: “%1”.</source>
         <translation>Nicht verstanden: „%1“.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keine Seitenfarben.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>Die Datei enthält kein BODY-Tag und keine Seitenfarben.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -768,10 +768,6 @@ y los pone en el portapapeles, listos para pegar en su página.</translation>
         <translation>Pegar colores</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color. No se ha cambiado nada.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha cambiado nada; vuelva a copiar el texto y pegue otra vez.</translation>
     </message>
@@ -788,10 +784,6 @@ Encontrados: %1.
 Faltan: %2.
 
 No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color: no se entendió «%1». No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1446,20 +1438,24 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
         <translation>Hoja enlazada no leída: %1 (falta, es demasiado grande o no es un archivo normal).</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or page colours. Nothing was changed.</source>
-        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni colores de página. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>The file holds no BODY tag or page colours. Nothing was changed.</source>
-        <translation>El archivo no contiene ninguna etiqueta BODY ni colores de página. No se ha cambiado nada.</translation>
-    </message>
-    <message>
         <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
         <translation>Se buscó: un color; una etiqueta BODY con sus colores; en hojas de estilo y elementos &lt;style&gt;, el fondo y el color de html, :root y body, y los colores de a, a:link, a:visited, a:active y a:focus-visible; style=&quot;&quot; en html y body.</translation>
     </message>
     <message>
         <source>Not understood: “%1”.</source>
         <translation>No se entendió: «%1».</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni colores de página.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>El archivo no contiene ninguna etiqueta BODY ni colores de página.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

@@ -768,10 +768,6 @@ et les place dans le presse-papiers, prêts à coller dans votre page.</translat
         <translation>Coller les couleurs</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été modifié&#xa0;; copiez à nouveau le texte et collez-le encore une fois.</translation>
     </message>
@@ -788,10 +784,6 @@ Trouvées&#xa0;: %1.
 Manquantes&#xa0;: %2.
 
 Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été compris. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1446,20 +1438,24 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
         <translation>Feuille liée non lue&#xa0;: %1 (absente, trop grande ou pas un fichier ordinaire).</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or page colours. Nothing was changed.</source>
-        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni couleurs de page. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>The file holds no BODY tag or page colours. Nothing was changed.</source>
-        <translation>Le fichier ne contient ni balise BODY, ni couleurs de page. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
         <translation>Recherché&#xa0;: une couleur&#xa0;; une balise BODY avec ses couleurs&#xa0;; dans les feuilles de style et les éléments &lt;style&gt;, le fond et la couleur de html, :root et body, et les couleurs de a, a:link, a:visited, a:active et a:focus-visible&#xa0;; style=&quot;&quot; sur html et body.</translation>
     </message>
     <message>
         <source>Not understood: “%1”.</source>
         <translation>Non compris&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni couleurs de page.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>Le fichier ne contient ni balise BODY, ni couleurs de page.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

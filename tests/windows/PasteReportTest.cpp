@@ -63,6 +63,8 @@ const QString kLookedFor = QStringLiteral(
     "the background and colour of html, :root and body, and the colours of a, a:link, "
     "a:visited, a:active and a:focus-visible; style=\"\" on html and body.");
 
+const QString kNothingChanged = QStringLiteral("\n\nNothing was changed.");
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageReading)
@@ -129,19 +131,19 @@ private slots:
         QTest::newRow("nothing on the clipboard")
             << nothing << PasteOrigin::Clipboard
             << std::optional(QStringLiteral("The clipboard holds no colour, BODY tag or page "
-                                            "colours. Nothing was changed.\n\n") +
-                             kLookedFor);
+                                            "colours.\n\n") +
+                             kLookedFor + kNothingChanged);
         PageReading spoilt;
         spoilt.offending = "#12345G";
         spoilt.notes = {{reader::ReadNote::Kind::RemoteNotFetched, "//cdn.example/x.css"}};
         QTest::newRow("nothing in a file, a colour not understood")
             << spoilt << PasteOrigin::File
-            << std::optional(QStringLiteral("The file holds no BODY tag or page colours. "
-                                            "Nothing was changed.\n\n") +
+            << std::optional(QStringLiteral("The file holds no BODY tag or page colours.\n\n") +
                              kLookedFor +
                              QStringLiteral("\n\nNot understood: \u201c#12345G\u201d.\n\n"
                                             "Not fetched: //cdn.example/x.css. Nothing is ever "
-                                            "fetched from the network."));
+                                            "fetched from the network.") +
+                             kNothingChanged);
 
         // What keeps today's messages, or none.
         PageReading transparent;
@@ -159,9 +161,8 @@ private slots:
         QTest::newRow("a whole BODY tag") << body << PasteOrigin::File << std::optional<QString>();
         QTest::newRow("a partial BODY tag in a file")
             << partial << PasteOrigin::File
-            << std::optional(QStringLiteral("The file holds no BODY tag or page colours. "
-                                            "Nothing was changed.\n\n") +
-                             kLookedFor);
+            << std::optional(QStringLiteral("The file holds no BODY tag or page colours.\n\n") +
+                             kLookedFor + kNothingChanged);
         PageReading single;
         single.kind = reader::TextKind::SingleColour;
         single.single = kBlue;

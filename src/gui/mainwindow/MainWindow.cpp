@@ -81,9 +81,6 @@ constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colou
 // The title of the message after a dropped or chosen file, and of its dialog.
 constexpr const char* kCheckFileTitle =
     QT_TRANSLATE_NOOP("MainWindow", "Check page or style sheet");
-constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
-    "MainWindow",
-    "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.");
 constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The clipboard did not answer: the program that holds it did not send its text within "
@@ -91,9 +88,6 @@ constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
 constexpr const char* kPartialSetText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\n\nNothing was changed.");
-constexpr const char* kNotUnderstoodText = QT_TRANSLATE_NOOP(
-    "MainWindow", "The clipboard holds no colour, BODY tag or colour rule set: \u201c%1\u201d was "
-                  "not understood. Nothing was changed.");
 constexpr const char* kPartialSetNotUnderstoodText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\nNot understood: \u201c%3\u201d.\n\n"
@@ -1221,74 +1215,7 @@ void MainWindow::PasteColours() {
                                  tr(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
         return;
     }
-    const reader::PageReading reading = reader::ReadPastedText(pasted->toStdString());
-    using reader::TextKind;
-    switch (reading.kind) {
-    case TextKind::ProgramOutput:
-        colours_->SetSchemes(reading.Schemes());
-        return;
-    case TextKind::BodyTag:
-    case TextKind::Page: {
-        // Two schemes replace both; one sets the five colours, as a BODY tag does.
-        const colour::SchemePair schemes = reading.Schemes();
-        if (schemes.dark) {
-            colours_->SetSchemes(schemes);
-        } else {
-            picker_->SetAllColours(schemes.light.page);
-        }
-        const bool mapped = std::any_of(
-            reading.schemes.begin(), reading.schemes.end(), [](const reader::SchemeReading& s) {
-                return std::any_of(s.page.begin(), s.page.end(), [](const reader::PageColour& c) {
-                    return c.note == reader::ColourNote::Mapped;
-                });
-            });
-        if (mapped) {
-            QMessageBox::information(this, tr(kPasteTitle), tr(kMappedSetText));
-        }
-        return;
-    }
-    case TextKind::SingleColour:
-        picker_->SetSelectedColour(*reading.single);
-        if (reading.singleMapped) {
-            QMessageBox::information(
-                this, tr(kPasteTitle),
-                tr(kMappedText).arg(QString::fromStdString(colour::ColourText(*reading.single))));
-        }
-        return;
-    case TextKind::PartialBodyTag:
-    case TextKind::Nothing:
-        break;
-    }
-    // A colour with transparency, alone or in a set, is named as such.
-    if (reading.offendingTransparent) {
-        QMessageBox::information(
-            this, tr(kPasteTitle),
-            tr(kTransparentText).arg(QString::fromStdString(reading.offending)));
-        return;
-    }
-    const auto& found = reading.found;
-    QStringList present;
-    QStringList missing;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        (found[i] ? present : missing) << tr(kColourNames[i]);
-    }
-    if (!present.isEmpty() && !missing.isEmpty()) {
-        const QString presentList = present.join(tr(kNameSeparator));
-        const QString missingList = missing.join(tr(kNameSeparator));
-        QMessageBox::information(
-            this, tr(kPasteTitle),
-            reading.offending.empty()
-                ? tr(kPartialSetText).arg(presentList, missingList)
-                : tr(kPartialSetNotUnderstoodText)
-                      .arg(presentList, missingList, QString::fromStdString(reading.offending)));
-        return;
-    }
-    // The colour that spoilt a BODY tag, or else the text itself.
-    const std::string& notUnderstood = reading.offending;
-    QMessageBox::information(
-        this, tr(kPasteTitle),
-        notUnderstood.empty() ? tr(kNoColourText)
-                              : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
+    TakeReading(reader::ReadPastedText(pasted->toStdString()), PasteOrigin::Clipboard);
 }
 
 void MainWindow::CheckPageFile() {
@@ -1309,27 +1236,83 @@ void MainWindow::TakePageFile(const QString& path) {
 }
 
 void MainWindow::TakeReading(const reader::PageReading& reading, PasteOrigin origin) {
+    const QString title = tr(origin == PasteOrigin::File ? kCheckFileTitle : kPasteTitle);
+    using reader::TextKind;
     switch (reading.kind) {
-    case reader::TextKind::Page:
-    case reader::TextKind::ProgramOutput:
+    case TextKind::ProgramOutput:
         colours_->SetSchemes(reading.Schemes());
         break;
-    case reader::TextKind::BodyTag:
-        picker_->SetAllColours(reading.Schemes().light.page);
-        break;
-    case reader::TextKind::SingleColour:
-        if (origin == PasteOrigin::Clipboard && reading.single) {
-            picker_->SetSelectedColour(*reading.single);
+    case TextKind::BodyTag:
+    case TextKind::Page: {
+        // Two schemes replace both; one sets the five colours, as a BODY tag does.
+        const colour::SchemePair schemes = reading.Schemes();
+        if (schemes.dark) {
+            colours_->SetSchemes(schemes);
+        } else {
+            picker_->SetAllColours(schemes.light.page);
+        }
+        // A page's message names each colour brought into sRGB; a BODY tag's
+        // says it once.
+        const bool mapped = std::any_of(
+            reading.schemes.begin(), reading.schemes.end(), [](const reader::SchemeReading& s) {
+                return std::any_of(s.page.begin(), s.page.end(), [](const reader::PageColour& c) {
+                    return c.note == reader::ColourNote::Mapped;
+                });
+            });
+        if (mapped && reading.kind == TextKind::BodyTag) {
+            QMessageBox::information(this, title, tr(kMappedSetText));
         }
         break;
-    case reader::TextKind::Nothing:
-    case reader::TextKind::PartialBodyTag:
+    }
+    case TextKind::SingleColour:
+        // A file is read for a page's colours; PasteReport says it had none.
+        if (origin == PasteOrigin::Clipboard) {
+            picker_->SetSelectedColour(*reading.single);
+            if (reading.singleMapped) {
+                QMessageBox::information(
+                    this, title,
+                    tr(kMappedText)
+                        .arg(QString::fromStdString(colour::ColourText(*reading.single))));
+            }
+        }
+        break;
+    case TextKind::PartialBodyTag:
+    case TextKind::Nothing:
+        if (origin == PasteOrigin::Clipboard && ShowRefusedPaste(reading)) {
+            return;
+        }
         break;
     }
     if (const std::optional<QString> message = PasteReport(reading, origin)) {
-        QMessageBox::information(
-            this, tr(origin == PasteOrigin::File ? kCheckFileTitle : kPasteTitle), *message);
+        QMessageBox::information(this, title, *message);
     }
+}
+
+bool MainWindow::ShowRefusedPaste(const reader::PageReading& reading) {
+    // A colour with transparency, alone or in a set, is named as such.
+    if (reading.offendingTransparent) {
+        QMessageBox::information(
+            this, tr(kPasteTitle),
+            tr(kTransparentText).arg(QString::fromStdString(reading.offending)));
+        return true;
+    }
+    if (reading.kind != reader::TextKind::PartialBodyTag) {
+        return false;
+    }
+    QStringList present;
+    QStringList missing;
+    for (std::size_t i = 0; i < reading.found.size(); ++i) {
+        (reading.found[i] ? present : missing) << tr(kColourNames[i]);
+    }
+    const QString presentList = present.join(tr(kNameSeparator));
+    const QString missingList = missing.join(tr(kNameSeparator));
+    QMessageBox::information(
+        this, tr(kPasteTitle),
+        reading.offending.empty()
+            ? tr(kPartialSetText).arg(presentList, missingList)
+            : tr(kPartialSetNotUnderstoodText)
+                  .arg(presentList, missingList, QString::fromStdString(reading.offending)));
+    return true;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -94,6 +94,9 @@ public:
     void TakePageFile(const QString& path);
     // What the reader found, into the model, and the message about it.
     void TakeReading(const reader::PageReading& reading, PasteOrigin origin);
+    // Today's message for a paste refused for transparency or a partial BODY
+    // tag; false when the paste is neither.
+    bool ShowRefusedPaste(const reader::PageReading& reading);
 
     // Attributes > "&Recent colour sets": the five colours of the last copies.
     [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }

@@ -68,11 +68,10 @@ constexpr const char* kSheetRefusedText = QT_TRANSLATE_NOOP(
     "PasteReport", "Linked sheet not read: %1 (missing, too large, or not a regular file).");
 // Where nothing colour-related was found; the same list of what was looked for.
 constexpr std::array<const char*, 2> kNothingFoundTexts = {
-    QT_TRANSLATE_NOOP("PasteReport",
-                      "The clipboard holds no colour, BODY tag or page colours. Nothing was "
-                      "changed."),
-    QT_TRANSLATE_NOOP("PasteReport",
-                      "The file holds no BODY tag or page colours. Nothing was changed.")};
+    QT_TRANSLATE_NOOP("PasteReport", "The clipboard holds no colour, BODY tag or page colours."),
+    QT_TRANSLATE_NOOP("PasteReport", "The file holds no BODY tag or page colours.")};
+constexpr const char* kNothingChangedText =
+    QT_TRANSLATE_NOOP("PasteReport", "Nothing was changed.");
 constexpr const char* kLookedForText = QT_TRANSLATE_NOOP(
     "PasteReport",
     "Looked for: a colour; a BODY tag with its colours; in style sheets and <style> elements, "
@@ -173,6 +172,7 @@ QString NothingFound(const reader::PageReading& reading, PasteOrigin origin) {
     if (const QStringList notes = NoteLines(reading); !notes.isEmpty()) {
         paragraphs << notes.join(QLatin1Char('\n'));
     }
+    paragraphs << ReportTr(kNothingChangedText);
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
