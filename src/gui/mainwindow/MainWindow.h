@@ -11,6 +11,10 @@
 //   command      -> a row of the menu or button table -> a core text builder
 //                   (colour::, meta::, snippets::) -> CopyToClipboard, and a
 //                   note beside the button or menu naming what was copied
+//   paste, drop  -> the clipboard's text, or a file read bounded with its
+//   or file         local sheets (PageFile) -> core reader::ReadPastedText
+//                -> TakeReading: the model takes the schemes, and one message
+//                   (PasteReport) says where each colour came from
 #pragma once
 
 #include "core/colour/PageColours.h"
