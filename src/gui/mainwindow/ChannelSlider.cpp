@@ -29,7 +29,10 @@ const std::array<int, colour::kChannelValues>& AllChannelValues() {
 
 // A slider speaks the number its read-out shows: 0..255 in RGB; in OKLCH the
 // lightness in percent, the chroma and the hue in degrees ("62.8 %", not the
-// 6280 it counts in).
+// 6280 it counts in). Screen readers on AT-SPI hear the number only, not the
+// value text, so the unit is in the slider's name ("Lightness in percent"),
+// which they say on focus; the caption above it stays its label to the eye
+// but is not reported as one, since a reader would say the caption instead.
 class ChannelSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ChannelSliderInterface(ChannelSlider* slider)
@@ -47,6 +50,12 @@ public:
             return Reading(Slider()->value()).second;
         }
         return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
     }
 
     [[nodiscard]] QVariant currentValue() const override {
