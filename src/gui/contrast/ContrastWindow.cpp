@@ -8,6 +8,7 @@
 #include "gui/help/Help.h"
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CurrentItemOnFocus.h"
 #include "gui/widgets/LocalisedNumber.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/QtColour.h"
@@ -351,6 +352,8 @@ void ContrastWindow::BuildGrid() {
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab, the grid is heard with the cell the user is on.
+    TellCurrentItemOnFocus(grid_);
     // One stop of the Tab key; the arrow keys move within.
     grid_->setTabKeyNavigation(false);
     grid_->setBackgroundRole(QPalette::Window);
