@@ -533,6 +533,9 @@ void ContrastWindow::ShowFocusRingVerdict(const QString& verdict) {
         focusRingVerdict_ = new QLabel(this);
         focusRingVerdict_->setObjectName(QLatin1StringView(names::kFocusRingVerdictLine));
         focusRingVerdict_->setTextFormat(Qt::PlainText);
+        // Folded to the grid's width, as the message is: on one line it
+        // widened the window.
+        focusRingVerdict_->setWordWrap(true);
         lines_->insertWidget(1, focusRingVerdict_);
     }
     focusRingVerdict_->setText(verdict);
