@@ -555,6 +555,7 @@ void ContrastWindow::ShowWindow() {
         // would be read out with it.
         message_->clear();
     }
+    NoDependentOnWayland(this);
     ShowAndRaise(this);
     // Measured again once shown: the style's fonts and margins come in with
     // the first showing, and the page measured before it came out narrower.
