@@ -155,10 +155,11 @@ settle() {
 }
 
 # once WHAT TEXT: the action since the last settle gave Orca's TEXT and
-# nothing else; WHAT names it in the failure.
+# nothing else; WHAT names it in the failure. TEXT may be several
+# utterances, one a line: the wait is for the last of them.
 once() {
     local expected=$2 said
-    heard_after "$from" "$expected"
+    heard_after "$from" "${expected##*$'\n'}"
     marker_after "$from"
     said=$(spoken_since "$from" | sed '$d')
     [ "$said" = "$expected" ] || fail "$1: Orca said
@@ -227,7 +228,11 @@ window_gone "Meta description"
 # A nudge's result: the text (#404040 on black) moved until it passes AA.
 act press "HTML Pallux/Attributes/Text"
 checked "HTML Pallux/Attributes/Text"
+opened=$(wc -l <"$log")
 act press "HTML Pallux/Attributes/Contrast check..."
+# The window takes the keyboard when the display gets round to it: Orca
+# reads the grid's row then, which must come before the nudge's row.
+heard_after "$opened" "text on background"
 settle
 act press "Contrast check/Nudge to pass"
 once "nudge" "notification Moved to #757575, the nearest of its hue that passes AA (4.56:1)"
