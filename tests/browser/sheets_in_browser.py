@@ -52,8 +52,8 @@ import zlib
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, run_check)
+    EXIT_PASS, EXIT_WRONG, NotChecked,
+    chromium_running, evaluate, hex_text, open_tab, run_check)
 
 SHEETS = pathlib.Path(__file__).resolve().parent.parent / "sheets"
 RECORD_NAME = "expected.json"
@@ -332,10 +332,8 @@ def page_for(path, workdir):
 def browser_readings(chromium, folder, timeout):
     """Every fixture's schemes as Chromium shows them, by file name."""
     started = time.monotonic()
-    adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout, "sheets-in-browser")
     readings = {}
-    try:
+    with chromium_running(chromium, started + timeout, "sheets-in-browser") as browser:
         version = browser.call("Browser.getVersion")["product"]
         with tempfile.TemporaryDirectory(prefix="sheets-in-browser-") as workdir:
             for path in fixture_paths(folder):
@@ -343,12 +341,6 @@ def browser_readings(chromium, folder, timeout):
                     readings[path.name] = read_fixture(browser, page_for(path, workdir))
                 except NotChecked as error:
                     raise NotChecked("%s: %s" % (path.name, error)) from error
-    except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
-    finally:
-        browser.close()
     return {"browser": version, "viewport": [VIEWPORT["width"], VIEWPORT["height"]],
             "sheets": readings}
 
