@@ -525,7 +525,12 @@ def main():
             print("recorded %d fixtures in %s" % (len(readings["sheets"]), record))
             return EXIT_PASS
         if args.compare:
-            return report(compare_readings(read_json(record)["sheets"], readings["sheets"]),
+            recorded = read_json(record)
+            if recorded.get("browser") != readings["browser"]:
+                # Not a fault in itself; what matters is whether a colour moved.
+                print("recorded with %s, shown now by %s" % (recorded.get("browser"),
+                                                             readings["browser"]))
+            return report(compare_readings(recorded["sheets"], readings["sheets"]),
                           "between Chromium and the record", started)
         return report(compare_program(readings["sheets"], run_program(args.program, folder)),
                       "between the program and Chromium", started)
