@@ -11,7 +11,8 @@ recorded, compared with the record, or compared with what the program reads.
 --record writes what Chromium shows now into the record (expected.json in
 the folder); --compare shows it again and names every colour that moved
 since; --program runs `HTMLPALLUX --check --json` on every fixture and names
-every colour more than 1 off in any channel from what Chromium shows now;
+every colour more than 1 off in any channel from what Chromium shows now,
+and every colour whose note (composited, image fallback) says otherwise;
 --program-json compares such an output, saved, with the record, without a
 browser.
 
@@ -347,6 +348,10 @@ def browser_readings(chromium, folder, timeout):
 
 # --- Comparing ----------------------------------------------------------------
 
+# The notes of `--check --json` that the browser's readings can confirm.
+COMPOSITED_NOTE = "composited"
+IMAGE_NOTE = "image-fallback"
+
 def channels(hex_colour):
     return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
 
@@ -439,6 +444,27 @@ def compare_program(want, check):
             got = {n: h.lower() if h else None for n, h in got.items()}
             problems += compare_scheme("%s %s" % (name, scheme), browser, got,
                                        "the program reads", "Chromium shows")
+            problems += compare_notes("%s %s" % (name, scheme), browser, colours)
+    return problems
+
+
+def compare_notes(where, browser, colours):
+    """The program must say where a colour was painted over the background
+    and where an image's fallback stands for it, and only there."""
+    problems = []
+    for name in COLOUR_NAMES:
+        if browser[name] is None or not colours.get(name):
+            continue
+        if name == "background":
+            note, shown = IMAGE_NOTE, browser[name]["image"] is not None
+        else:
+            note, shown = COMPOSITED_NOTE, browser[name]["composited"]
+        said = colours[name].get("note") == note
+        if said != shown:
+            problems.append("%s %s: the program %s %s; Chromium %s (%s)" % (
+                where, name, "notes" if said else "does not note", note,
+                "does" if shown else "does not", browser[name]["computed"]
+                if name != "background" or not shown else browser[name]["image"]))
     return problems
 
 
