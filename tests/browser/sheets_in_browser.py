@@ -366,7 +366,7 @@ def compare_scheme(where, want, got, said_by, wanted_by):
     `wanted_by` name where each came from."""
     problems = []
     for name in COLOUR_NAMES:
-        wanted = ("%s (%s)" % (want[name]["hex"], want[name]["computed"])
+        wanted = ("%s (%s)" % (want[name]["hex"], shown_as(name, want[name]))
                   if want[name] else "none")
         have = got.get(name)
         if want[name] is None or have is None:
@@ -377,6 +377,15 @@ def compare_scheme(where, want, got, said_by, wanted_by):
             problems.append("%s %s: %s %s; %s %s" % (
                 where, name, said_by, have or "none", wanted_by, wanted))
     return problems
+
+
+def shown_as(name, colour):
+    """How the browser came to a recorded colour, for a report."""
+    if name != "background":
+        return colour["computed"]
+    if colour["image"] is not None:
+        return "the fallback %s of %s on %s" % (colour["computed"], colour["image"], colour["from"])
+    return "painted behind the text; %s on %s" % (colour["computed"], colour["from"])
 
 
 def hexes(scheme):
@@ -463,8 +472,7 @@ def compare_notes(where, browser, colours):
         if said != shown:
             problems.append("%s %s: the program %s %s; Chromium %s (%s)" % (
                 where, name, "notes" if said else "does not note", note,
-                "does" if shown else "does not", browser[name]["computed"]
-                if name != "background" or not shown else browser[name]["image"]))
+                "does" if shown else "does not", shown_as(name, browser[name])))
     return problems
 
 
