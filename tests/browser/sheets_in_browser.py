@@ -127,7 +127,8 @@ BROWSER_ORIGINS = ("user-agent",)
 
 DARK_MEDIA = "prefers-color-scheme: dark"
 # Root switches, tried in turn where the dark preference changes nothing:
-# (how it is written, attribute, value); a class where attribute is "class".
+# (how it is written, a selector too; attribute; value), a class where
+# attribute is "class".
 ROOT_SWITCHES = (
     ("[data-theme=dark]", "data-theme", "dark"),
     ("[data-bs-theme=dark]", "data-bs-theme", "dark"),
@@ -176,6 +177,10 @@ class Page:
                 "setAttribute" if on else "removeAttribute", json.dumps(attribute),
                 ", " + json.dumps(value) if on else ""))
         evaluate(self.browser, self.session, script)
+
+    def root_matches(self, selector):
+        return evaluate(self.browser, self.session,
+                        "document.documentElement.matches(%s)" % json.dumps(selector))
 
     def computed(self, node, names):
         style = self.call("CSS.getComputedStyleForNode", {"nodeId": self.nodes[node]})
@@ -304,6 +309,10 @@ def read_fixture(browser, path):
         return {"light": light, "dark": dark, "switch": DARK_MEDIA}
     page.emulate("light")
     for written, attribute, value in ROOT_SWITCHES:
+        if page.root_matches(written):
+            # The page has turned it on itself, so the light reading has it,
+            # and turning it off again would change the page.
+            continue
         page.set_root(attribute, value, True)
         dark = page.read_scheme()
         page.set_root(attribute, value, False)
