@@ -25,11 +25,14 @@ is; it must have a paragraph and a link. For each scheme:
   text        the computed colour of the first paragraph;
   link, visited, active
               the computed colour of the first link, the state forced through
-              DevTools (the page's own getComputedStyle hides :visited);
+              DevTools (the page's own getComputedStyle hides :visited; a
+              link really visited paints as one forced, checked while this
+              was written);
   focus       the outline colour with :focus and :focus-visible forced, where
               a rule of the page sets the outline, else null.
-Each colour with transparency is painted over the background by the
-browser's own canvas, so that the record holds what a reader sees.
+Each colour is then painted over the background by the browser's own
+canvas, so that the record holds what a reader sees: a colour with
+transparency composited, one outside sRGB as Chromium paints it.
 
 The dark scheme is the one prefers-color-scheme: dark gives; where that
 changes nothing, the first root switch that changes something
@@ -43,6 +46,7 @@ import argparse
 import base64
 import json
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -116,6 +120,7 @@ COMPOSITE = """(pairs => {
 })(%s)"""
 OPAQUE = 255
 WHITE = "#ffffff"
+ZERO_ALPHA = re.compile(r"^rgba\((?:[^,]+,){3}\s*0\)$|/\s*0\)$")
 
 LINK_STATES = (("link", ()), ("visited", ("visited",)), ("active", ("active",)))
 # Keyboard focus: both match when a link is reached by Tab.
@@ -150,7 +155,6 @@ class Page:
         self.call("DOM.enable")
         # Forcing pseudo-classes is part of the CSS domain, which must be on.
         self.call("CSS.enable")
-        self.root_node = None
         self.find_nodes()
 
     def call(self, method, params=None):
@@ -269,7 +273,9 @@ class Page:
 
 
 def transparent(text):
-    return text in ("transparent", "rgba(0, 0, 0, 0)") or text.endswith(" / 0)")
+    """Whether a computed colour has no alpha at all: rgba(..., 0), or a
+    colour function's "/ 0"."""
+    return text == "transparent" or ZERO_ALPHA.search(text) is not None
 
 
 def png_pixel(data):
