@@ -157,6 +157,14 @@ class DevToolsPipe:
                     return self.events.pop(i)
             self.events.append(self._read_message(method))
 
+    def take_events(self, method, session):
+        """Every event of `method` for `session` received so far, taken out
+        of the queue."""
+        taken = [e for e in self.events
+                 if e.get("method") == method and e.get("sessionId") == session]
+        self.events = [e for e in self.events if e not in taken]
+        return taken
+
     def _exited(self, seconds):
         """Waits up to `seconds` for Chromium to exit, leaving it unreaped: a
         zombie keeps its id, so its process group cannot be taken by another

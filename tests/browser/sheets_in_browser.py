@@ -153,8 +153,13 @@ class Page:
         self.call("Emulation.setDeviceMetricsOverride", VIEWPORT)
         evaluate(browser, self.session, NO_TRANSITIONS)
         self.call("DOM.enable")
-        # Forcing pseudo-classes is part of the CSS domain, which must be on.
+        # Forcing pseudo-classes is part of the CSS domain, which must be on;
+        # turned on, it names every style sheet the page has.
         self.call("CSS.enable")
+        self.sheet_texts = [
+            self.call("CSS.getStyleSheetText",
+                      {"styleSheetId": event["params"]["header"]["styleSheetId"]})["text"]
+            for event in browser.take_events("CSS.styleSheetAdded", self.session)]
         self.find_nodes()
 
     def call(self, method, params=None):
@@ -181,6 +186,12 @@ class Page:
                 "setAttribute" if on else "removeAttribute", json.dumps(attribute),
                 ", " + json.dumps(value) if on else ""))
         evaluate(self.browser, self.session, script)
+
+    def may_use(self, attribute, value):
+        """Whether a style sheet of the page names the switch at all, so that
+        it is worth trying (each try is a whole reading)."""
+        word = "." + value if attribute == "class" else attribute
+        return not self.sheet_texts or any(word in text for text in self.sheet_texts)
 
     def root_matches(self, selector):
         return evaluate(self.browser, self.session,
@@ -315,9 +326,9 @@ def read_fixture(browser, path):
         return {"light": light, "dark": dark, "switch": DARK_MEDIA}
     page.emulate("light")
     for written, attribute, value in ROOT_SWITCHES:
-        if page.root_matches(written):
-            # The page has turned it on itself, so the light reading has it,
-            # and turning it off again would change the page.
+        if not page.may_use(attribute, value) or page.root_matches(written):
+            # No sheet names it; or the page has turned it on itself, so the
+            # light reading has it, and turning it off would change the page.
             continue
         page.set_root(attribute, value, True)
         dark = page.read_scheme()
