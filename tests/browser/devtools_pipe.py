@@ -7,6 +7,7 @@ nothing beyond the Python standard library is needed and no port is opened.
 Each run gets a fresh profile and a home of its own, and Chromium with every
 helper it starts is ended and reaped however the run ends.
 """
+import contextlib
 import ctypes
 import fcntl
 import json
@@ -156,6 +157,14 @@ class DevToolsPipe:
                     return self.events.pop(i)
             self.events.append(self._read_message(method))
 
+    def take_events(self, method, session):
+        """Every event of `method` for `session` received so far, taken out
+        of the queue."""
+        taken = [e for e in self.events
+                 if e.get("method") == method and e.get("sessionId") == session]
+        self.events = [e for e in self.events if e not in taken]
+        return taken
+
     def _exited(self, seconds):
         """Waits up to `seconds` for Chromium to exit, leaving it unreaped: a
         zombie keeps its id, so its process group cannot be taken by another
@@ -233,6 +242,23 @@ def adopt_orphans():
         libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     except (OSError, AttributeError):
         pass
+
+
+@contextlib.contextmanager
+def chromium_running(chromium, deadline, name):
+    """One DevToolsPipe for the `with` block, with orphans adopted first;
+    a NotChecked that ends the block gets Chromium's last log lines, and
+    Chromium is closed however the block ends."""
+    adopt_orphans()
+    browser = DevToolsPipe(chromium, deadline, name)
+    try:
+        yield browser
+    except NotChecked as error:
+        tail = browser.log_tail()
+        said = "\nChromium's last words:\n" + tail if tail else ""
+        raise NotChecked(str(error) + said) from error
+    finally:
+        browser.close()
 
 
 def reap_group(group, seconds):

@@ -11,7 +11,8 @@ recorded, compared with the record, or compared with what the program reads.
 --record writes what Chromium shows now into the record (expected.json in
 the folder); --compare shows it again and names every colour that moved
 since; --program runs `HTMLPALLUX --check --json` on every fixture and names
-every colour more than 1 off in any channel from what Chromium shows now;
+every colour more than 1 off in any channel from what Chromium shows now,
+and every colour whose note (composited, image fallback) says otherwise;
 --program-json compares such an output, saved, with the record, without a
 browser.
 
@@ -24,11 +25,14 @@ is; it must have a paragraph and a link. For each scheme:
   text        the computed colour of the first paragraph;
   link, visited, active
               the computed colour of the first link, the state forced through
-              DevTools (the page's own getComputedStyle hides :visited);
+              DevTools (the page's own getComputedStyle hides :visited; a
+              link really visited paints as one forced, checked while this
+              was written);
   focus       the outline colour with :focus and :focus-visible forced, where
               a rule of the page sets the outline, else null.
-Each colour with transparency is painted over the background by the
-browser's own canvas, so that the record holds what a reader sees.
+Each colour is then painted over the background by the browser's own
+canvas, so that the record holds what a reader sees: a colour with
+transparency composited, one outside sRGB as Chromium paints it.
 
 The dark scheme is the one prefers-color-scheme: dark gives; where that
 changes nothing, the first root switch that changes something
@@ -42,6 +46,7 @@ import argparse
 import base64
 import json
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -52,8 +57,8 @@ import zlib
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, run_check)
+    EXIT_PASS, EXIT_WRONG, NotChecked,
+    chromium_running, evaluate, hex_text, open_tab, run_check)
 
 SHEETS = pathlib.Path(__file__).resolve().parent.parent / "sheets"
 RECORD_NAME = "expected.json"
@@ -115,6 +120,7 @@ COMPOSITE = """(pairs => {
 })(%s)"""
 OPAQUE = 255
 WHITE = "#ffffff"
+ZERO_ALPHA = re.compile(r"^rgba\((?:[^,]+,){3}\s*0\)$|/\s*0\)$")
 
 LINK_STATES = (("link", ()), ("visited", ("visited",)), ("active", ("active",)))
 # Keyboard focus: both match when a link is reached by Tab.
@@ -126,7 +132,8 @@ BROWSER_ORIGINS = ("user-agent",)
 
 DARK_MEDIA = "prefers-color-scheme: dark"
 # Root switches, tried in turn where the dark preference changes nothing:
-# (how it is written, attribute, value); a class where attribute is "class".
+# (how it is written, a selector too; attribute; value), a class where
+# attribute is "class".
 ROOT_SWITCHES = (
     ("[data-theme=dark]", "data-theme", "dark"),
     ("[data-bs-theme=dark]", "data-bs-theme", "dark"),
@@ -146,9 +153,13 @@ class Page:
         self.call("Emulation.setDeviceMetricsOverride", VIEWPORT)
         evaluate(browser, self.session, NO_TRANSITIONS)
         self.call("DOM.enable")
-        # Forcing pseudo-classes is part of the CSS domain, which must be on.
+        # Forcing pseudo-classes is part of the CSS domain, which must be on;
+        # turned on, it names every style sheet the page has.
         self.call("CSS.enable")
-        self.root_node = None
+        self.sheet_texts = [
+            self.call("CSS.getStyleSheetText",
+                      {"styleSheetId": event["params"]["header"]["styleSheetId"]})["text"]
+            for event in browser.take_events("CSS.styleSheetAdded", self.session)]
         self.find_nodes()
 
     def call(self, method, params=None):
@@ -175,6 +186,16 @@ class Page:
                 "setAttribute" if on else "removeAttribute", json.dumps(attribute),
                 ", " + json.dumps(value) if on else ""))
         evaluate(self.browser, self.session, script)
+
+    def may_use(self, attribute, value):
+        """Whether a style sheet of the page names the switch at all, so that
+        it is worth trying (each try is a whole reading)."""
+        word = "." + value if attribute == "class" else attribute
+        return not self.sheet_texts or any(word in text for text in self.sheet_texts)
+
+    def root_matches(self, selector):
+        return evaluate(self.browser, self.session,
+                        "document.documentElement.matches(%s)" % json.dumps(selector))
 
     def computed(self, node, names):
         style = self.call("CSS.getComputedStyleForNode", {"nodeId": self.nodes[node]})
@@ -263,7 +284,9 @@ class Page:
 
 
 def transparent(text):
-    return text in ("transparent", "rgba(0, 0, 0, 0)") or text.endswith(" / 0)")
+    """Whether a computed colour has no alpha at all: rgba(..., 0), or a
+    colour function's "/ 0"."""
+    return text == "transparent" or ZERO_ALPHA.search(text) is not None
 
 
 def png_pixel(data):
@@ -303,6 +326,10 @@ def read_fixture(browser, path):
         return {"light": light, "dark": dark, "switch": DARK_MEDIA}
     page.emulate("light")
     for written, attribute, value in ROOT_SWITCHES:
+        if not page.may_use(attribute, value) or page.root_matches(written):
+            # No sheet names it; or the page has turned it on itself, so the
+            # light reading has it, and turning it off would change the page.
+            continue
         page.set_root(attribute, value, True)
         dark = page.read_scheme()
         page.set_root(attribute, value, False)
@@ -332,10 +359,8 @@ def page_for(path, workdir):
 def browser_readings(chromium, folder, timeout):
     """Every fixture's schemes as Chromium shows them, by file name."""
     started = time.monotonic()
-    adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout, "sheets-in-browser")
     readings = {}
-    try:
+    with chromium_running(chromium, started + timeout, "sheets-in-browser") as browser:
         version = browser.call("Browser.getVersion")["product"]
         with tempfile.TemporaryDirectory(prefix="sheets-in-browser-") as workdir:
             for path in fixture_paths(folder):
@@ -343,17 +368,15 @@ def browser_readings(chromium, folder, timeout):
                     readings[path.name] = read_fixture(browser, page_for(path, workdir))
                 except NotChecked as error:
                     raise NotChecked("%s: %s" % (path.name, error)) from error
-    except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
-    finally:
-        browser.close()
     return {"browser": version, "viewport": [VIEWPORT["width"], VIEWPORT["height"]],
             "sheets": readings}
 
 
 # --- Comparing ----------------------------------------------------------------
+
+# The notes of `--check --json` that the browser's readings can confirm.
+COMPOSITED_NOTE = "composited"
+IMAGE_NOTE = "image-fallback"
 
 def channels(hex_colour):
     return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -369,7 +392,7 @@ def compare_scheme(where, want, got, said_by, wanted_by):
     `wanted_by` name where each came from."""
     problems = []
     for name in COLOUR_NAMES:
-        wanted = ("%s (%s)" % (want[name]["hex"], want[name]["computed"])
+        wanted = ("%s (%s)" % (want[name]["hex"], shown_as(name, want[name]))
                   if want[name] else "none")
         have = got.get(name)
         if want[name] is None or have is None:
@@ -380,6 +403,15 @@ def compare_scheme(where, want, got, said_by, wanted_by):
             problems.append("%s %s: %s %s; %s %s" % (
                 where, name, said_by, have or "none", wanted_by, wanted))
     return problems
+
+
+def shown_as(name, colour):
+    """How the browser came to a recorded colour, for a report."""
+    if name != "background":
+        return colour["computed"]
+    if colour["image"] is not None:
+        return "the fallback %s of %s on %s" % (colour["computed"], colour["image"], colour["from"])
+    return "painted behind the text; %s on %s" % (colour["computed"], colour["from"])
 
 
 def hexes(scheme):
@@ -447,6 +479,26 @@ def compare_program(want, check):
             got = {n: h.lower() if h else None for n, h in got.items()}
             problems += compare_scheme("%s %s" % (name, scheme), browser, got,
                                        "the program reads", "Chromium shows")
+            problems += compare_notes("%s %s" % (name, scheme), browser, colours)
+    return problems
+
+
+def compare_notes(where, browser, colours):
+    """The program must say where a colour was painted over the background
+    and where an image's fallback stands for it, and only there."""
+    problems = []
+    for name in COLOUR_NAMES:
+        if browser[name] is None or not colours.get(name):
+            continue
+        if name == "background":
+            note, shown = IMAGE_NOTE, browser[name]["image"] is not None
+        else:
+            note, shown = COMPOSITED_NOTE, browser[name]["composited"]
+        said = colours[name].get("note") == note
+        if said != shown:
+            problems.append("%s %s: the program %s %s; Chromium %s (%s)" % (
+                where, name, "notes" if said else "does not note", note,
+                "does" if shown else "does not", shown_as(name, browser[name])))
     return problems
 
 
@@ -533,7 +585,12 @@ def main():
             print("recorded %d fixtures in %s" % (len(readings["sheets"]), record))
             return EXIT_PASS
         if args.compare:
-            return report(compare_readings(read_json(record)["sheets"], readings["sheets"]),
+            recorded = read_json(record)
+            if recorded.get("browser") != readings["browser"]:
+                # Not a fault in itself; what matters is whether a colour moved.
+                print("recorded with %s, shown now by %s" % (recorded.get("browser"),
+                                                             readings["browser"]))
+            return report(compare_readings(recorded["sheets"], readings["sheets"]),
                           "between Chromium and the record", started)
         return report(compare_program(readings["sheets"], run_program(args.program, folder)),
                       "between the program and Chromium", started)
