@@ -29,6 +29,8 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -61,13 +63,16 @@ struct Column {
     const char* caption; // %1: the ratio it asks for
     double threshold;    // 0: no threshold
 };
-constexpr std::array<Column, 6> kColumns = {{
+constexpr std::array<Column, 7> kColumns = {{
     {QT_TRANSLATE_NOOP("ContrastWindow", "Ratio"), 0},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA (%1)"), colour::kAaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA large (%1)"), colour::kAaLargeText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AAA (%1)"), colour::kAaaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Apart from text (%1)"), colour::kLinkFromText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring (%1)"), colour::kFocusContrast},
+    // Shown only while deficiencies are checked: the lowest ratio of the
+    // pair under normal vision and those, and whose it is.
+    {QT_TRANSLATE_NOOP("ContrastWindow", "Worst as seen"), 0},
 }};
 // The table's columns: the sample, then those above; the row captions are
 // its row headings.
@@ -78,8 +83,9 @@ constexpr int kAaLargeColumn = 3;
 constexpr int kAaaColumn = 4;
 constexpr int kApartColumn = 5;
 constexpr int kFocusColumn = 6;
+constexpr int kWorstColumn = 7;
 constexpr int kFirstColumn = kRatioColumn;
-static_assert(kFocusColumn == kFirstColumn + static_cast<int>(kColumns.size()) - 1);
+static_assert(kWorstColumn == kFirstColumn + static_cast<int>(kColumns.size()) - 1);
 // What a sample cell holds beyond its background and first colour.
 constexpr int kSampleWordsRole = Qt::UserRole;
 constexpr int kSecondInkRole = Qt::UserRole + 1;
@@ -129,8 +135,9 @@ constexpr const char* kNudgeLinkTooCloseText = QT_TRANSLATE_NOOP(
                       "text colour, or underline the links.");
 
 // The simulated line, by colour::Vision (none for normal vision); %1 the
-// lowest ratio on the background, %2 the link against the text.
-constexpr std::array<const char*, 5> kSimulatedLines = {
+// lowest ratio on the background, %2 the link against the text, %3 the
+// severity in percent for the partial deficiencies.
+constexpr std::array<const char*, 9> kSimulatedLines = {
     nullptr,
     QT_TRANSLATE_NOOP("ContrastWindow",
                       "Seen with protanopia: lowest on background %1, link against text %2"),
@@ -140,7 +147,57 @@ constexpr std::array<const char*, 5> kSimulatedLines = {
                       "Seen with tritanopia: lowest on background %1, link against text %2"),
     QT_TRANSLATE_NOOP("ContrastWindow",
                       "Seen with achromatopsia: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with protanomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with deuteranomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with tritanomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with achromatomaly at %3 %: lowest on background %1, link against text %2"),
 };
+
+// Each vision as the worst-ratio cells and the nudge's messages name it, by
+// colour::Vision.
+constexpr std::array<const char*, 9> kVisionNames = {
+    QT_TRANSLATE_NOOP("ContrastWindow", "normal vision"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "protanopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "deuteranopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "tritanopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "achromatopsia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "protanomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "deuteranomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "tritanomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "achromatomaly"),
+};
+// A worst-ratio cell: "2.92:1, protanopia".
+constexpr const char* kWorstText = QT_TRANSLATE_NOOP("ContrastWindow", "%1, %2");
+
+// The nudge under every checked vision. %1 the colour, %2 its worst ratio on
+// the background and %3 the vision that gives it; for links %4 and %5 the
+// same from the text.
+constexpr const char* kSeenAlreadyPassesText = QT_TRANSLATE_NOOP(
+    "ContrastWindow",
+    "%1 already passes AA on this background for every vision checked (at worst %2, %3).");
+constexpr const char* kSeenMovedText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moved to %1, the nearest of its hue that passes AA for every vision "
+                      "checked (at worst %2, %3).");
+constexpr const char* kSeenLinkMovedText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moved to %1, the nearest of its hue that passes AA for every vision "
+                      "checked (at worst %2, %3) and stays apart from the text (at worst %4, %5).");
+// %1 the best ratio any colour of the hue reaches, %2 the vision that holds it there.
+constexpr const char* kSeenImpossibleText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "No colour of this hue passes AA for every vision checked: at best %1, "
+                      "as seen with %2. Change the background instead.");
+// %1 the link's worst ratio from the text, %2 whose it is, %3 the threshold.
+constexpr const char* kSeenLinkTooCloseText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "As seen with %2 it is only %1 from the text, below the %3 that links need "
+                      "to stand out without an underline, and no colour of its hue gives both: "
+                      "change the text colour, or underline the links.");
 
 // What each row's sample is called when read out, in place of its words.
 constexpr auto kSampleNames = std::to_array<const char*>({
@@ -170,6 +227,14 @@ constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
 
 QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
+}
+
+QString VisionName(colour::Vision vision) {
+    return ContrastTr(kVisionNames.at(static_cast<std::size_t>(vision)));
+}
+
+QString WorstText(const colour::WorstRatio& worst) {
+    return ContrastTr(kWorstText).arg(RatioText(worst.ratio), VisionName(worst.vision));
 }
 
 QString ThresholdText(double ratio) {
@@ -335,8 +400,8 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 }
 
 void ContrastWindow::BuildGrid() {
-    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
-                             static_cast<int>(kColumns.size()) + kFirstColumn, page_);
+    // The worst-ratio column comes only while deficiencies are checked.
+    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()), kWorstColumn, page_);
     grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
     grid_->setHorizontalHeader(new PlainHeader(Qt::Horizontal, grid_));
     grid_->setVerticalHeader(new PlainHeader(Qt::Vertical, grid_));
@@ -427,9 +492,17 @@ void ContrastWindow::BuildGrid() {
     grid_->horizontalHeader()->resizeSection(
         kRatioColumn,
         std::max(headingWidth(headings.at(kRatioColumn)), textWidth(RatioText(21.0))));
-    for (int column = kRatioColumn + 1; column < grid_->columnCount(); ++column) {
+    for (int column = kRatioColumn + 1; column < kWorstColumn; ++column) {
         grid_->horizontalHeader()->resizeSection(
             column, std::max(headingWidth(headings.at(column)), verdictWidth));
+    }
+    // As wide as the longest vision's name needs, so that the column never
+    // jumps as the worst one changes.
+    worstHeading_ = headings.at(kWorstColumn);
+    worstWidth_ = headingWidth(worstHeading_);
+    for (std::size_t vision = 0; vision < kVisionNames.size(); ++vision) {
+        worstWidth_ = std::max(worstWidth_,
+                               textWidth(WorstText({21.0, static_cast<colour::Vision>(vision)})));
     }
     grid_->setCurrentCell(0, kSampleColumn);
 }
@@ -445,6 +518,28 @@ void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
     cell->setForeground(pass ? kPassText : kFailText);
 }
 
+void ContrastWindow::ShowWorstColumn(bool shown) {
+    if (shown == (grid_->columnCount() > kWorstColumn)) {
+        return;
+    }
+    if (!shown) {
+        grid_->setColumnCount(kWorstColumn);
+        return;
+    }
+    grid_->setColumnCount(kWorstColumn + 1);
+    grid_->setHorizontalHeaderItem(kWorstColumn, new QTableWidgetItem(worstHeading_));
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        grid_->setItem(row, kWorstColumn, NewCell());
+    }
+    grid_->horizontalHeader()->resizeSection(kWorstColumn, worstWidth_);
+}
+
+void ContrastWindow::ShowWorst(int row, const colour::WorstRatio& worst) {
+    if (grid_->columnCount() > kWorstColumn) {
+        grid_->item(row, kWorstColumn)->setText(WorstText(worst));
+    }
+}
+
 void ContrastWindow::ShowSample(int row, const QColor& background, const QColor& first,
                                 const QColor& second) {
     QTableWidgetItem* sample = grid_->item(row, kSampleColumn);
@@ -453,7 +548,8 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
     sample->setData(kSecondInkRole, second);
 }
 
-void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus) {
+void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                                  const colour::VisionCheck& check) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
@@ -462,24 +558,34 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
     const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
     const QColor text = ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]);
     const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
-    const colour::ContrastGrid grid = colour::CheckContrast(colours);
-    const std::array<const colour::ContrastVerdict*, 4> onBackground = {
-        &grid.text, &grid.link, &grid.visited, &grid.active};
-    for (std::size_t i = 0; i < onBackground.size(); ++i) {
-        const colour::ContrastVerdict& verdict = *onBackground[i];
+    const bool seen = check.ChecksAny();
+    ShowWorstColumn(seen);
+    const colour::Rgb& backgroundRgb = colours[colour::IndexOf(colour::Attribute::Background)];
+    // Each pair's verdicts judge its worst ratio: normal vision's alone when
+    // no deficiency is checked.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const colour::WorstRatio worst = check.Worst(colours[i + 1], backgroundRgb);
+        const colour::ContrastVerdict verdict = colour::JudgeContrast(worst.ratio);
         const int row = static_cast<int>(i);
         ShowSample(row, background, ToQColor(colours[i + 1]), QColor());
-        grid_->item(row, kRatioColumn)->setText(RatioText(verdict.ratio));
+        grid_->item(row, kRatioColumn)
+            ->setText(RatioText(colour::ContrastRatio(colours[i + 1], backgroundRgb)));
         ShowVerdict(row, kAaColumn, verdict.aaNormal, verdict.ratio);
         ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, verdict.ratio);
         ShowVerdict(row, kAaaColumn, verdict.aaaNormal, verdict.ratio);
+        ShowWorst(row, worst);
     }
     // Links against text: only the 3:1 that tells them apart applies, in its
     // own column.
     const int links = static_cast<int>(kLinkAgainstTextRow);
+    const colour::Rgb& linkRgb = colours[colour::IndexOf(colour::Attribute::Link)];
+    const colour::Rgb& textRgb = colours[colour::IndexOf(colour::Attribute::Text)];
+    const colour::WorstRatio linkWorst = check.Worst(linkRgb, textRgb);
     ShowSample(links, background, text, link);
-    grid_->item(links, kRatioColumn)->setText(RatioText(grid.linkFromText));
-    ShowVerdict(links, kApartColumn, grid.linkDistinguishable, grid.linkFromText);
+    grid_->item(links, kRatioColumn)->setText(RatioText(colour::ContrastRatio(linkRgb, textRgb)));
+    ShowVerdict(links, kApartColumn, colour::IsLinkDistinguishable(linkWorst.ratio),
+                linkWorst.ratio);
+    ShowWorst(links, linkWorst);
     // The focus ring: the ring's colour drawn on the background, and beside
     // the link it goes around.
     const std::array<std::pair<std::size_t, colour::Attribute>, 2> focusRows = {
@@ -489,14 +595,16 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         const int row = static_cast<int>(index);
         const bool besideLink = index == kFocusAgainstLinkRow;
         ShowSample(row, background, besideLink ? link : ToQColor(focus), ToQColor(focus));
-        const double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
-        grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
-        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+        const colour::Rgb& other = colours[colour::IndexOf(against)];
+        const colour::WorstRatio worst = check.Worst(focus, other);
+        grid_->item(row, kRatioColumn)->setText(RatioText(colour::ContrastRatio(focus, other)));
+        ShowVerdict(row, kFocusColumn, worst.ratio >= colour::kFocusContrast, worst.ratio);
+        ShowWorst(row, worst);
     }
     FitPage();
 }
 
-void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
+void ContrastWindow::ShowSimulatedContrast(colour::Vision vision, double severity,
                                            const colour::ColourSet& colours) {
     if (simulated_ == nullptr) {
         // Made on first use, under the grid, so the window is built as before.
@@ -514,9 +622,14 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
         simulated_->clear();
         return;
     }
-    const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
-    simulated_->setText(
-        ContrastTr(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
+    const colour::SimulatedContrast seen =
+        colour::CheckSimulatedContrast(colours, vision, severity);
+    QString text =
+        ContrastTr(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText));
+    if (colour::HasSeverity(vision)) {
+        text = text.arg(LocalisedNumber(std::to_string(std::lround(severity * 100.0))));
+    }
+    simulated_->setText(text);
     FitPage();
 }
 
@@ -555,10 +668,66 @@ void ContrastWindow::ShowWindow() {
     FitPage();
 }
 
+namespace {
+
+// PlanNudge with deficiencies checked: every ratio it names is the worst
+// under normal vision and those, with the vision that gives it.
+ContrastWindow::Nudge PlanNudgeForAll(colour::Attribute selected, const colour::ColourSet& colours,
+                                      const colour::VisionCheck& check) {
+    const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
+    const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];
+    const colour::Rgb& text = colours[colour::IndexOf(colour::Attribute::Text)];
+    const auto colourText = [](colour::Rgb rgb) {
+        return QString::fromStdString(colour::ColourText(rgb));
+    };
+    if (selected == colour::Attribute::Link) {
+        if (const auto both = colour::NudgeLinkToPassForAll(foreground, background, text, check);
+            both && *both != foreground) {
+            const colour::WorstRatio onBackground = check.Worst(*both, background);
+            const colour::WorstRatio fromText = check.Worst(*both, text);
+            return {both, ContrastTr(kSeenLinkMovedText)
+                              .arg(colourText(*both), RatioText(onBackground.ratio),
+                                   VisionName(onBackground.vision), RatioText(fromText.ratio),
+                                   VisionName(fromText.vision))};
+        }
+    }
+    const colour::SeenNudge nudged = colour::NudgeToPassForAll(foreground, background, check);
+    if (!nudged.colour) {
+        return {std::nullopt,
+                ContrastTr(kSeenImpossibleText)
+                    .arg(RatioText(nudged.best.ratio), VisionName(nudged.best.vision))};
+    }
+    const QString shown = colourText(*nudged.colour);
+    const QString ratio = RatioText(nudged.best.ratio);
+    const QString vision = VisionName(nudged.best.vision);
+    ContrastWindow::Nudge plan =
+        *nudged.colour == foreground
+            ? ContrastWindow::Nudge{std::nullopt,
+                                    ContrastTr(kSeenAlreadyPassesText).arg(shown, ratio, vision)}
+            : ContrastWindow::Nudge{nudged.colour,
+                                    ContrastTr(kSeenMovedText).arg(shown, ratio, vision)};
+    if (selected == colour::Attribute::Link) {
+        const colour::WorstRatio apart = check.Worst(*nudged.colour, text);
+        if (!colour::IsLinkDistinguishable(apart.ratio)) {
+            plan.message +=
+                QLatin1Char(' ') + ContrastTr(kSeenLinkTooCloseText)
+                                       .arg(RatioText(apart.ratio), VisionName(apart.vision),
+                                            ThresholdText(colour::kLinkFromText));
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
 ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
-                                                const colour::ColourSet& colours) {
+                                                const colour::ColourSet& colours,
+                                                const colour::VisionCheck& check) {
     if (selected == colour::Attribute::Background) {
         return {std::nullopt, ContrastTr(kNudgeBackgroundText)};
+    }
+    if (check.ChecksAny()) {
+        return PlanNudgeForAll(selected, colours, check);
     }
     const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
     const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];

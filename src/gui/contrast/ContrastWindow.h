@@ -10,6 +10,7 @@
 
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 
 #include <QWidget>
@@ -28,12 +29,17 @@ public:
     explicit ContrastWindow(QWidget* owner);
 
     // Refreshes the grid from the five page colours and the focus ring's; a
-    // message about other colours than these goes.
-    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus);
+    // message about other colours than these goes. When `check` covers any
+    // deficiency, every verdict judges the pair's worst ratio under normal
+    // vision and those, and a further column gives that ratio and names the
+    // vision it comes from.
+    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                      const colour::VisionCheck& check = {});
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
-    void ShowSimulatedContrast(colour::Vision vision, const colour::ColourSet& colours);
+    void ShowSimulatedContrast(colour::Vision vision, double severity,
+                               const colour::ColourSet& colours);
     [[nodiscard]] QString SimulatedContrastText() const;
     // The line under the grid that says no focus ring colour can pass, with
     // the best one can do (the owner words it); hidden when `verdict` is empty.
@@ -43,13 +49,16 @@ public:
     void ShowWindow();
 
     // What "&Nudge to pass" does with the selected colour: where to move it
-    // (nothing when it stays) and what to tell the user.
+    // (nothing when it stays) and what to tell the user. With deficiencies
+    // in `check`, the colour must pass under each of them too; where none
+    // does, the message names the one that holds it back and the best ratio.
     struct Nudge {
         std::optional<colour::Rgb> moveTo;
         QString message;
     };
     [[nodiscard]] static Nudge PlanNudge(colour::Attribute selected,
-                                         const colour::ColourSet& colours);
+                                         const colour::ColourSet& colours,
+                                         const colour::VisionCheck& check = {});
 
     // What the grid says for one row, as shown, empty cells left out:
     // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
@@ -71,6 +80,10 @@ private:
     void BuildGrid();
     // A verdict cell: the mark and the word in the verdict's colours.
     void ShowVerdict(int row, int column, bool pass, double ratio);
+    // Adds the worst-ratio column, or takes it away.
+    void ShowWorstColumn(bool shown);
+    // The worst-ratio cell of a row: the ratio and the vision it is seen with.
+    void ShowWorst(int row, const colour::WorstRatio& worst);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
     // Grows the window to show the whole page (the message included) where
@@ -86,5 +99,7 @@ private:
     QLabel* message_ = nullptr;
     std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
+    QString worstHeading_;
+    int worstWidth_ = 0;
     QLabel* focusRingVerdict_ = nullptr;
 };

@@ -500,14 +500,15 @@ void ColourPicker::ShowFocusRing() {
     const QWidget* link = previewTargets_[IndexOf(Attribute::Link)];
     focusRing_->setGeometry(link->geometry().adjusted(-kFocusRingReach, -kFocusRingReach,
                                                       kFocusRingReach, kFocusRingReach));
-    const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_);
+    const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_, severity_);
     SetPaletteColour(focusRing_, QPalette::WindowText, QColor(seen.red, seen.green, seen.blue));
 }
 
 void ColourPicker::ShowPreviewColour(Attribute attribute) {
     QWidget* target = previewTargets_[IndexOf(attribute)];
     const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
-    const colour::Rgb seen = colour::SimulateVision(model_->Colours().Colour(attribute), vision_);
+    const colour::Rgb seen =
+        colour::SimulateVision(model_->Colours().Colour(attribute), vision_, severity_);
     SetPaletteColour(target, role, QColor(seen.red, seen.green, seen.blue));
 }
 
@@ -517,6 +518,13 @@ void ColourPicker::SetPreviewVision(colour::Vision vision) {
         ShowPreviewColour(attribute);
     }
     ShowFocusRing();
+}
+
+void ColourPicker::SetPreviewSeverity(double severity) {
+    severity_ = severity;
+    if (colour::HasSeverity(vision_)) {
+        SetPreviewVision(vision_);
+    }
 }
 
 void ColourPicker::SetContrastBandsShown(bool shown) {

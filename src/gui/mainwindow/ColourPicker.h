@@ -62,6 +62,9 @@ public:
     // the real colours.
     void SetPreviewVision(colour::Vision vision);
     [[nodiscard]] colour::Vision PreviewVision() const { return vision_; }
+    // How strongly the partial deficiencies are seen, 0..1.
+    void SetPreviewSeverity(double severity);
+    [[nodiscard]] double PreviewSeverity() const { return severity_; }
 
     // The controls the main window puts in its focus chain, in screen order.
     [[nodiscard]] const std::array<ChannelSlider*, 3>& Sliders() const { return sliders_; }
@@ -121,4 +124,5 @@ private:
     QWidget* focusRing_ = nullptr;
     bool bandsShown_ = true;
     colour::Vision vision_ = colour::Vision::Normal;
+    double severity_ = 1.0;
 };

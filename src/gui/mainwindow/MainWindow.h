@@ -16,6 +16,7 @@
 #include "core/colour/PageColours.h"
 #include "core/colour/RecentSets.h"
 #include "core/colour/Schemes.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/RememberedSwitches.h"
@@ -111,6 +112,15 @@ public:
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
+    // "Preview as seen &with" > "&Severity": how strongly the partial
+    // deficiencies are seen, in percent; remembered.
+    void SetVisionSeverity(int percent);
+    // "Preview as seen &with" > "Contrast for e&very type": the contrast
+    // window, its nudge and the bands judge every deficiency, or only the
+    // one the preview is seen with; remembered.
+    void CheckContrastForEveryVision(bool every);
+    // Normal vision and the deficiencies the contrast checks judge now.
+    [[nodiscard]] colour::VisionCheck CheckedVisions() const;
     // Qt's colour dialog for the selected attribute's colour (made on first
     // use); OK moves the sliders there. And that colour's text, e.g. "#336699".
     ColourEntry* EnsureColourEntry();
@@ -173,6 +183,8 @@ private:
     // Said with the next copy's note: the dark scheme that copy had to make.
     QString darkMadeNote_;
     RememberedSwitches switches_;
+    // "Contrast for e&very type" is checked.
+    bool everyVision_ = false;
     SettingsNotKeptMessage notKept_;
     ScreenColourPick* screenPick_ = nullptr;
 };
