@@ -17,14 +17,15 @@ VisionCheck::VisionCheck(std::span<const Vision> visions, double severity) : sev
 
 WorstRatio VisionCheck::Worst(Rgb a, Rgb b) const {
     WorstRatio worst{ContrastRatio(a, b), Vision::Normal};
-    // A deficiency that sees the pair exactly as normal vision does (greys
-    // under any of them) differs from it only by rounding: it is not named.
-    constexpr double kSameRatio = 1e-9;
+    // A deficiency that sees the pair as normal vision does (greys, under
+    // any of them) differs from it only by the six decimals the matrices are
+    // published with, a few millionths: it is not named.
+    constexpr double kSameRatio = 1e-4;
     for (const Checked& checked : checked_) {
         const double la = SeenLuminance(a, checked.matrix);
         const double lb = SeenLuminance(b, checked.matrix);
         const double ratio = (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-        if (ratio < worst.ratio - kSameRatio) {
+        if (ratio < worst.ratio * (1.0 - kSameRatio)) {
             worst = {ratio, checked.vision};
         }
     }
