@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +32,11 @@ namespace {
 
 const QString kVisionKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#FF0000" )"
                                 R"(VLINK="#800080" ALINK="#0000FF" >)";
+// Orange links on white, 4.17:1 for normal vision: all three, or the link alone.
+const QString kOrangeLinksTag = R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#E44001" )"
+                                R"(VLINK="#E44001" ALINK="#E44001">)";
+const QString kOrangeLinkTag = R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#E44001" )"
+                               R"(VLINK="#800080" ALINK="#0000FF">)";
 
 QColor ToQColor(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
@@ -57,6 +65,12 @@ private:
     void paste(const QString& text) {
         QApplication::clipboard()->setText(text);
         action(names::kAttributesPasteEntry)->trigger();
+    }
+    // The switch as the user leaves it, whatever an earlier test left.
+    void checkEveryVision(bool every) {
+        if (action(names::kVisionEveryTypeEntry)->isChecked() != every) {
+            action(names::kVisionEveryTypeEntry)->trigger();
+        }
     }
     QColor previewColour(const char* name, QPalette::ColorRole role) {
         return child(name)->palette().color(role);
@@ -268,6 +282,127 @@ private slots:
         action(names::kVisionNormalEntry)->trigger();
         QCOMPARE(contrast->SimulatedContrastText(), QString());
         QVERIFY(!contrast->findChild<QLabel*>("simulatedLine")->isVisible());
+    }
+
+    // The partial deficiencies follow the severity chosen in the submenu.
+    void partialDeficienciesFollowTheSeverity() {
+        paste(kVisionKnownTag);
+        action(names::kVisionDeuteranomalyEntry)->trigger();
+        QVERIFY(action(names::kVisionSeverityEntries[5])->isChecked());
+        const Rgb red{255, 0, 0};
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.6)));
+        action(names::kVisionSeverityEntries[1])->trigger();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.2)));
+        QVERIFY(ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.2)) !=
+                ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.6)));
+        window->ShowContrastWindow();
+        QVERIFY(window->EnsureContrastWindow()->SimulatedContrastText().startsWith(
+            "Seen with deuteranomaly at 20 %: "));
+        // A full deficiency ignores it.
+        action(names::kVisionDeuteranopiaEntry)->trigger();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranopia)));
+        action(names::kVisionSeverityEntries[5])->trigger();
+    }
+
+    // The contrast window judges the preview's vision, or every one with the
+    // switch; the worst ratio and its vision stand in a column of their own,
+    // which is not there while only normal vision is judged.
+    void contrastWindowJudgesTheCheckedVisions_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("every");
+        QTest::addColumn<QString>("linkRow");
+        QTest::addColumn<QString>("linkTextRow");
+        // #E44001 links on white with black text: on the page 4.17:1 for
+        // normal vision and 3.50:1 as seen with deuteranopia (the verdicts
+        // alike, only the worst ratio tells); from the text 5.03:1, and 3.58:1 with protanopia,
+        // which sees the orange darker.
+        QTest::newRow("normal") << QString(names::kVisionNormalEntry) << false
+                                << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+                                << "5.03:1 \u2713 Pass";
+        QTest::newRow("protanopia")
+            << QString(names::kVisionProtanopiaEntry) << false
+            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 4.17:1, normal vision"
+            << "5.03:1 \u2713 Pass 3.58:1, protanopia";
+        QTest::newRow("deuteranopia")
+            << QString(names::kVisionDeuteranopiaEntry) << false
+            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 3.50:1, deuteranopia"
+            << "5.03:1 \u2713 Pass 5.03:1, normal vision";
+        QTest::newRow("every type")
+            << QString(names::kVisionNormalEntry) << true
+            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 3.50:1, deuteranopia"
+            << "5.03:1 \u2713 Pass 3.58:1, protanopia";
+    }
+    void contrastWindowJudgesTheCheckedVisions() {
+        QFETCH(QString, entry);
+        QFETCH(bool, every);
+        QFETCH(QString, linkRow);
+        QFETCH(QString, linkTextRow);
+        paste(kOrangeLinksTag);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        child<QAction>(window.get(), entry.toLatin1().constData())->trigger();
+        checkEveryVision(every);
+        auto* grid = contrast->findChild<QTableWidget*>(names::kContrastGrid);
+        const bool judged = entry != QLatin1String(names::kVisionNormalEntry) || every;
+        QCOMPARE(grid->columnCount(), judged ? 8 : 7);
+        QCOMPARE(contrast->RowText(1), linkRow);
+        QCOMPARE(contrast->RowText(4), linkTextRow);
+        if (judged) {
+            QCOMPARE(grid->horizontalHeaderItem(7)->text(), QString("Worst as seen"));
+            // Read out with the ratio it judges: the worst one.
+            QCOMPARE(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Fail, ") + grid->item(1, 7)->text().section(',', 0, 0));
+        }
+        // Back to normal vision alone: the grid the window always had.
+        checkEveryVision(false);
+        action(names::kVisionNormalEntry)->trigger();
+        QCOMPARE(grid->columnCount(), 7);
+        QCOMPARE(contrast->RowText(1), QString("4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
+    }
+
+    // The nudge passes for normal vision and every checked one, and says so.
+    void nudgePassesForEveryCheckedVision() {
+        paste(kOrangeLinkTag);
+        checkEveryVision(true);
+        picker()->SelectAttribute(Attribute::VisitedLink);
+        picker()->SelectAttribute(Attribute::Link);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        child<QAbstractButton>(contrast, names::kNudgeButton)->click();
+        const colour::VisionCheck all(colour::kDeficiencies, 0.6);
+        const Rgb moved = window->Colours()->Colours().Colour(Attribute::Link);
+        QVERIFY(moved != (Rgb{0xE4, 0x40, 0x01}));
+        QVERIFY2(all.Reaches(moved, {255, 255, 255}, colour::kAaNormalText),
+                 qPrintable(contrast->Message()));
+        QVERIFY2(contrast->Message().startsWith(
+                     QStringLiteral("Moved to %1")
+                         .arg(QString::fromStdString(colour::ColourText(moved)))),
+                 qPrintable(contrast->Message()));
+        QVERIFY(contrast->Message().contains("for every vision checked"));
+        QCOMPARE(contrast->RowText(1).count(QStringLiteral("\u2713 Pass")), 2);
+        checkEveryVision(false);
+    }
+
+    // The severity and the switch come back at the next start.
+    void severityAndSwitchAreRemembered() {
+        action(names::kVisionSeverityEntries[2])->trigger();
+        checkEveryVision(true);
+        window.reset();
+        QVERIFY(StartMainWindow());
+        QVERIFY(action(names::kVisionSeverityEntries[2])->isChecked());
+        QVERIFY(action(names::kVisionEveryTypeEntry)->isChecked());
+        QCOMPARE(picker()->PreviewSeverity(), 0.3);
+        QVERIFY(window->CheckedVisions().ChecksAny());
+        action(names::kVisionSeverityEntries[5])->trigger();
+        checkEveryVision(false);
+        window.reset();
+        QVERIFY(StartMainWindow());
+        QVERIFY(action(names::kVisionSeverityEntries[5])->isChecked());
+        QVERIFY(!action(names::kVisionEveryTypeEntry)->isChecked());
+        QVERIFY(!window->CheckedVisions().ChecksAny());
     }
 };
 
