@@ -1425,6 +1425,10 @@ Change those colours by hand, or the light ones they come from.</source>
         <source>Contrast for e&amp;very type</source>
         <translation>Kontrast für &amp;jede Art</translation>
     </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, bei %2</translation>
+    </message>
 </context>
 <context>
     <name>MetaWindow</name>

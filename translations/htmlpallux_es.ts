@@ -1425,6 +1425,10 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
         <source>Contrast for e&amp;very type</source>
         <translation>Contraste para cada tipo de &amp;visión</translation>
     </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, visto con %2</translation>
+    </message>
 </context>
 <context>
     <name>MetaWindow</name>

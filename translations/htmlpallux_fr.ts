@@ -1425,6 +1425,10 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
         <source>Contrast for e&amp;very type</source>
         <translation>Contraste pour tous les t&amp;ypes</translation>
     </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, vu avec %2</translation>
+    </message>
 </context>
 <context>
     <name>MetaWindow</name>

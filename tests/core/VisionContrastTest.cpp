@@ -6,8 +6,10 @@
 #include "core/colour/ColourSpaces.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/Nudge.h"
+#include "core/colour/VisionSchemes.h"
 #include "core/colour/VisionSimulation.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -241,6 +243,92 @@ TEST(NudgeLinkToPassForAll, PassesBothUnderEveryVision) {
         EXPECT_EQ(link.has_value(), row.found);
     }
     EXPECT_TRUE(colour::NudgeLinkToPass(kOrange, kWhite, kBlack).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// The pairs of a scheme that fall short under any vision of `check`, judged
+// one by one here rather than by the function under test.
+int ShortPairs(const colour::SchemeColours& scheme, const VisionCheck& check) {
+    const colour::ColourSet& page = scheme.page;
+    int short_ = 0;
+    const auto judge = [&](Rgb a, Rgb b, double needed) {
+        short_ += check.Reaches(a, b, needed) ? 0 : 1;
+    };
+    for (std::size_t foreground = 1; foreground < 5; ++foreground) {
+        judge(page[foreground], page[0], colour::kAaNormalText);
+    }
+    for (std::size_t link = 2; link < 5; ++link) {
+        judge(page[link], page[1], colour::kLinkFromText);
+    }
+    short_ += colour::DeltaEOk(colour::OklabOf(page[3]), colour::OklabOf(page[2])) >=
+                      colour::kVisitedFromLink
+                  ? 0
+                  : 1;
+    judge(scheme.focus, page[0], colour::kFocusContrast);
+    judge(scheme.focus, page[2], colour::kFocusContrast);
+    return short_;
+}
+
+TEST(MakeDarkFromLightForAll, PassesUnderEveryVisionWhereAColourCan) {
+    using colour::SchemeColours;
+    struct Row {
+        const char* name;
+        SchemeColours light;
+        int stillShort; // pairs no colour of their hue can make pass for all
+    };
+    const Row rows[] = {
+        {"orange links",
+         {{kWhite, kBlack, kOrange, Rgb{0x80, 0, 0x80}, Rgb{0, 0, 255}}, Rgb{0, 0x60, 0}},
+         0},
+        // A red between black and white that deuteranopia sees 3:1 from the
+        // white text is under 4.5:1 on the black page.
+        {"browser defaults",
+         {{kWhite, kBlack, Rgb{0, 0, 0xEE}, Rgb{0x55, 0x1A, 0x8B}, Rgb{0xEE, 0, 0}},
+          Rgb{0x00, 0x5F, 0xCC}},
+         1},
+    };
+    const VisionCheck all(colour::kDeficiencies, 0.6);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const colour::DarkFromLightForAll made = colour::MakeDarkFromLightForAll(row.light, all);
+        EXPECT_EQ(ShortPairs(made.dark, all), row.stillShort);
+        EXPECT_EQ(static_cast<int>(made.unmet.size()), row.stillShort);
+        // The dark scheme for normal vision alone falls short more often.
+        EXPECT_GT(ShortPairs(colour::MakeDarkFromLight(row.light).dark, all), row.stillShort);
+        // With no vision checked, the dark scheme for normal vision passes
+        // for normal vision.
+        EXPECT_EQ(ShortPairs(colour::MakeDarkFromLightForAll(row.light, {}).dark, {}), 0);
+    }
+}
+
+TEST(CheckSchemeForAll, NamesTheVisionOfEachShortPair) {
+    // #E44001 links on white, black text: AA fails for normal vision
+    // (4.17:1) and deuteranopia sees less still (3.50:1).
+    const colour::SchemeColours scheme{{kWhite, kBlack, kOrange, kOrange, kOrange}, kBlack};
+    const VisionCheck all(colour::kDeficiencies, 0.6);
+    const std::vector<colour::SeenUnmetPair> unmet =
+        colour::CheckSchemeForAll(scheme, colour::kAaNormalText, all);
+    ASSERT_FALSE(unmet.empty());
+    EXPECT_EQ(unmet[0].pair.colour, colour::SchemeColour::Link);
+    EXPECT_EQ(unmet[0].pair.against, colour::SchemeColour::Background);
+    EXPECT_NEAR(unmet[0].pair.reached, 3.4996, 1e-4);
+    EXPECT_EQ(unmet[0].vision, Vision::Deuteranopia);
+    // Visited and link the same colour: told apart by no vision, named as normal's.
+    const auto same = std::find_if(unmet.begin(), unmet.end(), [](const auto& seen) {
+        return seen.pair.colour == colour::SchemeColour::VisitedLink &&
+               seen.pair.against == colour::SchemeColour::Link;
+    });
+    ASSERT_NE(same, unmet.end());
+    EXPECT_EQ(same->vision, Vision::Normal);
+    // With no vision checked it is CheckScheme.
+    std::vector<colour::UnmetPair> plain;
+    for (const auto& seen : colour::CheckSchemeForAll(scheme, colour::kAaNormalText, {})) {
+        plain.push_back(seen.pair);
+    }
+    EXPECT_EQ(plain, colour::CheckScheme(scheme, colour::kAaNormalText));
 }
 
 } // namespace

@@ -229,12 +229,9 @@ QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
 }
 
-QString VisionName(colour::Vision vision) {
-    return ContrastTr(kVisionNames.at(static_cast<std::size_t>(vision)));
-}
-
 QString WorstText(const colour::WorstRatio& worst) {
-    return ContrastTr(kWorstText).arg(RatioText(worst.ratio), VisionName(worst.vision));
+    return ContrastTr(kWorstText)
+        .arg(RatioText(worst.ratio), ContrastWindow::VisionName(worst.vision));
 }
 
 QString ThresholdText(double ratio) {
@@ -668,6 +665,10 @@ void ContrastWindow::ShowWindow() {
     FitPage();
 }
 
+QString ContrastWindow::VisionName(colour::Vision vision) {
+    return ContrastTr(kVisionNames.at(static_cast<std::size_t>(vision)));
+}
+
 namespace {
 
 // PlanNudge with deficiencies checked: every ratio it names is the worst
@@ -687,19 +688,20 @@ ContrastWindow::Nudge PlanNudgeForAll(colour::Attribute selected, const colour::
             const colour::WorstRatio fromText = check.Worst(*both, text);
             return {both, ContrastTr(kSeenLinkMovedText)
                               .arg(colourText(*both), RatioText(onBackground.ratio),
-                                   VisionName(onBackground.vision), RatioText(fromText.ratio),
-                                   VisionName(fromText.vision))};
+                                   ContrastWindow::VisionName(onBackground.vision),
+                                   RatioText(fromText.ratio),
+                                   ContrastWindow::VisionName(fromText.vision))};
         }
     }
     const colour::SeenNudge nudged = colour::NudgeToPassForAll(foreground, background, check);
     if (!nudged.colour) {
-        return {std::nullopt,
-                ContrastTr(kSeenImpossibleText)
-                    .arg(RatioText(nudged.best.ratio), VisionName(nudged.best.vision))};
+        return {std::nullopt, ContrastTr(kSeenImpossibleText)
+                                  .arg(RatioText(nudged.best.ratio),
+                                       ContrastWindow::VisionName(nudged.best.vision))};
     }
     const QString shown = colourText(*nudged.colour);
     const QString ratio = RatioText(nudged.best.ratio);
-    const QString vision = VisionName(nudged.best.vision);
+    const QString vision = ContrastWindow::VisionName(nudged.best.vision);
     ContrastWindow::Nudge plan =
         *nudged.colour == foreground
             ? ContrastWindow::Nudge{std::nullopt,
@@ -709,10 +711,10 @@ ContrastWindow::Nudge PlanNudgeForAll(colour::Attribute selected, const colour::
     if (selected == colour::Attribute::Link) {
         const colour::WorstRatio apart = check.Worst(*nudged.colour, text);
         if (!colour::IsLinkDistinguishable(apart.ratio)) {
-            plan.message +=
-                QLatin1Char(' ') + ContrastTr(kSeenLinkTooCloseText)
-                                       .arg(RatioText(apart.ratio), VisionName(apart.vision),
-                                            ThresholdText(colour::kLinkFromText));
+            plan.message += QLatin1Char(' ') + ContrastTr(kSeenLinkTooCloseText)
+                                                   .arg(RatioText(apart.ratio),
+                                                        ContrastWindow::VisionName(apart.vision),
+                                                        ThresholdText(colour::kLinkFromText));
         }
     }
     return plan;

@@ -60,6 +60,9 @@ public:
                                          const colour::ColourSet& colours,
                                          const colour::VisionCheck& check = {});
 
+    // A vision as the window names it: "deuteranopia", "normal vision".
+    [[nodiscard]] static QString VisionName(colour::Vision vision);
+
     // What the grid says for one row, as shown, empty cells left out:
     // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
     [[nodiscard]] QString RowText(int row) const;

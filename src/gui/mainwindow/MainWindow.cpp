@@ -4,6 +4,7 @@
 #include "core/colour/Contrast.h"
 #include "core/colour/SchemeRead.h"
 #include "core/colour/Schemes.h"
+#include "core/colour/VisionSchemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
@@ -401,6 +402,9 @@ constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
 // One pair that falls short: "visited link against background: 3.20:1 of
 // 4.5:1"; the visited link and the link are apart by hue, not by a ratio.
 constexpr const char* kUnmetPairText = QT_TRANSLATE_NOOP("MainWindow", "%1 against %2: %3 of %4");
+// A pair that falls short for a colour vision: %1 as kUnmetPairText words
+// it, %2 the vision.
+constexpr const char* kUnmetSeenText = QT_TRANSLATE_NOOP("MainWindow", "%1, as seen with %2");
 constexpr const char* kUnmetApartText =
     QT_TRANSLATE_NOOP("MainWindow", "%1 too close to %2 to tell them apart");
 // No ring colour can pass on the scheme; %1 the best pair, as kUnmetPairText words it.
@@ -949,35 +953,50 @@ void MainWindow::ShowContrastOfShownScheme() {
     contrastWindow_->ShowFocusRingVerdict(FocusRingNote(colours_->ShownScheme(), shown));
 }
 
+MainWindow::MadeDark MainWindow::MakeDarkScheme() const {
+    const colour::SchemeColours& light = colours_->Schemes().light;
+    const colour::VisionCheck check = CheckedVisions();
+    MadeDark made;
+    if (!check.ChecksAny()) {
+        const colour::DarkFromLight dark = colour::MakeDarkFromLight(light);
+        made.dark = dark.dark;
+        for (const colour::UnmetPair& pair : dark.unmet) {
+            made.unmet << UnmetPairText(pair);
+        }
+        return made;
+    }
+    const colour::DarkFromLightForAll dark = colour::MakeDarkFromLightForAll(light, check);
+    made.dark = dark.dark;
+    for (const colour::SeenUnmetPair& seen : dark.unmet) {
+        made.unmet << (seen.vision == colour::Vision::Normal
+                           ? UnmetPairText(seen.pair)
+                           : tr(kUnmetSeenText)
+                                 .arg(UnmetPairText(seen.pair),
+                                      ContrastWindow::VisionName(seen.vision)));
+    }
+    return made;
+}
+
 void MainWindow::MakeDarkFromLight() {
-    const colour::SchemePair schemes = colours_->Schemes();
-    const colour::DarkFromLight made = colour::MakeDarkFromLight(schemes.light);
+    const MadeDark made = MakeDarkScheme();
     colours_->SetDarkScheme(made.dark);
     colours_->ShowScheme(colour::Scheme::Dark);
     if (made.unmet.empty()) {
         NoteBesideAttributesMenu(tr(kDarkMadeText));
         return;
     }
-    QStringList pairs;
-    for (const colour::UnmetPair& pair : made.unmet) {
-        pairs << UnmetPairText(pair);
-    }
     QMessageBox::information(this, tr(kMakeDarkTitle),
-                             tr(kDarkUnmetText).arg(pairs.join(QLatin1Char('\n'))));
+                             tr(kDarkUnmetText).arg(made.unmet.join(QLatin1Char('\n'))));
 }
 
 colour::SchemePair MainWindow::SchemesForOutput() {
     if (!colours_->HasDarkScheme()) {
-        const colour::DarkFromLight made = colour::MakeDarkFromLight(colours_->Schemes().light);
+        const MadeDark made = MakeDarkScheme();
         colours_->SetDarkScheme(made.dark);
-        QStringList pairs;
-        for (const colour::UnmetPair& pair : made.unmet) {
-            pairs << UnmetPairText(pair);
-        }
         // Heard with the copy's note, in the same utterance.
-        darkMadeNote_ = pairs.isEmpty()
+        darkMadeNote_ = made.unmet.isEmpty()
                             ? tr(kDarkMadeText)
-                            : tr(kDarkMadeUnmetText).arg(pairs.join(tr(kNameSeparator)));
+                            : tr(kDarkMadeUnmetText).arg(made.unmet.join(tr(kNameSeparator)));
     }
     RememberColours();
     return colours_->Schemes();

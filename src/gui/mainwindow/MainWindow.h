@@ -151,6 +151,13 @@ private:
     // Both schemes for an output (a dark one made from the light one first
     // when there is none); the copy is remembered among the recent sets.
     colour::SchemePair SchemesForOutput();
+    // A dark scheme made from the light one, for every vision the contrast
+    // checks judge, and the pairs it leaves short, each worded.
+    struct MadeDark {
+        colour::SchemeColours dark;
+        QStringList unmet;
+    };
+    [[nodiscard]] MadeDark MakeDarkScheme() const;
     // The grid, the simulated line and the focus ring's verdict, for the
     // scheme shown.
     void ShowContrastOfShownScheme();
