@@ -332,3 +332,52 @@ TEST(CheckSchemeForAll, NamesTheVisionOfEachShortPair) {
 }
 
 } // namespace
+
+namespace {
+
+int Rank(std::optional<colour::ContrastBand> band) {
+    return band ? static_cast<int>(*band) : -1;
+}
+
+// The bands under checked visions: never above normal vision's, lower where
+// a vision sees the colour nearer the background, and normal vision's when
+// none is checked. Where sRGB ends stays where it is.
+TEST(WorstBands, JudgeTheWorstVision) {
+    using colour::Channel;
+    const VisionCheck deutan(std::vector<Vision>{Vision::Deuteranopia}, 1.0);
+    const VisionCheck all(colour::kDeficiencies, 0.6);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+        SCOPED_TRACE(static_cast<int>(channel));
+        const colour::ChannelBands normal = colour::ContrastBandsAlong(channel, kOrange, kWhite);
+        EXPECT_EQ(colour::WorstBandsAlong(channel, kOrange, kWhite, {}), normal);
+        const colour::ChannelBands seen = colour::WorstBandsAlong(channel, kOrange, kWhite, all);
+        const colour::ChannelBands one = colour::WorstBandsAlong(channel, kOrange, kWhite, deutan);
+        int lowered = 0;
+        for (std::size_t value = 0; value < normal.size(); ++value) {
+            EXPECT_LE(Rank(seen[value]), Rank(one[value])) << value;
+            EXPECT_LE(Rank(one[value]), Rank(normal[value])) << value;
+            lowered += Rank(one[value]) < Rank(normal[value]) ? 1 : 0;
+        }
+        EXPECT_GT(lowered, 0);
+    }
+    // In OKLCH, the lightness slider from #E44001's place.
+    const colour::OklchPlace place = colour::OklchPlaceOf(kOrange, 0);
+    std::vector<int> values;
+    for (int value = 0; value <= 10000; value += 50) {
+        values.push_back(value);
+    }
+    const auto normal = colour::OklchTroughAlong(0, place, kWhite, values);
+    EXPECT_EQ(colour::WorstOklchTroughAlong(0, place, kWhite, values, {}), normal);
+    const auto seen = colour::WorstOklchTroughAlong(0, place, kWhite, values, deutan);
+    int lowered = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(seen[i] == colour::ContrastBand::OutsideSrgb,
+                  normal[i] == colour::ContrastBand::OutsideSrgb)
+            << values[i];
+        EXPECT_LE(Rank(seen[i]), Rank(normal[i])) << values[i];
+        lowered += Rank(seen[i]) < Rank(normal[i]) ? 1 : 0;
+    }
+    EXPECT_GT(lowered, 0);
+}
+
+} // namespace

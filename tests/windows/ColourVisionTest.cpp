@@ -348,6 +348,10 @@ private slots:
         auto* grid = contrast->findChild<QTableWidget*>(names::kContrastGrid);
         const bool judged = entry != QLatin1String(names::kVisionNormalEntry) || every;
         QCOMPARE(grid->columnCount(), judged ? 8 : 7);
+        // The bands judge the same visions.
+        picker()->SetContrastBandsShown(true);
+        QVERIFY(channel(names::kRedSlider)->ContrastBands().has_value());
+        QCOMPARE(channel(names::kRedSlider)->ContrastBands()->check.ChecksAny(), judged);
         QCOMPARE(contrast->RowText(1), linkRow);
         QCOMPARE(contrast->RowText(4), linkTextRow);
         if (judged) {
@@ -360,6 +364,7 @@ private slots:
         checkEveryVision(false);
         action(names::kVisionNormalEntry)->trigger();
         QCOMPARE(grid->columnCount(), 7);
+        QVERIFY(!channel(names::kRedSlider)->ContrastBands()->check.ChecksAny());
         QCOMPARE(contrast->RowText(1), QString("4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
     }
 

@@ -57,6 +57,42 @@ SeenNudge NudgeToPassForAll(Rgb foreground, Rgb background, const VisionCheck& c
     return found;
 }
 
+ChannelBands WorstBandsAlong(Channel channel, Rgb colour, Rgb against, const VisionCheck& check) {
+    if (!check.ChecksAny()) {
+        return ContrastBandsAlong(channel, colour, against);
+    }
+    int Rgb::*const moving = channel == Channel::Red     ? &Rgb::red
+                             : channel == Channel::Green ? &Rgb::green
+                                                         : &Rgb::blue;
+    ChannelBands bands{};
+    for (std::size_t value = 0; value < bands.size(); ++value) {
+        colour.*moving = kChannelMin + static_cast<int>(value);
+        bands[value] = BandOf(check.Worst(colour, against).ratio);
+    }
+    return bands;
+}
+
+std::vector<std::optional<ContrastBand>> WorstOklchTroughAlong(std::size_t slider,
+                                                               const OklchPlace& place,
+                                                               const std::optional<Rgb>& against,
+                                                               std::span<const int> values,
+                                                               const VisionCheck& check) {
+    std::vector<std::optional<ContrastBand>> shades =
+        OklchTroughAlong(slider, place, against, values);
+    if (!against || !check.ChecksAny()) {
+        return shades;
+    }
+    // Where sRGB ends stays; inside it each band is judged again.
+    OklchPlace at = place;
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+        if (shades[i] && *shades[i] != ContrastBand::OutsideSrgb) {
+            at.at(slider) = values[i];
+            shades[i] = BandOf(check.Worst(ColourAtOklchPlace(at), *against).ratio);
+        }
+    }
+    return shades;
+}
+
 std::optional<Rgb> NudgeLinkToPassForAll(Rgb link, Rgb background, Rgb text,
                                          const VisionCheck& check, double minimumRatio,
                                          double apartRatio) {

@@ -4,7 +4,10 @@
 // under all of them.
 #pragma once
 
+#include "core/colour/ChannelText.h"
 #include "core/colour/Contrast.h"
+#include "core/colour/ContrastBands.h"
+#include "core/colour/OklchSliders.h"
 #include "core/colour/Rgb.h"
 #include "core/colour/VisionSimulation.h"
 
@@ -41,10 +44,13 @@ public:
         return Worst(a, b).ratio >= ratio;
     }
 
+    friend bool operator==(const VisionCheck&, const VisionCheck&) = default;
+
 private:
     struct Checked {
         Vision vision;
         VisionMatrix matrix;
+        friend bool operator==(const Checked&, const Checked&) = default;
     };
     std::vector<Checked> checked_;
     double severity_ = 1.0;
@@ -71,5 +77,15 @@ std::optional<Rgb> NudgeLinkToPassForAll(Rgb link, Rgb background, Rgb text,
                                          const VisionCheck& check,
                                          double minimumRatio = kAaNormalText,
                                          double apartRatio = kLinkFromText);
+
+// The sliders' contrast bands judged by the worst ratio under every vision
+// of `check`: as ContrastBandsAlong and OklchTroughAlong, which they are
+// with no vision checked.
+ChannelBands WorstBandsAlong(Channel channel, Rgb colour, Rgb against, const VisionCheck& check);
+std::vector<std::optional<ContrastBand>> WorstOklchTroughAlong(std::size_t slider,
+                                                               const OklchPlace& place,
+                                                               const std::optional<Rgb>& against,
+                                                               std::span<const int> values,
+                                                               const VisionCheck& check);
 
 } // namespace colour

@@ -527,6 +527,14 @@ void ColourPicker::SetPreviewSeverity(double severity) {
     }
 }
 
+void ColourPicker::SetBandsVisionCheck(const colour::VisionCheck& check) {
+    if (check == bandsCheck_) {
+        return;
+    }
+    bandsCheck_ = check;
+    ShowContrastBands();
+}
+
 void ColourPicker::SetContrastBandsShown(bool shown) {
     bandsShown_ = shown;
     ShowContrastBands();
@@ -544,9 +552,9 @@ void ColourPicker::ShowContrastBands() {
     std::optional<ChannelSlider::OklchSource> oklchSource;
     if (mode_ == colour::SliderMode::Oklch) {
         // Where sRGB ends shows whether or not the bands do.
-        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against};
+        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against, bandsCheck_};
     } else if (against) {
-        rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against};
+        rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against, bandsCheck_};
     }
     for (ChannelSlider* slider : sliders_) {
         slider->SetContrastBands(rgbSource);

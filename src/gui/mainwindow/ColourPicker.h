@@ -50,6 +50,9 @@ public:
     // background is selected, where it would let the text colour pass.
     void SetContrastBandsShown(bool shown);
     [[nodiscard]] bool ContrastBandsShown() const { return bandsShown_; }
+    // The colour visions the bands judge: each value's band is its worst
+    // ratio under normal vision and those.
+    void SetBandsVisionCheck(const colour::VisionCheck& check);
 
     // The sliders as OKLCH lightness, chroma and hue, or as red, green and
     // blue: captions, read-outs, access keys and steps follow, and the
@@ -123,6 +126,7 @@ private:
     QLabel* tagBox_ = nullptr;
     QWidget* focusRing_ = nullptr;
     bool bandsShown_ = true;
+    colour::VisionCheck bandsCheck_;
     colour::Vision vision_ = colour::Vision::Normal;
     double severity_ = 1.0;
 };

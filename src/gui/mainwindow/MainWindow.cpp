@@ -874,6 +874,7 @@ void MainWindow::ShowRememberedSwitches() {
     if (settings->value(kEveryVisionKey, false).toBool()) {
         ChildNamed<QAction>(this, names::kVisionEveryTypeEntry)->setChecked(true);
         everyVision_ = true;
+        picker_->SetBandsVisionCheck(CheckedVisions());
     }
 }
 
@@ -1025,11 +1026,13 @@ QString MainWindow::ColoursAsTailwindThemeToCopy() {
 
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
     picker_->SetPreviewVision(vision);
+    picker_->SetBandsVisionCheck(CheckedVisions());
     ShowColourChanges({});
 }
 
 void MainWindow::SetVisionSeverity(int percent) {
     picker_->SetPreviewSeverity(percent / 100.0);
+    picker_->SetBandsVisionCheck(CheckedVisions());
     ShowColourChanges({});
     SpokenNote::Say(this, tr(kSeverityText).arg(LocalisedNumber(std::to_string(percent))));
     switches_.Set(kVisionSeverityKey, percent);
@@ -1038,6 +1041,7 @@ void MainWindow::SetVisionSeverity(int percent) {
 
 void MainWindow::CheckContrastForEveryVision(bool every) {
     everyVision_ = every;
+    picker_->SetBandsVisionCheck(CheckedVisions());
     ShowColourChanges({});
     SpokenNote::Say(this, tr(every ? kEveryVisionText : kPreviewVisionText));
     switches_.Set(kEveryVisionKey, every);
