@@ -580,10 +580,6 @@
         <translation>Fokus</translation>
     </message>
     <message>
-        <source>Worst as seen</source>
-        <translation>Am schlechtesten gesehen</translation>
-    </message>
-    <message>
         <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
         <translation>Bei Protanomalie zu %3 %: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
     </message>
@@ -654,6 +650,14 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Bei %2 beträgt der Abstand zum Text nur %1, weniger als die %3, die Links ohne Unterstreichung zum Hervorheben brauchen, und keine Farbe dieses Farbtons erreicht beides: Ändern Sie die Textfarbe oder unterstreichen Sie die Links.</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 bei %2</translation>
     </message>
 </context>
 <context>

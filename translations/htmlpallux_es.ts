@@ -580,10 +580,6 @@
         <translation>foco</translation>
     </message>
     <message>
-        <source>Worst as seen</source>
-        <translation>Peor visión</translation>
-    </message>
-    <message>
         <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
         <translation>Visto con protanomalía al %3 %: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
     </message>
@@ -654,6 +650,14 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Visto con %2 solo dista %1 del texto, por debajo de los %3 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>visto con %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 visto con %2</translation>
     </message>
 </context>
 <context>

@@ -580,10 +580,6 @@
         <translation>focus</translation>
     </message>
     <message>
-        <source>Worst as seen</source>
-        <translation>Pire vision</translation>
-    </message>
-    <message>
         <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
         <translation>Vu avec une protanomalie à %3&#xa0;%&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
     </message>
@@ -654,6 +650,14 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Vue avec %2, elle n&apos;est qu&apos;à %1 du texte, sous les %3 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>vu avec %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 vu avec %2</translation>
     </message>
 </context>
 <context>

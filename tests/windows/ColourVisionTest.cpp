@@ -308,64 +308,75 @@ private slots:
     }
 
     // The contrast window judges the preview's vision, or every one with the
-    // switch; the worst ratio and its vision stand in a column of their own,
-    // which is not there while only normal vision is judged.
+    // switch: under each pair's row, one for the vision that sees it worst,
+    // with its ratio, its verdicts and its name. None of it while only
+    // normal vision is judged.
     void contrastWindowJudgesTheCheckedVisions_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("every");
-        QTest::addColumn<QString>("linkRow");
-        QTest::addColumn<QString>("linkTextRow");
+        QTest::addColumn<QString>("linkWorst");
+        QTest::addColumn<QString>("apartWorst");
         // #E44001 links on white with black text: on the page 4.17:1 for
-        // normal vision and 3.50:1 as seen with deuteranopia (the verdicts
-        // alike, only the worst ratio tells); from the text 5.03:1, and 3.58:1 with protanopia,
-        // which sees the orange darker.
-        QTest::newRow("normal") << QString(names::kVisionNormalEntry) << false
-                                << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"
-                                << "5.03:1 \u2713 Pass";
+        // normal vision and 3.50:1 as seen with deuteranopia; from the text
+        // 5.03:1, and 3.58:1 with protanopia, which sees the orange darker.
+        QTest::newRow("normal") << QString(names::kVisionNormalEntry) << false << QString()
+                                << QString();
         QTest::newRow("protanopia")
             << QString(names::kVisionProtanopiaEntry) << false
-            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 4.17:1, normal vision"
-            << "5.03:1 \u2713 Pass 3.58:1, protanopia";
+            << "as seen with normal vision: 4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with protanopia: 3.58:1 \u2713 Pass";
         QTest::newRow("deuteranopia")
             << QString(names::kVisionDeuteranopiaEntry) << false
-            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 3.50:1, deuteranopia"
-            << "5.03:1 \u2713 Pass 5.03:1, normal vision";
+            << "as seen with deuteranopia: 3.50:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with normal vision: 5.03:1 \u2713 Pass";
         QTest::newRow("every type")
             << QString(names::kVisionNormalEntry) << true
-            << "4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail 3.50:1, deuteranopia"
-            << "5.03:1 \u2713 Pass 3.58:1, protanopia";
+            << "as seen with deuteranopia: 3.50:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with protanopia: 3.58:1 \u2713 Pass";
     }
     void contrastWindowJudgesTheCheckedVisions() {
         QFETCH(QString, entry);
         QFETCH(bool, every);
-        QFETCH(QString, linkRow);
-        QFETCH(QString, linkTextRow);
+        QFETCH(QString, linkWorst);
+        QFETCH(QString, apartWorst);
         paste(kOrangeLinksTag);
         window->ShowContrastWindow();
         ContrastWindow* contrast = window->EnsureContrastWindow();
         child<QAction>(window.get(), entry.toLatin1().constData())->trigger();
         checkEveryVision(every);
         auto* grid = contrast->findChild<QTableWidget*>(names::kContrastGrid);
-        const bool judged = entry != QLatin1String(names::kVisionNormalEntry) || every;
-        QCOMPARE(grid->columnCount(), judged ? 8 : 7);
+        const auto row = [&](int at) {
+            return grid->verticalHeaderItem(at)->text() + ": " + contrast->RowText(at);
+        };
+        const bool judged = !linkWorst.isEmpty();
+        QCOMPARE(grid->rowCount(), judged ? 14 : 7);
+        // The pairs' own rows judge normal vision, as always.
+        const int linkRow = judged ? 2 : 1;
+        const int apartRow = judged ? 8 : 4;
+        QCOMPARE(row(linkRow), QString("Link on background: 4.17:1 \u2717 Fail \u2713 Pass "
+                                       "\u2717 Fail"));
+        QCOMPARE(row(apartRow), QString("Link against text: 5.03:1 \u2713 Pass"));
         // The bands judge the same visions.
         picker()->SetContrastBandsShown(true);
         QVERIFY(channel(names::kRedSlider)->ContrastBands().has_value());
         QCOMPARE(channel(names::kRedSlider)->ContrastBands()->check.ChecksAny(), judged);
-        QCOMPARE(contrast->RowText(1), linkRow);
-        QCOMPARE(contrast->RowText(4), linkTextRow);
         if (judged) {
-            QCOMPARE(grid->horizontalHeaderItem(7)->text(), QString("Worst as seen"));
-            // Read out with the ratio it judges: the worst one.
-            QCOMPARE(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
-                     QStringLiteral("Fail, ") + grid->item(1, 7)->text().section(',', 0, 0));
+            QCOMPARE(row(linkRow + 1), linkWorst);
+            QCOMPARE(row(apartRow + 1), apartWorst);
+            // Read out with the ratio it judges, and its sample with the vision.
+            QCOMPARE(grid->item(linkRow + 1, 2)->data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Fail, ") + contrast->RowText(linkRow + 1).section(' ', 0, 0));
+            QVERIFY(grid->item(linkRow + 1, 0)
+                        ->data(Qt::AccessibleTextRole)
+                        .toString()
+                        .startsWith("link on background as seen with "));
         }
         // Back to normal vision alone: the grid the window always had.
         checkEveryVision(false);
         action(names::kVisionNormalEntry)->trigger();
-        QCOMPARE(grid->columnCount(), 7);
+        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(row(1), QString("Link on background: 4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
         QVERIFY(!channel(names::kRedSlider)->ContrastBands()->check.ChecksAny());
-        QCOMPARE(contrast->RowText(1), QString("4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
     }
 
     // The nudge passes for normal vision and every checked one, and says so.
@@ -387,7 +398,8 @@ private slots:
                          .arg(QString::fromStdString(colour::ColourText(moved)))),
                  qPrintable(contrast->Message()));
         QVERIFY(contrast->Message().contains("for every vision checked"));
-        QCOMPARE(contrast->RowText(1).count(QStringLiteral("\u2713 Pass")), 2);
+        // The link's row under every vision: AA and AA large pass.
+        QCOMPARE(contrast->RowText(3).count(QStringLiteral("\u2713 Pass")), 2);
         checkEveryVision(false);
     }
 

@@ -63,16 +63,13 @@ struct Column {
     const char* caption; // %1: the ratio it asks for
     double threshold;    // 0: no threshold
 };
-constexpr std::array<Column, 7> kColumns = {{
+constexpr std::array<Column, 6> kColumns = {{
     {QT_TRANSLATE_NOOP("ContrastWindow", "Ratio"), 0},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA (%1)"), colour::kAaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AA large (%1)"), colour::kAaLargeText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "AAA (%1)"), colour::kAaaNormalText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Apart from text (%1)"), colour::kLinkFromText},
     {QT_TRANSLATE_NOOP("ContrastWindow", "Focus ring (%1)"), colour::kFocusContrast},
-    // Shown only while deficiencies are checked: the lowest ratio of the
-    // pair under normal vision and those, and whose it is.
-    {QT_TRANSLATE_NOOP("ContrastWindow", "Worst as seen"), 0},
 }};
 // The table's columns: the sample, then those above; the row captions are
 // its row headings.
@@ -83,9 +80,8 @@ constexpr int kAaLargeColumn = 3;
 constexpr int kAaaColumn = 4;
 constexpr int kApartColumn = 5;
 constexpr int kFocusColumn = 6;
-constexpr int kWorstColumn = 7;
 constexpr int kFirstColumn = kRatioColumn;
-static_assert(kWorstColumn == kFirstColumn + static_cast<int>(kColumns.size()) - 1);
+static_assert(kFocusColumn == kFirstColumn + static_cast<int>(kColumns.size()) - 1);
 // What a sample cell holds beyond its background and first colour.
 constexpr int kSampleWordsRole = Qt::UserRole;
 constexpr int kSecondInkRole = Qt::UserRole + 1;
@@ -174,8 +170,11 @@ constexpr std::array<const char*, 9> kVisionNames = {
     QT_TRANSLATE_NOOP("ContrastWindow", "tritanomaly"),
     QT_TRANSLATE_NOOP("ContrastWindow", "achromatomaly"),
 };
-// A worst-ratio cell: "2.92:1, protanopia".
-constexpr const char* kWorstText = QT_TRANSLATE_NOOP("ContrastWindow", "%1, %2");
+// While colour visions are checked, each pair's row has one under it: the
+// pair as the vision that sees it worst shows it (%1), with that ratio and
+// its verdicts. Its sample read out: %1 the pair's sample, %2 the vision.
+constexpr const char* kWorstRowCaption = QT_TRANSLATE_NOOP("ContrastWindow", "as seen with %1");
+constexpr const char* kWorstSampleName = QT_TRANSLATE_NOOP("ContrastWindow", "%1 as seen with %2");
 
 // The nudge under every checked vision. %1 the colour, %2 its worst ratio on
 // the background and %3 the vision that gives it; for links %4 and %5 the
@@ -227,11 +226,6 @@ constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
 
 QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
-}
-
-QString WorstText(const colour::WorstRatio& worst) {
-    return ContrastTr(kWorstText)
-        .arg(RatioText(worst.ratio), ContrastWindow::VisionName(worst.vision));
 }
 
 QString ThresholdText(double ratio) {
@@ -397,8 +391,9 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 }
 
 void ContrastWindow::BuildGrid() {
-    // The worst-ratio column comes only while deficiencies are checked.
-    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()), kWorstColumn, page_);
+    // The worst rows come only while colour visions are checked.
+    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
+                             static_cast<int>(kColumns.size()) + kFirstColumn, page_);
     grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
     grid_->setHorizontalHeader(new PlainHeader(Qt::Horizontal, grid_));
     grid_->setVerticalHeader(new PlainHeader(Qt::Vertical, grid_));
@@ -484,23 +479,23 @@ void ContrastWindow::BuildGrid() {
     for (const QString& caption : captions) {
         captionWidth = std::max(captionWidth, headingWidth(caption));
     }
+    // Room for the worst rows' captions too, so the grid does not jump.
+    for (std::size_t vision = 0; vision < kVisionNames.size(); ++vision) {
+        captionWidth = std::max(
+            captionWidth,
+            headingWidth(
+                ContrastTr(kWorstRowCaption).arg(VisionName(static_cast<colour::Vision>(vision)))));
+    }
     grid_->verticalHeader()->setFixedWidth(captionWidth);
     grid_->horizontalHeader()->resizeSection(kSampleColumn, sampleWidth);
     grid_->horizontalHeader()->resizeSection(
         kRatioColumn,
         std::max(headingWidth(headings.at(kRatioColumn)), textWidth(RatioText(21.0))));
-    for (int column = kRatioColumn + 1; column < kWorstColumn; ++column) {
+    for (int column = kRatioColumn + 1; column < grid_->columnCount(); ++column) {
         grid_->horizontalHeader()->resizeSection(
             column, std::max(headingWidth(headings.at(column)), verdictWidth));
     }
-    // As wide as the longest vision's name needs, so that the column never
-    // jumps as the worst one changes.
-    worstHeading_ = headings.at(kWorstColumn);
-    worstWidth_ = headingWidth(worstHeading_);
-    for (std::size_t vision = 0; vision < kVisionNames.size(); ++vision) {
-        worstWidth_ = std::max(worstWidth_,
-                               textWidth(WorstText({21.0, static_cast<colour::Vision>(vision)})));
-    }
+    rowHeight_ = rowHeight;
     grid_->setCurrentCell(0, kSampleColumn);
 }
 
@@ -515,25 +510,53 @@ void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
     cell->setForeground(pass ? kPassText : kFailText);
 }
 
-void ContrastWindow::ShowWorstColumn(bool shown) {
-    if (shown == (grid_->columnCount() > kWorstColumn)) {
-        return;
-    }
-    if (!shown) {
-        grid_->setColumnCount(kWorstColumn);
-        return;
-    }
-    grid_->setColumnCount(kWorstColumn + 1);
-    grid_->setHorizontalHeaderItem(kWorstColumn, new QTableWidgetItem(worstHeading_));
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        grid_->setItem(row, kWorstColumn, NewCell());
-    }
-    grid_->horizontalHeader()->resizeSection(kWorstColumn, worstWidth_);
+bool ContrastWindow::WorstRowsShown() const {
+    return grid_->rowCount() > static_cast<int>(kRowCaptions.size());
 }
 
-void ContrastWindow::ShowWorst(int row, const colour::WorstRatio& worst) {
-    if (grid_->columnCount() > kWorstColumn) {
-        grid_->item(row, kWorstColumn)->setText(WorstText(worst));
+int ContrastWindow::PairRow(std::size_t pair) const {
+    return static_cast<int>(WorstRowsShown() ? 2 * pair : pair);
+}
+
+void ContrastWindow::ShowWorstRows(bool shown) {
+    if (shown == WorstRowsShown()) {
+        return;
+    }
+    // From the last pair up, so that the rows still to come keep their places.
+    for (std::size_t pair = kRowCaptions.size(); pair-- > 0;) {
+        if (!shown) {
+            grid_->removeRow(static_cast<int>(2 * pair) + 1);
+            continue;
+        }
+        const int below = static_cast<int>(pair) + 1;
+        grid_->insertRow(below);
+        grid_->setVerticalHeaderItem(below, new QTableWidgetItem());
+        QTableWidgetItem* sample = NewCell();
+        sample->setData(kSampleWordsRole,
+                        grid_->item(static_cast<int>(pair), kSampleColumn)->data(kSampleWordsRole));
+        grid_->setItem(below, kSampleColumn, sample);
+        for (int column = kSampleColumn + 1; column < grid_->columnCount(); ++column) {
+            grid_->setItem(below, column, NewCell());
+        }
+        grid_->verticalHeader()->resizeSection(below, rowHeight_);
+    }
+    // The page then measures the grid again, and the window fits it.
+    grid_->updateGeometry();
+}
+
+void ContrastWindow::ShowPairVerdicts(int row, std::size_t pair, double ratio) {
+    grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
+    if (pair == kLinkAgainstTextRow) {
+        // Links against text: only the 3:1 that tells them apart applies,
+        // in its own column.
+        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), ratio);
+    } else if (pair == kFocusOnBackgroundRow || pair == kFocusAgainstLinkRow) {
+        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+    } else {
+        const colour::ContrastVerdict verdict = colour::JudgeContrast(ratio);
+        ShowVerdict(row, kAaColumn, verdict.aaNormal, ratio);
+        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, ratio);
+        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, ratio);
     }
 }
 
@@ -552,51 +575,53 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         message_->clear();
     }
     shown_ = colours;
-    const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
-    const QColor text = ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]);
-    const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
-    const bool seen = check.ChecksAny();
-    ShowWorstColumn(seen);
-    const colour::Rgb& backgroundRgb = colours[colour::IndexOf(colour::Attribute::Background)];
-    // Each pair's verdicts judge its worst ratio: normal vision's alone when
-    // no deficiency is checked.
-    for (std::size_t i = 0; i < 4; ++i) {
-        const colour::WorstRatio worst = check.Worst(colours[i + 1], backgroundRgb);
-        const colour::ContrastVerdict verdict = colour::JudgeContrast(worst.ratio);
-        const int row = static_cast<int>(i);
-        ShowSample(row, background, ToQColor(colours[i + 1]), QColor());
-        grid_->item(row, kRatioColumn)
-            ->setText(RatioText(colour::ContrastRatio(colours[i + 1], backgroundRgb)));
-        ShowVerdict(row, kAaColumn, verdict.aaNormal, verdict.ratio);
-        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, verdict.ratio);
-        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, verdict.ratio);
-        ShowWorst(row, worst);
-    }
-    // Links against text: only the 3:1 that tells them apart applies, in its
-    // own column.
-    const int links = static_cast<int>(kLinkAgainstTextRow);
-    const colour::Rgb& linkRgb = colours[colour::IndexOf(colour::Attribute::Link)];
-    const colour::Rgb& textRgb = colours[colour::IndexOf(colour::Attribute::Text)];
-    const colour::WorstRatio linkWorst = check.Worst(linkRgb, textRgb);
-    ShowSample(links, background, text, link);
-    grid_->item(links, kRatioColumn)->setText(RatioText(colour::ContrastRatio(linkRgb, textRgb)));
-    ShowVerdict(links, kApartColumn, colour::IsLinkDistinguishable(linkWorst.ratio),
-                linkWorst.ratio);
-    ShowWorst(links, linkWorst);
-    // The focus ring: the ring's colour drawn on the background, and beside
+    ShowWorstRows(check.ChecksAny());
+    const colour::Rgb background = colours[colour::IndexOf(colour::Attribute::Background)];
+    const colour::Rgb text = colours[colour::IndexOf(colour::Attribute::Text)];
+    const colour::Rgb link = colours[colour::IndexOf(colour::Attribute::Link)];
+    // Each pair: the colour judged, what it is judged against, and the inks
+    // of its sample. The focus ring is drawn on the background, and beside
     // the link it goes around.
-    const std::array<std::pair<std::size_t, colour::Attribute>, 2> focusRows = {
-        std::pair(kFocusOnBackgroundRow, colour::Attribute::Background),
-        std::pair(kFocusAgainstLinkRow, colour::Attribute::Link)};
-    for (const auto& [index, against] : focusRows) {
-        const int row = static_cast<int>(index);
-        const bool besideLink = index == kFocusAgainstLinkRow;
-        ShowSample(row, background, besideLink ? link : ToQColor(focus), ToQColor(focus));
-        const colour::Rgb& other = colours[colour::IndexOf(against)];
-        const colour::WorstRatio worst = check.Worst(focus, other);
-        grid_->item(row, kRatioColumn)->setText(RatioText(colour::ContrastRatio(focus, other)));
-        ShowVerdict(row, kFocusColumn, worst.ratio >= colour::kFocusContrast, worst.ratio);
-        ShowWorst(row, worst);
+    struct Pair {
+        colour::Rgb colour;
+        colour::Rgb against;
+        colour::Rgb first;
+        std::optional<colour::Rgb> second;
+    };
+    std::array<Pair, kRowCaptions.size()> pairs{};
+    for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
+        pairs[i] = {colours[i + 1], background, colours[i + 1], std::nullopt};
+    }
+    pairs[kLinkAgainstTextRow] = {link, text, text, link};
+    pairs[kFocusOnBackgroundRow] = {focus, background, focus, focus};
+    pairs[kFocusAgainstLinkRow] = {focus, link, link, focus};
+    const auto ink = [](const std::optional<colour::Rgb>& rgb) {
+        return rgb ? ToQColor(*rgb) : QColor();
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        const int row = PairRow(i);
+        ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
+        ShowPairVerdicts(row, i, colour::ContrastRatio(pair.colour, pair.against));
+        if (!WorstRowsShown()) {
+            continue;
+        }
+        // The row under it: the pair as the vision that sees it worst.
+        const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+        const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
+            return ink(
+                rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
+                    : std::nullopt);
+        };
+        const QString vision = VisionName(worst.vision);
+        grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
+        grid_->item(row + 1, kSampleColumn)
+            ->setData(
+                Qt::AccessibleTextRole,
+                ContrastTr(kWorstSampleName)
+                    .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames[i]), vision));
+        ShowSample(row + 1, seen(background), seen(pair.first), seen(pair.second));
+        ShowPairVerdicts(row + 1, i, worst.ratio);
     }
     FitPage();
 }
@@ -800,10 +825,19 @@ void ContrastWindow::FitPage() {
     // window grows to all of the page, never below what its contents need,
     // as far as the screen has room; beyond that the page scrolls.
     const int width = std::max(this->width(), page_->minimumSizeHint().width());
-    const int height = std::max(this->height(), page_->heightForWidth(width));
-    if (width != this->width() || height != this->height()) {
-        resize(width, height);
+    // Without a word-wrapped text on it the page has no height for a width,
+    // only its size hint (the worst rows coming in make it taller).
+    const int fitted = page_->heightForWidth(width);
+    const int height = std::max(this->height(), fitted >= 0 ? fitted : page_->sizeHint().height());
+    // Where the screen holds the window smaller than asked, it is not asked
+    // again with every colour update: only when the page needs another size
+    // or the window has another size than that attempt left it.
+    const QSize wanted(width, height);
+    if (wanted != size() && (wanted != asked_ || size() != given_)) {
+        asked_ = wanted;
+        resize(wanted);
         KeepOnScreen(this);
+        given_ = size();
     }
     layout()->activate();
 }

@@ -4,7 +4,9 @@
 //
 // Its lines, top to bottom: the grid (a table, "contrastGrid": one row per
 // colour pair, each with a sample of the pair, its ratio and its verdicts,
-// walked cell by cell with the arrow keys), the message, the buttons. A
+// walked cell by cell with the arrow keys; while colour visions are checked,
+// a row under each for the vision that sees the pair worst), the message,
+// the buttons. A
 // further line goes between the grid and the message.
 #pragma once
 
@@ -30,8 +32,8 @@ public:
 
     // Refreshes the grid from the five page colours and the focus ring's; a
     // message about other colours than these goes. When `check` covers any
-    // deficiency, every verdict judges the pair's worst ratio under normal
-    // vision and those, and a further column gives that ratio and names the
+    // deficiency, each pair's row has one under it with the pair's worst
+    // ratio under normal vision and those, its verdicts, and the name of the
     // vision it comes from.
     void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
                       const colour::VisionCheck& check = {});
@@ -83,10 +85,13 @@ private:
     void BuildGrid();
     // A verdict cell: the mark and the word in the verdict's colours.
     void ShowVerdict(int row, int column, bool pass, double ratio);
-    // Adds the worst-ratio column, or takes it away.
-    void ShowWorstColumn(bool shown);
-    // The worst-ratio cell of a row: the ratio and the vision it is seen with.
-    void ShowWorst(int row, const colour::WorstRatio& worst);
+    // Adds a row under each pair for the vision that sees it worst, or takes
+    // them away; and where a pair's own row is.
+    void ShowWorstRows(bool shown);
+    [[nodiscard]] bool WorstRowsShown() const;
+    [[nodiscard]] int PairRow(std::size_t pair) const;
+    // A row's ratio and the verdicts that apply to its pair.
+    void ShowPairVerdicts(int row, std::size_t pair, double ratio);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
     // Grows the window to show the whole page (the message included) where
@@ -102,7 +107,9 @@ private:
     QLabel* message_ = nullptr;
     std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
-    QString worstHeading_;
-    int worstWidth_ = 0;
+    // The size FitPage last asked for, and the size the window had after.
+    QSize asked_;
+    QSize given_;
+    int rowHeight_ = 0;
     QLabel* focusRingVerdict_ = nullptr;
 };
