@@ -36,25 +36,30 @@ int NextValue(const QScrollBar* slider, int value) {
     return (value + step) % (slider->maximum() + 1);
 }
 
-} // namespace
-
-static void BM_ColourUpdate(benchmark::State& state) {
-    MainWindow window;
-    SetUp(window, state.range(0) != 0);
+// The timed loop: one slider sweeping its range, green in OKLCH, red in RGB.
+void SweepSlider(benchmark::State& state, MainWindow& window) {
     QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
     int value = 0;
     for (auto _ : state) {
         value = NextValue(moving, value);
         moving->setValue(value); // runs the update through the slider's own signal
     }
+}
+
+} // namespace
+
+static void BM_ColourUpdate(benchmark::State& state) {
+    MainWindow window;
+    SetUp(window, state.range(0) != 0);
+    SweepSlider(state, window);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
 BENCHMARK(BM_ColourUpdate)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same with the contrast checked for every colour vision (all eight, at
 // the default severity): the bands judged under each, and with the contrast
-// window open (window:1), its grid and worst-ratio column following each
-// update. The switch is remembered, so the window keeps its settings in a
+// window open (window:1), its grid and the rows for the worst vision
+// following each update. The switch is remembered, so the window keeps its settings in a
 // scratch folder.
 static void BM_ColourUpdateEveryVision(benchmark::State& state) {
     const QTemporaryDir config;
@@ -66,12 +71,7 @@ static void BM_ColourUpdateEveryVision(benchmark::State& state) {
         window.ShowContrastWindow();
     }
     QCoreApplication::processEvents();
-    QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
-    int value = 0;
-    for (auto _ : state) {
-        value = NextValue(moving, value);
-        moving->setValue(value);
-    }
+    SweepSlider(state, window);
     state.SetLabel(window.EnsureContrastWindow()->RowText(0).toStdString());
 }
 BENCHMARK(BM_ColourUpdateEveryVision)

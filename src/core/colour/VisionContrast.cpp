@@ -58,18 +58,7 @@ SeenNudge NudgeToPassForAll(Rgb foreground, Rgb background, const VisionCheck& c
 }
 
 ChannelBands WorstBandsAlong(Channel channel, Rgb colour, Rgb against, const VisionCheck& check) {
-    if (!check.ChecksAny()) {
-        return ContrastBandsAlong(channel, colour, against);
-    }
-    int Rgb::*const moving = channel == Channel::Red     ? &Rgb::red
-                             : channel == Channel::Green ? &Rgb::green
-                                                         : &Rgb::blue;
-    ChannelBands bands{};
-    for (std::size_t value = 0; value < bands.size(); ++value) {
-        colour.*moving = kChannelMin + static_cast<int>(value);
-        bands[value] = BandOf(check.Worst(colour, against).ratio);
-    }
-    return bands;
+    return BandsAlong(channel, colour, [&](Rgb at) { return check.Worst(at, against).ratio; });
 }
 
 std::vector<std::optional<ContrastBand>> WorstOklchTroughAlong(std::size_t slider,

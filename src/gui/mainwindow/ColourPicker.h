@@ -13,6 +13,7 @@
 #include "core/colour/OklchSliders.h"
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/mainwindow/ColourModel.h"
 

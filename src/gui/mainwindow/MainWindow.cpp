@@ -864,7 +864,7 @@ void MainWindow::ShowRememberedSwitches() {
     }
     // A severity off the menu's steps (an edited file) keeps the default.
     const int severity = settings->value(kVisionSeverityKey, kDefaultSeverity).toInt();
-    if (const auto step =
+    if (const auto* const step =
             std::find_if(kSeverityMenu.begin(), kSeverityMenu.end(),
                          [severity](const MenuRow& row) { return row.severity == severity; });
         step != kSeverityMenu.end() && severity != kDefaultSeverity) {
