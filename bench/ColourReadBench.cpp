@@ -2,6 +2,7 @@
 // Ctrl+V does with whatever the clipboard holds.
 #include "core/colour/ColourParse.h"
 #include "core/colour/SchemeRead.h"
+#include "core/read/PageRead.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -33,11 +34,9 @@ const std::string& LargeStyleSheet() {
 
 void BM_PasteTenMegabyteStyleSheet(benchmark::State& state) {
     const std::string& text = LargeStyleSheet();
-    // All that Ctrl+V reads it as, in its order: both schemes, a set, a colour.
+    // All that Ctrl+V reads it as.
     for (auto _ : state) {
-        benchmark::DoNotOptimize(colour::ReadSchemePair(text));
-        benchmark::DoNotOptimize(colour::ReadColourSet(text));
-        benchmark::DoNotOptimize(colour::ReadSingleColour(text));
+        benchmark::DoNotOptimize(reader::ReadPastedText(text));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
@@ -55,9 +54,7 @@ void BM_PasteTenMegabytesHostile(benchmark::State& state) {
     };
     for (auto _ : state) {
         for (const std::string& text : texts) {
-            benchmark::DoNotOptimize(colour::ReadSchemePair(text));
-            benchmark::DoNotOptimize(colour::ReadColourSet(text));
-            benchmark::DoNotOptimize(colour::ReadSingleColour(text));
+            benchmark::DoNotOptimize(reader::ReadPastedText(text));
         }
     }
 }

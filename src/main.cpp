@@ -1,3 +1,4 @@
+#include "cli/CommandLine.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/startup/DeferredIconStyle.h"
 #include "gui/startup/DisplayCheck.h"
@@ -12,6 +13,11 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // Before any toolkit or display check: --check runs without a display.
+    if (const Arguments arguments(argv, static_cast<std::size_t>(argc));
+        WantsCommandLine(arguments)) {
+        return RunCommandLine(arguments, stdout, stderr);
+    }
     if (const std::string problem = NoDisplayMessage(); !problem.empty()) {
         std::fputs(problem.c_str(), stderr);
         return 1;

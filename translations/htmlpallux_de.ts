@@ -632,6 +632,14 @@
         <translation>Achromatomalie</translation>
     </message>
     <message>
+        <source>as seen with %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
         <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
         <translation>%1 erfüllt AA auf diesem Hintergrund bereits für jede geprüfte Sehweise (schlechtester Wert %2, %3).</translation>
     </message>
@@ -650,14 +658,6 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Bei %2 beträgt der Abstand zum Text nur %1, weniger als die %3, die Links ohne Unterstreichung zum Hervorheben brauchen, und keine Farbe dieses Farbtons erreicht beides: Ändern Sie die Textfarbe oder unterstreichen Sie die Links.</translation>
-    </message>
-    <message>
-        <source>as seen with %1</source>
-        <translation>bei %1</translation>
-    </message>
-    <message>
-        <source>%1 as seen with %2</source>
-        <translation>%1 bei %2</translation>
     </message>
 </context>
 <context>
@@ -848,10 +848,6 @@ und legt sie in die Zwischenablage, bereit zum Einfügen in Ihre Seite.</transla
         <translation>Farben einfügen</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>Die Zwischenablage antwortet nicht: Das Programm, dem sie gehört, hat seinen Text nicht innerhalb von %1 Sekunden gesendet. Es wurde nichts geändert; kopieren Sie den Text erneut und fügen Sie ihn noch einmal ein.</translation>
     </message>
@@ -868,10 +864,6 @@ Gefunden: %1.
 Es fehlen: %2.
 
 Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keinen Farbregelsatz: „%1“ wurde nicht verstanden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1354,6 +1346,14 @@ Change those colours by hand, or the light ones they come from.</source>
         <translation>Dunkles aus hellem e&amp;rzeugen</translation>
     </message>
     <message>
+        <source>Check page or style sheet</source>
+        <translation>Seite oder Stylesheet prüfen</translation>
+    </message>
+    <message>
+        <source>Check &amp;page or style sheet...</source>
+        <translation>Seite oder Stylesheet &amp;prüfen...</translation>
+    </message>
+    <message>
         <source>Partial colour-vision deficiencies seen at %1 %</source>
         <translation>Partielle Farbsehschwächen zu %1 % gesehen</translation>
     </message>
@@ -1462,6 +1462,160 @@ Change those colours by hand, or the light ones they come from.</source>
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
         <translation>Diesen Code im HTML-Dokument zwischen TITLE- und BODY-Tag einfügen.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>“%1” was not read: %2 Nothing was changed.</source>
+        <translation>„%1“ wurde nicht gelesen: %2 Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Sie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>Es ist keine gewöhnliche Datei: An ihrer Stelle steht ein Ordner, ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any page needs.</source>
+        <translation>Sie ist größer als %1 MB, mehr als jede Seite braucht.</translation>
+    </message>
+    <message>
+        <source>it was not read to its end within %1 seconds.</source>
+        <translation>Sie wurde nicht innerhalb von %1 Sekunden zu Ende gelesen.</translation>
+    </message>
+    <message>
+        <source>Pages and style sheets (*.html *.htm *.css);;All files (*)</source>
+        <translation>Seiten und Stylesheets (*.html *.htm *.css);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReport</name>
+    <message>
+        <source>Colours taken:</source>
+        <translation>Übernommene Farben:</translation>
+    </message>
+    <message>
+        <source>Light scheme</source>
+        <translation>Helles Schema</translation>
+    </message>
+    <message>
+        <source>Dark scheme, from %1</source>
+        <translation>Dunkles Schema, aus %1</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Visited link</source>
+        <translation>Besuchter Link</translation>
+    </message>
+    <message>
+        <source>Active link</source>
+        <translation>Aktiver Link</translation>
+    </message>
+    <message>
+        <source>Focus ring</source>
+        <translation>Fokusrahmen</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>Vorgabe des Browsers</translation>
+    </message>
+    <message>
+        <source>as the program wrote it</source>
+        <translation>wie das Programm es geschrieben hat</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2)</source>
+        <translation>aus %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2 of %3)</source>
+        <translation>aus %1 (Zeile %2 von %3)</translation>
+    </message>
+    <message>
+        <source>from style=&quot;&quot; on %1</source>
+        <translation>aus style=&quot;&quot; an %1</translation>
+    </message>
+    <message>
+        <source>from the BODY tag&apos;s %1</source>
+        <translation>aus %1 des BODY-Tags</translation>
+    </message>
+    <message>
+        <source>%1: not set by the text; %2 was chosen to stand out on this scheme</source>
+        <translation>%1: vom Text nicht gesetzt; %2 wurde gewählt, damit er sich in diesem Schema abhebt</translation>
+    </message>
+    <message>
+        <source>it has transparency and was painted over the background</source>
+        <translation>sie ist transparent und wurde über den Hintergrund gemalt</translation>
+    </message>
+    <message>
+        <source>it lies outside sRGB and was brought into it</source>
+        <translation>sie liegt außerhalb von sRGB und wurde hineingeholt</translation>
+    </message>
+    <message>
+        <source>the background is an image or gradient; its fallback colour was taken</source>
+        <translation>der Hintergrund ist ein Bild oder Verlauf; seine Ersatzfarbe wurde übernommen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not followed: %1. Only local sheets linked from a file are read.</source>
+        <translation>Nicht verfolgt: %1. Nur lokale Stylesheets, die eine Datei verlinkt, werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Not fetched: %1. Nothing is ever fetched from the network.</source>
+        <translation>Nicht abgerufen: %1. Aus dem Netz wird nie etwas abgerufen.</translation>
+    </message>
+    <message>
+        <source>Linked sheet read: %1.</source>
+        <translation>Verlinktes Stylesheet gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Linked sheet not read: %1 (missing, too large, or not a regular file).</source>
+        <translation>Verlinktes Stylesheet nicht gelesen: %1 (fehlt, zu groß oder keine gewöhnliche Datei).</translation>
+    </message>
+    <message>
+        <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
+        <translation>Gesucht wurde: eine Farbe; ein BODY-Tag mit seinen Farben; in Stylesheets und &lt;style&gt;-Elementen Hintergrund und Farbe von html, :root und body sowie die Farben von a, a:link, a:visited, a:active und a:focus-visible; style=&quot;&quot; an html und body.</translation>
+    </message>
+    <message>
+        <source>Not understood: “%1”.</source>
+        <translation>Nicht verstanden: „%1“.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>Die Zwischenablage enthält keine Farbe, kein BODY-Tag und keine Seitenfarben.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>Die Datei enthält kein BODY-Tag und keine Seitenfarben.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

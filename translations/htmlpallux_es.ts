@@ -632,6 +632,14 @@
         <translation>acromatomalía</translation>
     </message>
     <message>
+        <source>as seen with %1</source>
+        <translation>visto con %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 visto con %2</translation>
+    </message>
+    <message>
         <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
         <translation>%1 ya cumple AA sobre este fondo para cada visión comprobada (en el peor caso %2, %3).</translation>
     </message>
@@ -650,14 +658,6 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Visto con %2 solo dista %1 del texto, por debajo de los %3 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
-    </message>
-    <message>
-        <source>as seen with %1</source>
-        <translation>visto con %1</translation>
-    </message>
-    <message>
-        <source>%1 as seen with %2</source>
-        <translation>%1 visto con %2</translation>
     </message>
 </context>
 <context>
@@ -848,10 +848,6 @@ y los pone en el portapapeles, listos para pegar en su página.</translation>
         <translation>Pegar colores</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color. No se ha cambiado nada.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>El portapapeles no responde: el programa que lo tiene no envió su texto en %1 segundos. No se ha cambiado nada; vuelva a copiar el texto y pegue otra vez.</translation>
     </message>
@@ -868,10 +864,6 @@ Encontrados: %1.
 Faltan: %2.
 
 No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni conjunto de reglas de color: no se entendió «%1». No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1354,6 +1346,14 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
         <translation>&amp;Generar oscuro desde el claro</translation>
     </message>
     <message>
+        <source>Check page or style sheet</source>
+        <translation>Comprobar página u hoja de estilo</translation>
+    </message>
+    <message>
+        <source>Check &amp;page or style sheet...</source>
+        <translation>Comprobar página u hoja de &amp;estilo...</translation>
+    </message>
+    <message>
         <source>Partial colour-vision deficiencies seen at %1 %</source>
         <translation>Deficiencias parciales de la visión del color vistas al %1 %</translation>
     </message>
@@ -1462,6 +1462,160 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
         <translation>Pegue este código en su documento HTML, entre las etiquetas TITLE y BODY.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>“%1” was not read: %2 Nothing was changed.</source>
+        <translation>No se leyó «%1»: %2 No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>no se puede leer.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>no es un archivo normal: en su lugar hay una carpeta, un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any page needs.</source>
+        <translation>ocupa más de %1 MB, más de lo que necesita cualquier página.</translation>
+    </message>
+    <message>
+        <source>it was not read to its end within %1 seconds.</source>
+        <translation>no se leyó hasta el final en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Pages and style sheets (*.html *.htm *.css);;All files (*)</source>
+        <translation>Páginas y hojas de estilo (*.html *.htm *.css);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReport</name>
+    <message>
+        <source>Colours taken:</source>
+        <translation>Colores tomados:</translation>
+    </message>
+    <message>
+        <source>Light scheme</source>
+        <translation>Esquema claro</translation>
+    </message>
+    <message>
+        <source>Dark scheme, from %1</source>
+        <translation>Esquema oscuro, de %1</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Visited link</source>
+        <translation>Enlace visitado</translation>
+    </message>
+    <message>
+        <source>Active link</source>
+        <translation>Enlace activo</translation>
+    </message>
+    <message>
+        <source>Focus ring</source>
+        <translation>Anillo de foco</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>valor predeterminado del navegador</translation>
+    </message>
+    <message>
+        <source>as the program wrote it</source>
+        <translation>tal como lo escribió el programa</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2)</source>
+        <translation>de %1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2 of %3)</source>
+        <translation>de %1 (línea %2 de %3)</translation>
+    </message>
+    <message>
+        <source>from style=&quot;&quot; on %1</source>
+        <translation>de style=&quot;&quot; en %1</translation>
+    </message>
+    <message>
+        <source>from the BODY tag&apos;s %1</source>
+        <translation>del atributo %1 de la etiqueta BODY</translation>
+    </message>
+    <message>
+        <source>%1: not set by the text; %2 was chosen to stand out on this scheme</source>
+        <translation>%1: el texto no lo define; se eligió %2 para que destaque en este esquema</translation>
+    </message>
+    <message>
+        <source>it has transparency and was painted over the background</source>
+        <translation>tiene transparencia y se pintó sobre el fondo</translation>
+    </message>
+    <message>
+        <source>it lies outside sRGB and was brought into it</source>
+        <translation>está fuera de sRGB y se llevó a su interior</translation>
+    </message>
+    <message>
+        <source>the background is an image or gradient; its fallback colour was taken</source>
+        <translation>el fondo es una imagen o un degradado; se tomó su color de reserva</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Not followed: %1. Only local sheets linked from a file are read.</source>
+        <translation>No seguido: %1. Solo se leen las hojas locales enlazadas desde un archivo.</translation>
+    </message>
+    <message>
+        <source>Not fetched: %1. Nothing is ever fetched from the network.</source>
+        <translation>No descargado: %1. Nunca se descarga nada de la red.</translation>
+    </message>
+    <message>
+        <source>Linked sheet read: %1.</source>
+        <translation>Hoja enlazada leída: %1.</translation>
+    </message>
+    <message>
+        <source>Linked sheet not read: %1 (missing, too large, or not a regular file).</source>
+        <translation>Hoja enlazada no leída: %1 (falta, es demasiado grande o no es un archivo normal).</translation>
+    </message>
+    <message>
+        <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
+        <translation>Se buscó: un color; una etiqueta BODY con sus colores; en hojas de estilo y elementos &lt;style&gt;, el fondo y el color de html, :root y body, y los colores de a, a:link, a:visited, a:active y a:focus-visible; style=&quot;&quot; en html y body.</translation>
+    </message>
+    <message>
+        <source>Not understood: “%1”.</source>
+        <translation>No se entendió: «%1».</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>El portapapeles no contiene ningún color, etiqueta BODY ni colores de página.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>El archivo no contiene ninguna etiqueta BODY ni colores de página.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

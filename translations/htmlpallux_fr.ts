@@ -632,6 +632,14 @@
         <translation>achromatomalie</translation>
     </message>
     <message>
+        <source>as seen with %1</source>
+        <translation>vu avec %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 vu avec %2</translation>
+    </message>
+    <message>
         <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
         <translation>%1 est déjà conforme au niveau AA sur ce fond pour chaque vision vérifiée (au pire %2, %3).</translation>
     </message>
@@ -650,14 +658,6 @@
     <message>
         <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
         <translation>Vue avec %2, elle n&apos;est qu&apos;à %1 du texte, sous les %3 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
-    </message>
-    <message>
-        <source>as seen with %1</source>
-        <translation>vu avec %1</translation>
-    </message>
-    <message>
-        <source>%1 as seen with %2</source>
-        <translation>%1 vu avec %2</translation>
     </message>
 </context>
 <context>
@@ -848,10 +848,6 @@ et les place dans le presse-papiers, prêts à coller dans votre page.</translat
         <translation>Coller les couleurs</translation>
     </message>
     <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.</source>
-        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>The clipboard did not answer: the program that holds it did not send its text within %1 seconds. Nothing was changed; copy the text again and paste once more.</source>
         <translation>Le presse-papiers ne répond pas&#xa0;: le programme qui le détient n&apos;a pas envoyé son texte dans les %1 secondes. Rien n&apos;a été modifié&#xa0;; copiez à nouveau le texte et collez-le encore une fois.</translation>
     </message>
@@ -868,10 +864,6 @@ Trouvées&#xa0;: %1.
 Manquantes&#xa0;: %2.
 
 Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>The clipboard holds no colour, BODY tag or colour rule set: “%1” was not understood. Nothing was changed.</source>
-        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni jeu de règles de couleurs&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été compris. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The clipboard holds only some of the five page colours.
@@ -1354,6 +1346,14 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
         <translation>&amp;Dériver le sombre du clair</translation>
     </message>
     <message>
+        <source>Check page or style sheet</source>
+        <translation>Vérifier une page ou une feuille de style</translation>
+    </message>
+    <message>
+        <source>Check &amp;page or style sheet...</source>
+        <translation>&amp;Vérifier une page ou une feuille de style...</translation>
+    </message>
+    <message>
         <source>Partial colour-vision deficiencies seen at %1 %</source>
         <translation>Déficiences partielles de la vision des couleurs vues à %1&#xa0;%</translation>
     </message>
@@ -1462,6 +1462,160 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
     <message>
         <source>Paste this code into your HTML doc, between the title and body tags.</source>
         <translation>Collez ce code dans votre document HTML, entre les balises TITLE et BODY.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>“%1” was not read: %2 Nothing was changed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: %2 Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file: a folder, device, pipe or socket is in its place.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire&#xa0;: un dossier, un périphérique, un tube ou un socket est à sa place.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any page needs.</source>
+        <translation>il dépasse %1&#xa0;Mo, plus qu&apos;aucune page n&apos;en demande.</translation>
+    </message>
+    <message>
+        <source>it was not read to its end within %1 seconds.</source>
+        <translation>il n&apos;a pas été lu jusqu&apos;au bout en %1&#xa0;secondes.</translation>
+    </message>
+    <message>
+        <source>Pages and style sheets (*.html *.htm *.css);;All files (*)</source>
+        <translation>Pages et feuilles de style (*.html *.htm *.css);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PasteReport</name>
+    <message>
+        <source>Colours taken:</source>
+        <translation>Couleurs reprises&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Light scheme</source>
+        <translation>Thème clair</translation>
+    </message>
+    <message>
+        <source>Dark scheme, from %1</source>
+        <translation>Thème sombre, d&apos;après %1</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Visited link</source>
+        <translation>Lien visité</translation>
+    </message>
+    <message>
+        <source>Active link</source>
+        <translation>Lien actif</translation>
+    </message>
+    <message>
+        <source>Focus ring</source>
+        <translation>Anneau de focus</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>valeur par défaut du navigateur</translation>
+    </message>
+    <message>
+        <source>as the program wrote it</source>
+        <translation>tel que le programme l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2)</source>
+        <translation>de %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>from %1 (line %2 of %3)</source>
+        <translation>de %1 (ligne %2 de %3)</translation>
+    </message>
+    <message>
+        <source>from style=&quot;&quot; on %1</source>
+        <translation>de style=&quot;&quot; sur %1</translation>
+    </message>
+    <message>
+        <source>from the BODY tag&apos;s %1</source>
+        <translation>de l&apos;attribut %1 de la balise BODY</translation>
+    </message>
+    <message>
+        <source>%1: not set by the text; %2 was chosen to stand out on this scheme</source>
+        <translation>%1&#xa0;: non défini par le texte&#xa0;; %2 a été choisi pour ressortir sur ce thème</translation>
+    </message>
+    <message>
+        <source>it has transparency and was painted over the background</source>
+        <translation>elle est transparente et a été peinte sur le fond</translation>
+    </message>
+    <message>
+        <source>it lies outside sRGB and was brought into it</source>
+        <translation>elle est hors de sRGB et y a été ramenée</translation>
+    </message>
+    <message>
+        <source>the background is an image or gradient; its fallback colour was taken</source>
+        <translation>le fond est une image ou un dégradé&#xa0;; sa couleur de repli a été reprise</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Not followed: %1. Only local sheets linked from a file are read.</source>
+        <translation>Non suivi&#xa0;: %1. Seules les feuilles locales liées depuis un fichier sont lues.</translation>
+    </message>
+    <message>
+        <source>Not fetched: %1. Nothing is ever fetched from the network.</source>
+        <translation>Non récupéré&#xa0;: %1. Rien n&apos;est jamais récupéré sur le réseau.</translation>
+    </message>
+    <message>
+        <source>Linked sheet read: %1.</source>
+        <translation>Feuille liée lue&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Linked sheet not read: %1 (missing, too large, or not a regular file).</source>
+        <translation>Feuille liée non lue&#xa0;: %1 (absente, trop grande ou pas un fichier ordinaire).</translation>
+    </message>
+    <message>
+        <source>Looked for: a colour; a BODY tag with its colours; in style sheets and &lt;style&gt; elements, the background and colour of html, :root and body, and the colours of a, a:link, a:visited, a:active and a:focus-visible; style=&quot;&quot; on html and body.</source>
+        <translation>Recherché&#xa0;: une couleur&#xa0;; une balise BODY avec ses couleurs&#xa0;; dans les feuilles de style et les éléments &lt;style&gt;, le fond et la couleur de html, :root et body, et les couleurs de a, a:link, a:visited, a:active et a:focus-visible&#xa0;; style=&quot;&quot; sur html et body.</translation>
+    </message>
+    <message>
+        <source>Not understood: “%1”.</source>
+        <translation>Non compris&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colour, BODY tag or page colours.</source>
+        <translation>Le presse-papiers ne contient ni couleur, ni balise BODY, ni couleurs de page.</translation>
+    </message>
+    <message>
+        <source>The file holds no BODY tag or page colours.</source>
+        <translation>Le fichier ne contient ni balise BODY, ni couleurs de page.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,7 @@ const SchemeColours kSixLightColours =
 const SchemeColours kSixDarkColours =
     Scheme(0x111111, 0xEEEEEE, 0x88AAFF, 0xDDA0DD, 0xFA8072, 0xFFD700);
 
-std::string Token(const char* name, const char* value) {
+std::string ColourToken(const char* name, const char* value) {
     return std::string("\"") + name + "\": {\"$type\": \"color\", \"$value\": " + value + "}";
 }
 
@@ -310,7 +310,7 @@ std::string Token(const char* name, const char* value) {
 std::string Group(const char* value) {
     std::string group = "{";
     for (const char* name : {"background", "text", "link", "visited", "active", "focus"}) {
-        group += (group.size() > 1 ? ", " : "") + Token(name, value);
+        group += (group.size() > 1 ? ", " : "") + ColourToken(name, value);
     }
     return group + "}";
 }

@@ -20,8 +20,8 @@ using colour::Vision;
 using colour::VisionCheck;
 using colour::VisionMatrix;
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
+using colour::kBlack;
+using colour::kWhite;
 constexpr Rgb kOrange{0xE4, 0x40, 0x01};
 
 // Machado, Oliveira and Fernandes 2009, from the paper's supplementary

@@ -1,13 +1,16 @@
 // A program to drag text from, for the drop tests: a small window titled
 // "Drag source" that starts a drag when pressed. `big BYTES` offers that many
-// letters; `silent` offers text and never sends it, as a hung program would.
+// letters; `silent` offers text and never sends it, as a hung program would;
+// `file PATH` offers a file as a file manager does, by its URL.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QWidget>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -41,7 +44,7 @@ private:
 
 class Source : public QWidget {
 public:
-    explicit Source(qsizetype bytes) : bytes_(bytes) {
+    explicit Source(qsizetype bytes, QString file) : bytes_(bytes), file_(std::move(file)) {
         setWindowTitle(QStringLiteral("Drag source"));
         resize(120, 80);
     }
@@ -49,7 +52,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* /*event*/) override {
         auto* drag = new QDrag(this);
-        drag->setMimeData(new Offer(bytes_));
+        if (file_.isEmpty()) {
+            drag->setMimeData(new Offer(bytes_));
+        } else {
+            auto* offer = new QMimeData;
+            offer->setUrls({QUrl::fromLocalFile(file_)});
+            drag->setMimeData(offer);
+        }
         drag->exec(Qt::CopyAction);
         std::puts("dropped");
         std::fflush(stdout);
@@ -61,6 +70,7 @@ protected:
 
 private:
     qsizetype bytes_;
+    QString file_;
 };
 
 } // namespace
@@ -71,7 +81,9 @@ int main(int argc, char* argv[]) {
     const qsizetype bytes = arguments.value(1) == QLatin1String("big")
                                 ? arguments.value(2).toLongLong()
                                 : qsizetype{-1};
-    Source source(bytes);
+    const QString file =
+        arguments.value(1) == QLatin1String("file") ? arguments.value(2) : QString();
+    Source source(bytes, file);
     source.move(1000, 800);
     source.show();
     return QApplication::exec();

@@ -4,6 +4,8 @@ technology does, so no key passes through a screen reader's key listener.
     atspi_act.py PID press PATH       does the control's Press (or Toggle)
     atspi_act.py PID set-text PATH T  makes T the text field's whole text
     atspi_act.py PID checked PATH     is the control checked?
+    atspi_act.py PID focus PATH       gives the control the keyboard focus
+    atspi_act.py PID step PATH N      moves the control's value by N, in its units
 
 PATH is a window's title, then the names of controls inside it, each below
 the one before (unnamed containers between them are passed through), joined
@@ -90,6 +92,12 @@ def main():
         return press(node)
     if command == "set-text":
         node.queryEditableText().setTextContents(sys.argv[4])
+        return 0
+    if command == "focus":
+        return 0 if node.queryComponent().grabFocus() else 1
+    if command == "step":
+        value = node.queryValue()
+        value.currentValue = value.currentValue + float(sys.argv[4])
         return 0
     if command == "checked":
         return 0 if node.getState().contains(pyatspi.STATE_CHECKED) else 3

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Waits until the running program shows every given text, read through AT-SPI.
 
-Usage: atspi_texts.py PROCESS_ID TEXT...
+Usage: atspi_texts.py PROCESS_ID [--within] TEXT...
 
 Walks the accessible tree of the program with that process id (its windows,
 menus, labels, buttons) and looks for each TEXT among the names of its
-objects, as a screen reader would read them. Exits 0 when all are there,
-1 with the missing ones (and what was read) after 30 seconds.
+objects, as a screen reader would read them; with --within, each TEXT is
+part of one name (a line of a message box's text). Exits 0 when all are
+there, 1 with the missing ones (and what was read) after 30 seconds.
 """
 import sys
 import time
@@ -40,13 +41,20 @@ def program(process_id):
 
 def main():
     process_id, wanted = int(sys.argv[1]), sys.argv[2:]
+    within = wanted[:1] == ["--within"]
+    if within:
+        wanted = wanted[1:]
+
+    def shown(text, names):
+        return any(text in name for name in names) if within else text in names
+
     deadline = time.monotonic() + 30
     missing, names = wanted, set()
     while time.monotonic() < deadline:
         application = program(process_id)
         if application is not None:
             names = names_of(application)
-            missing = [text for text in wanted if text not in names]
+            missing = [text for text in wanted if not shown(text, names)]
             if not missing:
                 return 0
         time.sleep(0.2)

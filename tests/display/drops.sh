@@ -26,24 +26,9 @@ open_keywords() {
 }
 
 # drag_onto_box ARGS...: starts the drag source with these arguments and
-# drags from it onto the first keyword box, in small steps, as a hand would.
+# drags from it onto the first keyword box.
 drag_onto_box() {
-    "$drag_source" "$@" >"$scratch/source.out" 2>/dev/null </dev/null &
-    source_pid=$!
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$source_pid" --name '^Drag source$' |
-        head -n 1) || fail "the drag source did not show"
-    eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/SOURCE_/')"
-    local from_x=$((SOURCE_X + 40)) from_y=$((SOURCE_Y + 40))
-    xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
-    for step in $(seq 1 12); do
-        xdotool mousemove --sync $((from_x + (box_x - from_x) * step / 12)) \
-            $((from_y + (box_y - from_y) * step / 12))
-        sleep 0.05 # the drag protocol answers each move before the next
-    done
-    xdotool mousemove --sync $((box_x + 1)) "$box_y"
-    sleep 0.2
-    xdotool mouseup 1
+    drag_from_source "$box_x" "$box_y" "$@"
 }
 
 # 15 MB: the box takes its 4096 letters, the copy shows them, and the

@@ -263,3 +263,28 @@ exit_program() {
     keys "$@"
     wait_for_exit
 }
+
+# drag_from_source X Y ARGS...: starts the drag source ($drag_source) with
+# these arguments, its process in $source_pid and its output in
+# $scratch/source.out, and drags from it to X, Y on the screen in small
+# steps, as a hand would.
+drag_from_source() {
+    local to_x=$1 to_y=$2
+    shift 2
+    "$drag_source" "$@" >"$scratch/source.out" 2>/dev/null </dev/null &
+    source_pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$source_pid" --name '^Drag source$' |
+        head -n 1) || fail "the drag source did not show"
+    eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/SOURCE_/')"
+    local from_x=$((SOURCE_X + 40)) from_y=$((SOURCE_Y + 40))
+    xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
+    for step in $(seq 1 12); do
+        xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 12)) \
+            $((from_y + (to_y - from_y) * step / 12))
+        sleep 0.05 # the drag protocol answers each move before the next
+    done
+    xdotool mousemove --sync $((to_x + 1)) "$to_y"
+    sleep 0.2
+    xdotool mouseup 1
+}

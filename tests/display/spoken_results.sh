@@ -155,10 +155,11 @@ settle() {
 }
 
 # once WHAT TEXT: the action since the last settle gave Orca's TEXT and
-# nothing else; WHAT names it in the failure.
+# nothing else; WHAT names it in the failure. TEXT may be several
+# utterances, one a line: the wait is for the last of them.
 once() {
     local expected=$2 said
-    heard_after "$from" "$expected"
+    heard_after "$from" "${expected##*$'\n'}"
     marker_after "$from"
     said=$(spoken_since "$from" | sed '$d')
     [ "$said" = "$expected" ] || fail "$1: Orca said
@@ -181,6 +182,17 @@ events=$(tail -n +"$((from + 1))" "$log" | sed '/SPEECH OUTPUT: .notification HT
 settle
 act press "HTML Pallux/Attributes/Sliders in OKLCH"
 once "sliders in OKLCH" "notification Sliders in OKLCH: lightness, chroma and hue"
+# A slider in OKLCH is heard with its unit as the focus reaches it, and a
+# step in the units its read-out shows.
+settle
+act focus "HTML Pallux/Hue in degrees"
+once "hue slider focused" "Hue in degrees scroll bar 0
+OKLCH hue of the colour, 0 to 360 degrees"
+settle
+act step "HTML Pallux/Hue in degrees" 10
+once "hue slider stepped" "10"
+# Away from the sliders, whose values the switch back moves.
+act focus "HTML Pallux/Meta Key"
 settle
 act press "HTML Pallux/Attributes/Sliders in OKLCH"
 once "sliders in RGB" "notification Sliders in RGB: red, green and blue"
@@ -216,16 +228,63 @@ window_gone "Meta description"
 # A nudge's result: the text (#404040 on black) moved until it passes AA.
 act press "HTML Pallux/Attributes/Text"
 checked "HTML Pallux/Attributes/Text"
+opened=$(wc -l <"$log")
 act press "HTML Pallux/Attributes/Contrast check..."
+# The window takes the keyboard when the display gets round to it: Orca
+# reads the grid's row then, which must come before the nudge's row.
+heard_after "$opened" "text on background"
 settle
 act press "Contrast check/Nudge to pass"
 once "nudge" "notification Moved to #757575, the nearest of its hue that passes AA (4.56:1)"
 act press "Contrast check/Close"
 window_gone "Contrast check"
+# The main window has the keyboard again, as a window manager would give it:
+# otherwise Orca takes the window opened again for the one still active.
+focus_main_window
 settle
 act press "HTML Pallux/Attributes/Contrast check..."
-marker_after "$from"
-! spoken_since "$from" | grep -F 'Moved to' || fail "the contrast window opened again with its old message"
+# Opened again: the window, its grid and the row the grid is on, with the
+# text as the nudge left it; not the old message.
+once "contrast window again" "Contrast check dialog
+Contrast of the colours
+table with 7 rows 7 columns
+text on background
+4.56:1
+Pass, 4.56:1
+Pass, 4.56:1
+Fail, 4.56:1"
+
+# The grid walked by the arrow keys. Keys pass through Orca's key listener,
+# which a busy machine may make the program drop; a key is sent again only
+# when the focus has not moved for some seconds, as AT-SPI tells.
+focus_window "Contrast check"
+# grid_key KEY ROW COLUMN: KEY, until the grid's focus is on that cell.
+grid_key() {
+    local tries
+    for tries in 1 2 3; do
+        xdotool key "$1"
+        for _ in $(seq 100); do
+            "$python" "$(dirname "$0")/contrast_table.py" focused "$2" "$3" >/dev/null && return 0
+            sleep 0.1
+        done
+    done
+    fail "$1 did not take the grid's focus to cell ($2, $3)"
+}
+# Down to another row: Orca reads the whole row, its sample naming it.
+settle
+grid_key Down 1 0
+once "grid, next row" "link on background
+2.03:1
+Fail, 2.03:1
+Fail, 2.03:1
+Fail, 2.03:1"
+# Along the row: each cell with its column's header.
+settle
+grid_key Right 1 1
+once "grid, ratio" "Ratio column header 2.03:1"
+settle
+grid_key Right 1 2
+once "grid, AA" "AA (4.5:1) column header Fail, 2.03:1"
 act press "Contrast check/Close"
 window_gone "Contrast check"
 
@@ -250,8 +309,14 @@ act press "HTML Pallux/Attributes/Enter colour..."
 settle
 act press "Select Color/OK"
 window_gone "Select Color"
-# OK with the colour it opened with: the text as the nudge left it.
+# OK with the colour it opened with: the text as the nudge left it, said
+# once, whatever Orca reads of the control that has the focus again.
 heard_after "$from" "notification Colour for text: #757575"
+marker_after "$from"
+said=$(spoken_since "$from")
+[ "$(grep -cxF "notification Colour for text: #757575" <<<"$said")" -eq 1 ] ||
+    fail "the colour after OK: Orca said
+$said"
 
 act press "HTML Pallux/Exit"
 wait_for_exit

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Help on Wayland: Escape closes it, and while it is open the main window
-# takes the keyboard when the user switches to it, and its keys work there.
-# A help window that weston took for a dependent of the main window got the
-# keyboard back each time the main window was chosen.
+# Help on Wayland: Escape closes it, and while it is open, or a meta window
+# or the contrast window, the main window takes the keyboard when the user
+# switches to it, and its keys work there. A window that weston took for a
+# dependent of the main window got the keyboard back each time the main
+# window was chosen.
 set -euo pipefail
 source "$(dirname "$0")/wayland_lib.sh"
 program=$1
@@ -30,14 +31,27 @@ keys Escape
 wait_until 100 help_closed || fail "Escape did not close the help window"
 keyboard_in 'HTML Pallux'
 
-# Help open again, then weston's own window switch to the main window.
+# back_to_main: weston's own window switch to the main window, which keeps
+# the keyboard for a copy.
+back_to_main() {
+    keys super+Tab
+    keyboard_in 'HTML Pallux'
+    copy_with alt+c
+    clipboard_is "$body"
+    keyboard_in 'HTML Pallux'
+}
+
+# Help open again, then back to the main window; then each other window of it.
 keys F1
 keyboard_in_window_like 'HTML Pallux Help.*' >/dev/null
-keys super+Tab
-keyboard_in 'HTML Pallux'
-copy_with alt+c
-clipboard_is "$body"
-keyboard_in 'HTML Pallux'
+back_to_main
 keys alt+m
 keyboard_in 'Meta Keywords'
-echo "display_wayland_help: Escape closed help; with help open the main window took the keyboard, copied and opened Meta Keywords"
+back_to_main
+keys alt+e
+keyboard_in 'Meta description'
+back_to_main
+keys alt+a c
+keyboard_in 'Contrast check'
+back_to_main
+echo "display_wayland_help: Escape closed help; with help, each meta window and the contrast window open, the main window took the keyboard and copied"

@@ -480,25 +480,30 @@ private slots:
     }
 
     // A slider speaks the number as its read-out shows it, in its own units:
-    // RGB 0..255, OKLCH lightness in percent, chroma, hue in degrees.
+    // RGB 0..255, OKLCH lightness in percent, chroma, hue in degrees. The
+    // unit is in its name, which a screen reader says rather than a label.
     void slidersSpeakTheirReadouts_data() {
         QTest::addColumn<bool>("oklch");
         QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<double>("step");
-        QTest::newRow("red") << false << names::kRedSlider << 51 << "51" << 51.0 << 255.0 << 5.0;
-        QTest::newRow("lightness")
-            << true << names::kRedSlider << 6280 << "62.8 %" << 62.8 << 100.0 << 1.0;
-        QTest::newRow("chroma") << true << names::kGreenSlider << 1500 << "0.150" << 0.15 << 0.37
-                                << 0.005;
-        QTest::newRow("hue") << true << names::kBlueSlider << 500 << "5.0°" << 5.0 << 360.0 << 5.0;
+        QTest::newRow("red") << false << names::kRedSlider << "Red" << 51 << "51" << 51.0 << 255.0
+                             << 5.0;
+        QTest::newRow("lightness") << true << names::kRedSlider << "Lightness in percent" << 6280
+                                   << "62.8 %" << 62.8 << 100.0 << 1.0;
+        QTest::newRow("chroma") << true << names::kGreenSlider << "Chroma" << 1500 << "0.150"
+                                << 0.15 << 0.37 << 0.005;
+        QTest::newRow("hue") << true << names::kBlueSlider << "Hue in degrees" << 500 << "5.0°"
+                             << 5.0 << 360.0 << 5.0;
     }
     void slidersSpeakTheirReadouts() {
         QFETCH(bool, oklch);
         QFETCH(QString, slider);
+        QFETCH(QString, name);
         QFETCH(int, value);
         QFETCH(QString, text);
         QFETCH(double, current);
@@ -526,6 +531,8 @@ private slots:
         bar->setValue(value);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
         QCOMPARE(node->text(QAccessible::Value), text);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QVERIFY(node->relations(QAccessible::Label).isEmpty());
         QAccessibleValueInterface* values = node->valueInterface();
         QVERIFY(values != nullptr);
         QCOMPARE(values->currentValue().toDouble(), current);

@@ -164,7 +164,8 @@ private slots:
         QFETCH(QString, verdict);
         paste(tag);
         window->ShowContrastWindow();
-        QCOMPARE(window->EnsureContrastWindow()->FocusRingVerdict(), verdict);
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        QCOMPARE(contrast->FocusRingVerdict(), verdict);
         for (const char* entry : {names::kFileBothSchemesEntry, names::kFileTokensEntry,
                                   names::kFileTailwindEntry, names::kFileHtml5Entry}) {
             action(entry)->trigger();
@@ -178,6 +179,33 @@ private slots:
             QVERIFY2(lines.size() == (verdict.isEmpty() ? 1 : 2), qPrintable(note));
             QCOMPARE(lines.size() > 1 ? lines.at(1) : QString(), verdict);
         }
+        // With a nudge's message under it (the background is never moved),
+        // the window shows both whole, one above the other and above the
+        // buttons.
+        window->Picker()->SelectAttribute(colour::Attribute::Background);
+        QTest::mouseClick(contrast->findChild<QWidget*>(names::kNudgeButton), Qt::LeftButton);
+        QVERIFY(!contrast->Message().isEmpty());
+        auto* message = contrast->findChild<QLabel*>(QStringLiteral("message"));
+        QList<QLabel*> lines{message};
+        if (!verdict.isEmpty()) {
+            lines.prepend(contrast->findChild<QLabel*>(names::kFocusRingVerdictLine));
+        }
+        QWidget* nudge = contrast->findChild<QWidget*>(names::kNudgeButton);
+        int above = contrast->findChild<QWidget*>(names::kContrastGrid)->geometry().bottom();
+        for (QLabel* line : lines) {
+            QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                     qPrintable(line->text()));
+            QVERIFY2(line->geometry().top() > above, qPrintable(line->text()));
+            above = line->geometry().bottom();
+            // A line longer than the grid is wide folds rather than widen
+            // the window.
+            QVERIFY2(line->minimumSizeHint().width() <
+                         line->fontMetrics().horizontalAdvance(line->text()),
+                     qPrintable(line->text()));
+            QVERIFY(contrast->rect().contains(
+                QRect(line->mapTo(contrast, QPoint(0, 0)), line->size())));
+        }
+        QVERIFY(above < nudge->geometry().top());
     }
 
     // Each output carries both schemes and reads back to them exactly; the

@@ -76,7 +76,7 @@ private slots:
             (QStringList{"&Meta Keywords", "M&eta Contents", "-", "&Copy minimal HTML code", "-",
                          "E&xit", "-", "Copy colours as CS&S", "Copy HTML&5 page", "-",
                          "Copy colours as CSS for &both schemes", "Copy colours as design &tokens",
-                         "Copy colours as Tail&wind theme"}));
+                         "Copy colours as Tail&wind theme", "-", "Check &page or style sheet..."}));
         QCOMPARE(captions(names::kAttributesMenu), (QStringList{"&Background",
                                                                 "-",
                                                                 "&Text",
@@ -305,20 +305,34 @@ private slots:
         QTest::newRow("a CSS rule set")
             << "body { background-color: #102030; color: white; }\na:link { color: #abc; }\n"
                "a:visited { color: purple; }\na:active { color: rgb(255, 0, 0); }"
-            << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"} << QString();
-        // Nothing changes; the message says what was found, if anything.
+            << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"}
+            << "Background: #102030, from body (line 1)\nText: #FFFFFF, from body (line "
+               "1)\nLink: #AABBCC, from a:link (line 2)";
+        // What a browser shows: the links it colours itself where a sheet
+        // does not, a rule left open at the end, a colour it does not
+        // understand dropped.
+        QTest::newRow("a rule set with two of the five")
+            << "body { background-color: #102030; color: white; }"
+            << QStringList{"#102030", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"}
+            << "Link: #0000EE, browser default\nVisited link: #551A8B, browser default";
+        QTest::newRow("a rule left open")
+            << "body { color: #fff; "
+            << QStringList{"#FFFFFF", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"}
+            << "Background: #FFFFFF, browser default\nText: #FFFFFF, from body (line 1)";
+        QTest::newRow("a rule set with a colour not understood")
+            << "body { background-color: #000; color: white } a:link { color: bleu }"
+            << QStringList{"#000000", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"}
+            << "Link: #0000EE, browser default";
+        // Nothing changes; the message says what was found, if anything, or
+        // what was looked for.
         const QString none = "The clipboard holds no colour";
         QTest::newRow("no colour") << "hello, world" << QStringList{} << none;
         QTest::newRow("a tag missing a colour")
             << "<body bgcolor=red text=blue link=green vlink=gray>" << QStringList{}
             << "Found: background, text, link, visited link.\nMissing: active link.";
-        QTest::newRow("a rule set with two of the five")
-            << "body { background-color: #102030; color: white; }" << QStringList{}
-            << "Found: background, text.\nMissing: link, visited link, active link.";
         QTest::newRow("a tag with an unreadable colour")
             << "<body bgcolor=red text=blue link=green vlink=gray alink=#12>" << QStringList{}
             << "Found: background, text, link, visited link.\nMissing: active link.";
-        QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{} << none;
         QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{} << none;
         // Colours as style sheets write them today.
         QTest::newRow("oklch()") << "oklch(62.8% 0.2577 29.23)"
@@ -330,7 +344,9 @@ private slots:
                "body { background: var(--bg); color: var(--fg) }\n"
                "a:link { color: var(--link, #369) } a:visited { color: rebeccapurple }\n"
                "a:active { color: color-mix(in srgb, red, red) }"
-            << QStringList{"#7D2329", "#FFFFFF", "#336699", "#663399", "#FF0000"} << QString();
+            << QStringList{"#7D2329", "#FFFFFF", "#336699", "#663399", "#FF0000"}
+            << "Background: #7D2329, from body (line 2)\nText: #FFFFFF, from body (line "
+               "2)\nLink: #336699, from a:link (line 3)";
         QTest::newRow("outside sRGB: brought in, and said")
             << "color(display-p3 0 1 0)"
             << QStringList{"#000000", "#404040", "#00FB29", "#404040", "#404040"}
@@ -342,12 +358,7 @@ private slots:
             << QStringList{} << "\u201ctransparent\u201d has transparency";
         QTest::newRow("a colour not understood")
             << "oklch(62% 0.2 blue)" << QStringList{}
-            << "\u201coklch(62% 0.2 blue)\u201d was not understood";
-        QTest::newRow("a rule set with a colour not understood")
-            << "body { background-color: #000; color: white } a:link { color: bleu }"
-            << QStringList{}
-            << "Missing: link, visited link, active link.\nNot understood: "
-               "\u201cbleu\u201d.";
+            << "Not understood: \u201coklch(62% 0.2 blue)\u201d";
     }
     void pastingColoursIn() {
         QFETCH(QString, clipboard);

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -131,6 +132,9 @@ private slots:
         QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(meta->minimumSize(), meta->maximumSize());
+        // Off Wayland a dependent of the main window, above it and out of the
+        // task bar.
+        QCOMPARE(meta->windowHandle()->transientParent(), window->windowHandle());
         // Centred on the screen when first created; the frame the window system
         // adds once it is shown may shift it by its own width.
         const QRect screen = meta->screen()->geometry();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -241,6 +242,42 @@ private slots:
             shades.bands.at(static_cast<std::size_t>(colour::ContrastBand::OutsideSrgb));
         QVERIFY2(Ratio(shades.stripes, outside) >= 3.0,
                  qPrintable(shades.stripes.name() + QLatin1String(" on ") + outside.name()));
+
+        // In OKLCH, a strong green's chroma stands at the edge of sRGB: the
+        // striped stretch starts right beside the thumb. Whatever touches
+        // the thumb there is 3:1 from every colour of it.
+        window->Picker()->SetSlidersInOklch(true);
+        const auto rgbAgain = qScopeGuard([this] { window->Picker()->SetSlidersInOklch(false); });
+        window->Picker()->SetSelectedColour({0, 160, 0});
+        auto* chroma = static_cast<ChannelSlider*>(slider(names::kGreenSlider));
+        const QImage edge = chroma->grab().toImage();
+        const QRect edgeThumb = ScrollBarPartRect(chroma, QStyle::SC_ScrollBarSlider);
+        const QRect edgeGroove = ScrollBarPartRect(chroma, QStyle::SC_ScrollBarGroove);
+        QSet<QRgb> edgeThumbColours;
+        for (int y = edgeThumb.top() + 2; y <= edgeThumb.bottom() - 2; ++y) {
+            for (int x = edgeThumb.left() + 2; x <= edgeThumb.right() - 2; ++x) {
+                edgeThumbColours.insert(edge.pixel(x, y));
+            }
+        }
+        bool striped = false;
+        for (int x = edgeThumb.right() + 1; x <= edgeGroove.right(); ++x) {
+            striped = striped || edge.pixel(x, edgeGroove.center().y()) == shades.stripes.rgb() ||
+                      edge.pixel(x, edgeGroove.center().y() + 1) == shades.stripes.rgb();
+        }
+        QVERIFY2(striped, "no stripes beside the chroma slider's thumb");
+        QStringList touching;
+        for (int y = edgeGroove.top() + 1; y <= edgeGroove.bottom() - 1; ++y) {
+            const QColor beside(edge.pixel(edgeThumb.right() + 1, y));
+            for (const QRgb pixel : edgeThumbColours) {
+                if (Ratio(QColor(pixel), beside) < 3.0) {
+                    touching << QStringLiteral("thumb %1 beside %2 at row %3: %4:1")
+                                    .arg(QColor(pixel).name(), beside.name())
+                                    .arg(y)
+                                    .arg(Ratio(QColor(pixel), beside), 0, 'f', 2);
+                }
+            }
+        }
+        QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
     }
 
     void helpPagesKeepTheirDarkTextOnWhite_data() { everyTextReachesAaOnItsBackground_data(); }

@@ -68,25 +68,8 @@ std::optional<std::size_t> PlaceNamed(std::string_view property, std::string_vie
 // A value's light and dark colour: both from light-dark(), or one colour for
 // both; nullopt when either does not read.
 std::optional<std::pair<Rgb, Rgb>> ReadLightDark(std::string_view value) {
-    value = Trim(value);
-    const std::size_t open = kLightDarkFunction.size();
-    if (value.size() > open && SameIgnoringCase(value.substr(0, open), kLightDarkFunction) &&
-        value[open] == '(' && value.back() == ')') {
-        const std::string_view inside = value.substr(open + 1, value.size() - open - 2);
-        // The comma between the two, not one inside a colour's own function.
-        int depth = 0;
-        for (std::size_t at = 0; at < inside.size(); ++at) {
-            depth += inside[at] == '(' ? 1 : inside[at] == ')' ? -1 : 0;
-            if (depth == 0 && inside[at] == ',') {
-                const std::optional<Rgb> light = ParseSingleColour(inside.substr(0, at));
-                const std::optional<Rgb> dark = ParseSingleColour(inside.substr(at + 1));
-                if (!light || !dark) {
-                    return std::nullopt;
-                }
-                return std::pair(*light, *dark);
-            }
-        }
-        return std::nullopt;
+    if (const std::optional<std::pair<Rgb, Rgb>> pair = ParseLightDarkColours(value)) {
+        return pair;
     }
     const std::optional<Rgb> both = ParseSingleColour(value);
     return both ? std::optional(std::pair(*both, *both)) : std::nullopt;

@@ -8,6 +8,7 @@
 #include "gui/help/Help.h"
 #include "gui/widgets/AccessibleTexts.h"
 #include "gui/widgets/CenterWindow.h"
+#include "gui/widgets/CurrentItemOnFocus.h"
 #include "gui/widgets/LocalisedNumber.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/QtColour.h"
@@ -408,6 +409,8 @@ void ContrastWindow::BuildGrid() {
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab, the grid is heard with the cell the user is on.
+    TellCurrentItemOnFocus(grid_);
     // One stop of the Tab key; the arrow keys move within.
     grid_->setTabKeyNavigation(false);
     grid_->setBackgroundRole(QPalette::Window);
@@ -665,6 +668,9 @@ void ContrastWindow::ShowFocusRingVerdict(const QString& verdict) {
         focusRingVerdict_ = new QLabel(this);
         focusRingVerdict_->setObjectName(QLatin1StringView(names::kFocusRingVerdictLine));
         focusRingVerdict_->setTextFormat(Qt::PlainText);
+        // Folded to the grid's width, as the message is: on one line it
+        // widened the window.
+        focusRingVerdict_->setWordWrap(true);
         lines_->insertWidget(1, focusRingVerdict_);
     }
     focusRingVerdict_->setText(verdict);
@@ -684,6 +690,7 @@ void ContrastWindow::ShowWindow() {
         // would be read out with it.
         message_->clear();
     }
+    NoDependentOnWayland(this);
     ShowAndRaise(this);
     // Measured again once shown: the style's fonts and margins come in with
     // the first showing, and the page measured before it came out narrower.

@@ -29,7 +29,10 @@ const std::array<int, colour::kChannelValues>& AllChannelValues() {
 
 // A slider speaks the number its read-out shows: 0..255 in RGB; in OKLCH the
 // lightness in percent, the chroma and the hue in degrees ("62.8 %", not the
-// 6280 it counts in).
+// 6280 it counts in). Screen readers on AT-SPI hear the number only, not the
+// value text, so the unit is in the slider's name ("Lightness in percent"),
+// which they say on focus; the caption above it stays its label to the eye
+// but is not reported as one, since a reader would say the caption instead.
 class ChannelSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ChannelSliderInterface(ChannelSlider* slider)
@@ -47,6 +50,12 @@ public:
             return Reading(Slider()->value()).second;
         }
         return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
     }
 
     [[nodiscard]] QVariant currentValue() const override {
@@ -108,6 +117,11 @@ void UseChannelSliderInterface(ChannelSlider* slider) {
 // How much lighter than the button colour a style lights the thumb, at most
 // (Fusion: up to 40 % for a dark button).
 constexpr int kThumbLightest = 140;
+// The stripes outside sRGB keep this many pixels of their plain shade
+// between them and the thumb. Beside a mid-grey thumb no grey is 3:1 from
+// both the thumb and a shade that is itself 3:1 from the thumb, so the thumb
+// meets only plain shades and the stripes only the shade they lie on.
+constexpr int kStripesClearOfThumb = 2;
 
 } // namespace
 
@@ -237,6 +251,8 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
     const std::array<QRect, 2> sides = {
         QRect(QPoint(area.left(), area.top()), QPoint(thumb.left() - 1, area.bottom())),
         QRect(QPoint(thumb.right() + 1, area.top()), QPoint(area.right(), area.bottom()))};
+    const std::array<QRect, 2> stripedSides = {sides[0].adjusted(0, 0, -kStripesClearOfThumb, 0),
+                                               sides[1].adjusted(kStripesClearOfThumb, 0, 0, 0)};
     // The x where the thumb's middle sits at `value`, in half-pixels summed
     // from both neighbours: the edge between value-1 and value.
     const auto edgeBefore = [&](int value) {
@@ -261,13 +277,14 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
             const int x1 = next == values.size() ? area.right() + 1 : edgeBefore(values[next]);
             const QRect band(x0, area.top(), x1 - x0, area.height());
             const auto shade = static_cast<std::size_t>(*shades[first]);
-            for (const QRect& side : sides) {
-                const QRect shown = band & side;
-                if (!shown.isEmpty()) {
-                    painter.fillRect(shown, colours[shade]);
-                    if (*shades[first] == colour::ContrastBand::OutsideSrgb) {
-                        painter.fillRect(shown, outsideStripes);
-                    }
+            for (std::size_t side = 0; side < sides.size(); ++side) {
+                const QRect shown = band & sides.at(side);
+                if (shown.isEmpty()) {
+                    continue;
+                }
+                painter.fillRect(shown, colours[shade]);
+                if (*shades[first] == colour::ContrastBand::OutsideSrgb) {
+                    painter.fillRect(band & stripedSides.at(side), outsideStripes);
                 }
             }
         }

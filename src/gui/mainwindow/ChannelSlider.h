@@ -61,8 +61,9 @@ public:
 
     // The shades under `palette`, in colour::ContrastBand order: darkest for
     // a fail, lightest for AA, so that they differ in lightness as well;
-    // outside sRGB the darkest of all, striped. Each stands 3:1 from the
-    // thumb the style draws in the palette's button colour.
+    // outside sRGB the darkest of all, striped. Each shade stands 3:1 from
+    // the thumb the style draws in the palette's button colour, the stripes
+    // 3:1 from their shade; they stop short of the thumb.
     struct Shades {
         std::array<QColor, 4> bands;
         QColor stripes;

@@ -81,9 +81,11 @@ constexpr std::array<ChannelRow, 3> kChannels = {{
 struct OklchRow {
     const char* caption;
     const char* letter; // in the hexadecimal column, naming the row
-    const char* accessibleName;
+    const char* name;   // the letter's description
     const char* sliderDescription;
-    const char* valueDescription;
+    // The slider's name and the decimal read-out's description: a screen
+    // reader gets the slider's number without its unit.
+    const char* nameWithUnit;
 };
 
 constexpr std::array<OklchRow, 3> kOklchChannels = {{
@@ -461,13 +463,12 @@ void ColourPicker::ShowSliderCaptions() {
         ChannelReadouts& readouts = readouts_[i];
         readouts.caption->setText(PickerTr(oklch ? row.caption : rgb.caption));
         readouts.caption->adjustSize();
-        sliders_[i]->setAccessibleName(PickerTr(oklch ? row.accessibleName : rgb.accessibleName));
+        sliders_[i]->setAccessibleName(PickerTr(oklch ? row.nameWithUnit : rgb.accessibleName));
         sliders_[i]->setAccessibleDescription(
             PickerTr(oklch ? row.sliderDescription : rgb.sliderDescription));
         readouts.decimal->setAccessibleDescription(
-            PickerTr(oklch ? row.valueDescription : rgb.decimalDescription));
-        readouts.hex->setAccessibleDescription(
-            PickerTr(oklch ? row.accessibleName : rgb.hexDescription));
+            PickerTr(oklch ? row.nameWithUnit : rgb.decimalDescription));
+        readouts.hex->setAccessibleDescription(PickerTr(oklch ? row.name : rgb.hexDescription));
         if (oklch) {
             readouts.hex->setText(PickerTr(row.letter));
         }

@@ -2,12 +2,12 @@
 
 #include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionSchemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
+#include "core/read/PageRead.h"
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
@@ -20,6 +20,8 @@
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
+#include "gui/mainwindow/PageFile.h"
+#include "gui/mainwindow/PasteReport.h"
 #include "gui/mainwindow/RecentColourSets.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
@@ -43,6 +45,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
@@ -83,9 +88,9 @@ constexpr const char* kEveryVisionText = QT_TRANSLATE_NOOP(
 constexpr const char* kPreviewVisionText =
     QT_TRANSLATE_NOOP("MainWindow", "Contrast checked for normal vision and the preview's vision");
 constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colours");
-constexpr const char* kNoColourText = QT_TRANSLATE_NOOP(
-    "MainWindow",
-    "The clipboard holds no colour, BODY tag or colour rule set. Nothing was changed.");
+// The title of the message after a dropped or chosen file, and of its dialog.
+constexpr const char* kCheckFileTitle =
+    QT_TRANSLATE_NOOP("MainWindow", "Check page or style sheet");
 constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
     "MainWindow",
     "The clipboard did not answer: the program that holds it did not send its text within "
@@ -93,9 +98,6 @@ constexpr const char* kClipboardSilentText = QT_TRANSLATE_NOOP(
 constexpr const char* kPartialSetText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\n\nNothing was changed.");
-constexpr const char* kNotUnderstoodText = QT_TRANSLATE_NOOP(
-    "MainWindow", "The clipboard holds no colour, BODY tag or colour rule set: \u201c%1\u201d was "
-                  "not understood. Nothing was changed.");
 constexpr const char* kPartialSetNotUnderstoodText =
     QT_TRANSLATE_NOOP("MainWindow", "The clipboard holds only some of the five page colours.\n\n"
                                     "Found: %1.\nMissing: %2.\nNot understood: \u201c%3\u201d.\n\n"
@@ -318,6 +320,11 @@ constexpr std::array kFileMenu = {
          QT_TRANSLATE_NOOP("MainWindow", "Copy colours as Tail&wind theme"),
          &MainWindow::ColoursAsTailwindThemeToCopy,
          QT_TRANSLATE_NOOP("MainWindow", "Tailwind theme"), CopyTold::NameLengthAndFocusRing),
+    Separator(),
+    // A page or style sheet read from a file, as a drop onto the window reads it.
+    Command(names::kFileCheckEntry,
+            QT_TRANSLATE_NOOP("MainWindow", "Check &page or style sheet..."),
+            &MainWindow::CheckPageFile),
 };
 
 // The recent sets themselves go in above these when the submenu opens.
@@ -602,6 +609,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     colours_ = new ColourModel(this);
     picker_ = new ColourPicker(client, colours_);
     connect(colours_, &ColourModel::changed, this, &MainWindow::ShowColourChanges);
+    // An .html or .css file from a file manager, read as File > "Check &page
+    // or style sheet..." reads it; once the drop is done, for the message
+    // box's own loop must not run inside the drag's.
+    setAcceptDrops(true);
+    connect(this, &MainWindow::pageFileDropped, this, &MainWindow::TakePageFile,
+            Qt::QueuedConnection);
 
     BuildButtons(client);
     BuildMenus();
@@ -1331,61 +1344,118 @@ void MainWindow::PasteColours() {
                                  tr(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
         return;
     }
-    const std::string text = pasted->toStdString();
-    // The style sheet, tokens and theme outputs give both schemes back.
-    if (const std::optional<colour::SchemePair> schemes = colour::ReadSchemePair(text)) {
-        colours_->SetSchemes(*schemes);
+    TakeReading(reader::ReadPastedText(pasted->toStdString()), PasteOrigin::Clipboard);
+}
+
+void MainWindow::CheckPageFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr(kCheckFileTitle), QString(), PageFileFilter());
+    if (!path.isEmpty()) {
+        TakePageFile(path);
+    }
+}
+
+void MainWindow::TakePageFile(const QString& path) {
+    const PageFileReading file = ReadPageFile(path);
+    if (!file.reading) {
+        QMessageBox::information(this, tr(kCheckFileTitle), file.problem);
         return;
     }
-    using colour::ColourReadOutcome;
-    const colour::ColourSetReading set = colour::ReadColourSet(text);
-    if (set.colours) {
-        picker_->SetAllColours(*set.colours);
-        if (set.outcome == ColourReadOutcome::Mapped) {
-            QMessageBox::information(this, tr(kPasteTitle), tr(kMappedSetText));
+    TakeReading(*file.reading, PasteOrigin::File);
+}
+
+void MainWindow::TakeReading(const reader::PageReading& reading, PasteOrigin origin) {
+    const QString title = tr(origin == PasteOrigin::File ? kCheckFileTitle : kPasteTitle);
+    using reader::TextKind;
+    switch (reading.kind) {
+    case TextKind::ProgramOutput:
+        colours_->SetSchemes(reading.Schemes());
+        break;
+    case TextKind::BodyTag:
+    case TextKind::Page: {
+        // Two schemes replace both; one sets the five colours, as a BODY tag does.
+        const colour::SchemePair schemes = reading.Schemes();
+        if (schemes.dark) {
+            colours_->SetSchemes(schemes);
+        } else {
+            picker_->SetAllColours(schemes.light.page);
         }
-        return;
-    }
-    const colour::ColourReading single = colour::ReadSingleColour(text);
-    if (single.outcome == ColourReadOutcome::Ok || single.outcome == ColourReadOutcome::Mapped) {
-        picker_->SetSelectedColour(single.colour);
-        if (single.outcome == ColourReadOutcome::Mapped) {
-            QMessageBox::information(
-                this, tr(kPasteTitle),
-                tr(kMappedText).arg(QString::fromStdString(colour::ColourText(single.colour))));
+        // A page's message names each colour brought into sRGB; a BODY tag's
+        // says it once.
+        const bool mapped = std::any_of(
+            reading.schemes.begin(), reading.schemes.end(), [](const reader::SchemeReading& s) {
+                return std::any_of(s.page.begin(), s.page.end(), [](const reader::PageColour& c) {
+                    return c.note == reader::ColourNote::Mapped;
+                });
+            });
+        if (mapped && reading.kind == TextKind::BodyTag) {
+            QMessageBox::information(this, title, tr(kMappedSetText));
         }
-        return;
+        break;
     }
-    // A colour with transparency, alone or in a set, is named as such.
-    for (const auto& [outcome, offending] :
-         {std::pair(single.outcome, single.offending), std::pair(set.outcome, set.offending)}) {
-        if (outcome == ColourReadOutcome::Transparent) {
-            QMessageBox::information(this, tr(kPasteTitle),
-                                     tr(kTransparentText).arg(QString::fromStdString(offending)));
+    case TextKind::SingleColour:
+        // A file is read for a page's colours; PasteReport says it had none.
+        if (origin == PasteOrigin::Clipboard) {
+            picker_->SetSelectedColour(*reading.single);
+            if (reading.singleMapped) {
+                QMessageBox::information(
+                    this, title,
+                    tr(kMappedText)
+                        .arg(QString::fromStdString(colour::ColourText(*reading.single))));
+            }
+        }
+        break;
+    case TextKind::PartialBodyTag:
+    case TextKind::Nothing:
+        if (origin == PasteOrigin::Clipboard && ShowRefusedPaste(reading)) {
             return;
         }
+        break;
     }
-    const colour::FoundPlaces& found = set.found;
-    QStringList present;
-    QStringList missing;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        (found[i] ? present : missing) << tr(kColourNames[i]);
+    if (const std::optional<QString> message = PasteReport(reading, origin)) {
+        QMessageBox::information(this, title, *message);
     }
-    if (!present.isEmpty() && !missing.isEmpty()) {
-        const QString presentList = present.join(tr(kNameSeparator));
-        const QString missingList = missing.join(tr(kNameSeparator));
+}
+
+bool MainWindow::ShowRefusedPaste(const reader::PageReading& reading) {
+    // A colour with transparency, alone or in a set, is named as such.
+    if (reading.offendingTransparent) {
         QMessageBox::information(
             this, tr(kPasteTitle),
-            set.offending.empty()
-                ? tr(kPartialSetText).arg(presentList, missingList)
-                : tr(kPartialSetNotUnderstoodText)
-                      .arg(presentList, missingList, QString::fromStdString(set.offending)));
-        return;
+            tr(kTransparentText).arg(QString::fromStdString(reading.offending)));
+        return true;
     }
-    // The colour that spoilt a rule set, or else the text itself.
-    const std::string& notUnderstood = set.offending.empty() ? single.offending : set.offending;
+    if (reading.kind != reader::TextKind::PartialBodyTag) {
+        return false;
+    }
+    QStringList present;
+    QStringList missing;
+    for (std::size_t i = 0; i < reading.found.size(); ++i) {
+        (reading.found[i] ? present : missing) << tr(kColourNames[i]);
+    }
+    const QString presentList = present.join(tr(kNameSeparator));
+    const QString missingList = missing.join(tr(kNameSeparator));
     QMessageBox::information(
         this, tr(kPasteTitle),
-        notUnderstood.empty() ? tr(kNoColourText)
-                              : tr(kNotUnderstoodText).arg(QString::fromStdString(notUnderstood)));
+        reading.offending.empty()
+            ? tr(kPartialSetText).arg(presentList, missingList)
+            : tr(kPartialSetNotUnderstoodText)
+                  .arg(presentList, missingList, QString::fromStdString(reading.offending)));
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() != nullptr && !DroppedPageFile(*event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path =
+        event->mimeData() == nullptr ? QString() : DroppedPageFile(*event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    emit pageFileDropped(path);
 }

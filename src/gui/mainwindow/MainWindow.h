@@ -11,6 +11,10 @@
 //   command      -> a row of the menu or button table -> a core text builder
 //                   (colour::, meta::, snippets::) -> CopyToClipboard, and a
 //                   note beside the button or menu naming what was copied
+//   paste, drop  -> the clipboard's text, or a file read bounded with its
+//   or file         local sheets (PageFile) -> core reader::ReadPastedText
+//                -> TakeReading: the model takes the schemes, and one message
+//                   (PasteReport) says where each colour came from
 #pragma once
 
 #include "core/colour/PageColours.h"
@@ -18,7 +22,9 @@
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
+#include "core/read/PageRead.h"
 #include "gui/mainwindow/ColourModel.h"
+#include "gui/mainwindow/PasteReport.h"
 #include "gui/mainwindow/RememberedSwitches.h"
 #include "gui/mainwindow/SettingsNotKeptMessage.h"
 
@@ -86,6 +92,16 @@ public:
     QString ColoursAsCssToCopy();
     QString Html5PageToCopy();
     void PasteColours();
+    // File > "Check &page or style sheet...", and an .html or .css file
+    // dropped on the window: read with the local sheets it links, the
+    // colours taken as a paste takes them, and one message says from where.
+    void CheckPageFile();
+    void TakePageFile(const QString& path);
+    // What the reader found, into the model, and the message about it.
+    void TakeReading(const reader::PageReading& reading, PasteOrigin origin);
+    // Today's message for a paste refused for transparency or a partial BODY
+    // tag; false when the paste is neither.
+    bool ShowRefusedPaste(const reader::PageReading& reading);
 
     // Attributes > "&Recent colour sets": the five colours of the last copies.
     [[nodiscard]] RecentColourSets* RecentSets() const { return recentSets_; }
@@ -135,10 +151,16 @@ public:
     ScreenColourPick* EnsureScreenPick();
     void PickFromScreen();
 
+signals:
+    // An .html or .css file was dropped on the window.
+    void pageFileDropped(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // F1 while a menu is open asks for that menu's topic.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildButtons(QWidget* client);

@@ -50,8 +50,8 @@ constexpr std::array kButtonTabOrder = {names::kMetaCopyButton, names::kMetaDone
 
 MetaWindow::MetaWindow(QWidget* owner, const char* name, const QString& title,
                        placement::TwipSize size, int helpTopic)
-    // A small window of the main one (transient for it, so it stays out of the
-    // task bar and goes when the main window goes), with a title and a close
+    // A small window of the main one (on X11 transient for it, so it stays out
+    // of the task bar; it goes when the main window goes), with a title and a close
     // box but no minimise or maximise box. Not Qt::Tool: a tool window shares
     // its owner's shortcuts, so "&Copy" here and "&Copy" there would clash.
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -126,6 +126,7 @@ void MetaWindow::SetFocusChain(const std::vector<QWidget*>& boxes) {
 
 void MetaWindow::ShowWindow() {
     const bool opening = !isVisible();
+    NoDependentOnWayland(this);
     ShowAndRaise(this);
     if (opening) {
         firstBox_->setFocus(Qt::ActiveWindowFocusReason);

@@ -242,6 +242,10 @@ private:
 // line. Qt gives a text browser the role of a label, which a screen reader
 // says by its name and never reads. Offsets are the document's positions;
 // a line is a line as laid out on screen, with what ends it.
+// Its headings are not objects of their own: Orca finds headings only
+// through AT-SPI's Collection interface and learns their level from a
+// "level" object attribute, and Qt 6.4's bridge carries neither, nor does
+// Orca's script for Qt programs bind its heading keys.
 // The characters a text document holds where a frame (a table, a cell)
 // starts and ends.
 constexpr char16_t kFrameStart = 0xFDD0;

@@ -66,6 +66,7 @@ inline constexpr const char* kFileHtml5Entry = "mnu_file_html5";
 inline constexpr const char* kFileBothSchemesEntry = "mnu_file_css_schemes";
 inline constexpr const char* kFileTokensEntry = "mnu_file_tokens";
 inline constexpr const char* kFileTailwindEntry = "mnu_file_tailwind";
+inline constexpr const char* kFileCheckEntry = "mnu_file_check";
 inline constexpr const char* kAttributesRecentClearEntry = "mnu_attrib_recent_clear";
 inline constexpr const char* kVisionNormalEntry = "mnu_vision_normal";
 inline constexpr const char* kVisionProtanopiaEntry = "mnu_vision_protanopia";

@@ -1,6 +1,7 @@
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -24,4 +25,13 @@ void ShowAndRaise(QWidget* window) {
 
 bool OnWayland() {
     return QGuiApplication::platformName() == QLatin1StringView("wayland");
+}
+
+void NoDependentOnWayland(QWidget* window) {
+    if (!OnWayland()) {
+        return;
+    }
+    // Asking for its id makes the native window, whose dependency is set.
+    static_cast<void>(window->winId());
+    window->windowHandle()->setTransientParent(nullptr);
 }

@@ -27,6 +27,13 @@ QLabel* MakePlainLabel(QWidget* parent, const char* name, const QString& text, T
 // Shows a top-level window, or brings it forward when it is open already.
 void ShowAndRaise(QWidget* window);
 
+// On Wayland, a window made with the main window as its owner is shown as a
+// window of its own, not as a dependent of the main window: weston hands the
+// keyboard to a dependent whenever its main window is chosen, so the main
+// window's keys did nothing while it was open. On X11 it stays a dependent,
+// above the main window and out of the task bar. Call it before showing.
+void NoDependentOnWayland(QWidget* window);
+
 // Whether the program runs as a Wayland client, where the compositor, not
 // the program, places windows.
 bool OnWayland();

@@ -1,0 +1,127 @@
+#include "cli/CommandLine.h"
+
+#include "core/check/CheckReport.h"
+#include "core/files/FileText.h"
+#include "core/read/PageRead.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kCheckOption = "--check";
+constexpr std::string_view kJsonOption = "--json";
+constexpr std::string_view kHelpOption = "--help";
+constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kStandardInput = "-";
+constexpr int kUsageStatus = 2;
+
+constexpr std::string_view kUsage =
+    "Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]\n"
+    "\n"
+    "Without arguments, opens the window.\n"
+    "\n"
+    "  --check FILE...  for each HTML page or style sheet (- for standard input),\n"
+    "                   print its page colours in each scheme, where each came\n"
+    "                   from, and the WCAG 2 verdict of every pair the contrast\n"
+    "                   check rates; local sheets it links by relative path are\n"
+    "                   read too, nothing is fetched from the network\n"
+    "  --json           the same as JSON\n"
+    "  --help           print this and exit\n"
+    "  --version        print the version and exit\n"
+    "\n"
+    "Exit status of --check: 0 when every pair passes AA, 1 when one fails,\n"
+    "2 when a file cannot be read or holds no page colours.\n";
+
+std::string WhyNotRead(files::FileText::Outcome outcome) {
+    using Outcome = files::FileText::Outcome;
+    switch (outcome) {
+    case Outcome::Read:
+        break;
+    case Outcome::Missing:
+        return "no such file";
+    case Outcome::NotReadable:
+        return "it cannot be read";
+    case Outcome::NotRegular:
+        return "not a regular file: a folder, pipe, device or socket";
+    case Outcome::TooBig:
+        return "larger than " + std::to_string(files::kFileMostBytes >> 20) + " MB";
+    case Outcome::TooSlow:
+        return "not read within " + std::to_string(files::kFileMostTime.count() / 1000) +
+               " seconds";
+    }
+    return {};
+}
+
+check::FileCheck CheckFile(const std::string& name) {
+    const bool standardInput = name == kStandardInput;
+    const files::FileText text =
+        standardInput ? files::ReadStandardInput() : files::ReadFileText(name);
+    if (text.outcome != files::FileText::Outcome::Read) {
+        return {name, check::FileStatus::Unreadable, WhyNotRead(text.outcome), {}};
+    }
+    // Sheets linked from standard input are looked for in the working folder.
+    const reader::SheetLoader loader = files::LocalSheetLoader(standardInput ? "" : name);
+    return check::CheckedFile(name, reader::ReadPastedText(text.text, loader));
+}
+
+int Usage(std::FILE* err, std::string_view problem) {
+    std::fprintf(err, "htmlpallux: %.*s\n%.*s", static_cast<int>(problem.size()), problem.data(),
+                 static_cast<int>(kUsage.size()), kUsage.data());
+    return kUsageStatus;
+}
+
+void Write(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+} // namespace
+
+bool WantsCommandLine(Arguments arguments) {
+    if (arguments.size() < 2) {
+        return false;
+    }
+    const std::string_view first = arguments[1];
+    return first == kCheckOption || first == kJsonOption || first == kHelpOption ||
+           first == kVersionOption;
+}
+
+int RunCommandLine(Arguments arguments, std::FILE* out, std::FILE* err) {
+    bool check = false;
+    bool json = false;
+    bool optionsEnded = false;
+    std::vector<std::string> names;
+    for (const std::string_view argument : arguments.subspan(1)) {
+        if (optionsEnded || argument == kStandardInput || !argument.starts_with('-')) {
+            names.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == kHelpOption) {
+            Write(out, kUsage);
+            return 0;
+        } else if (argument == kVersionOption) {
+            Write(out, "htmlpallux " PALLUX_VERSION "\n");
+            return 0;
+        } else if (argument == kCheckOption) {
+            check = true;
+        } else if (argument == kJsonOption) {
+            json = true;
+        } else {
+            return Usage(err, "unknown option " + std::string(argument));
+        }
+    }
+    if (!check) {
+        return Usage(err, "--json and file names go with --check");
+    }
+    if (names.empty()) {
+        return Usage(err, "--check needs at least one file (- for standard input)");
+    }
+    std::vector<check::FileCheck> checked;
+    checked.reserve(names.size());
+    for (const std::string& name : names) {
+        checked.push_back(CheckFile(name));
+    }
+    Write(out, json ? check::CheckJson(checked) : check::CheckTable(checked));
+    return check::CheckExitStatus(checked);
+}

@@ -1,0 +1,93 @@
+#include "core/files/FileText.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::FileText;
+
+// A folder of its own for each test, removed after it.
+class FileTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pallux-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const fs::path path = folder_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FileTextTest, WhatIsReadAndWhatIsRefused) {
+    const std::string page = Write("page.css", "body { color: #333 }");
+    const std::string fifo = (folder_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Row {
+        const char* name;
+        std::string path;
+        std::size_t mostBytes;
+        FileText::Outcome outcome;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"regular file", page, 100, FileText::Outcome::Read, "body { color: #333 }"},
+        {"exactly at the bound", page, 20, FileText::Outcome::Read, "body { color: #333 }"},
+        {"one byte over", page, 19, FileText::Outcome::TooBig, ""},
+        {"missing", (folder_ / "gone.css").string(), 100, FileText::Outcome::Missing, ""},
+        {"folder", folder_.string(), 100, FileText::Outcome::NotRegular, ""},
+        // Opening a pipe with no writer must neither wait nor read it.
+        {"pipe", fifo, 100, FileText::Outcome::NotRegular, ""},
+        {"device", "/dev/zero", 100, FileText::Outcome::NotRegular, ""},
+    };
+    for (const Row& row : rows) {
+        const FileText read = files::ReadFileText(row.path, row.mostBytes);
+        EXPECT_EQ(read.outcome, row.outcome) << row.name;
+        EXPECT_EQ(read.text, row.text) << row.name;
+    }
+}
+
+TEST_F(FileTextTest, LinkedSheetsAreLocalAndRelative) {
+    const std::string page = Write("site/page.html", "<link rel=stylesheet href=a.css>");
+    Write("site/a.css", "A");
+    Write("site/css/b.css", "B");
+    Write("c.css", "C");
+    const std::string absolute = Write("d.css", "D");
+    const reader::SheetLoader load = files::LocalSheetLoader(page);
+    struct Row {
+        const char* name;
+        std::string address;
+        std::optional<std::string> text;
+    };
+    const Row rows[] = {
+        {"beside the page", "a.css", "A"},
+        {"in a folder below", "css/b.css", "B"},
+        {"in the folder above", "../c.css", "C"},
+        {"query and fragment dropped", "a.css?v=3#x", "A"},
+        {"missing", "gone.css", std::nullopt},
+        {"absolute path", absolute, std::nullopt},
+        {"https", "https://cdn.example/a.css", std::nullopt},
+        {"host without a scheme", "//cdn.example/a.css", std::nullopt},
+        {"file address", "file:a.css", std::nullopt},
+        {"data address", "data:text/css,body{}", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(load(row.address), row.text) << row.name;
+    }
+}
+
+} // namespace
