@@ -3,6 +3,7 @@
 // the sliders in RGB (oklch:0) and in OKLCH (oklch:1). In OKLCH the chroma
 // slider sweeps its range from a mid green, so about half of the steps lie
 // past the edge of sRGB, where the colour is searched for.
+#include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -34,20 +36,51 @@ int NextValue(const QScrollBar* slider, int value) {
     return (value + step) % (slider->maximum() + 1);
 }
 
-} // namespace
-
-static void BM_ColourUpdate(benchmark::State& state) {
-    MainWindow window;
-    SetUp(window, state.range(0) != 0);
+// The timed loop: one slider sweeping its range, green in OKLCH, red in RGB.
+void SweepSlider(benchmark::State& state, MainWindow& window) {
     QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
     int value = 0;
     for (auto _ : state) {
         value = NextValue(moving, value);
         moving->setValue(value); // runs the update through the slider's own signal
     }
+}
+
+} // namespace
+
+static void BM_ColourUpdate(benchmark::State& state) {
+    MainWindow window;
+    SetUp(window, state.range(0) != 0);
+    SweepSlider(state, window);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
 BENCHMARK(BM_ColourUpdate)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same with the contrast checked for every colour vision (all eight, at
+// the default severity): the bands judged under each, and with the contrast
+// window open (window:1), its grid and the rows for the worst vision
+// following each update. The switch is remembered, so the window keeps its settings in a
+// scratch folder.
+static void BM_ColourUpdateEveryVision(benchmark::State& state) {
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    MainWindow window;
+    SetUp(window, state.range(0) != 0);
+    window.CheckContrastForEveryVision(true);
+    if (state.range(1) != 0) {
+        window.ShowContrastWindow();
+    }
+    QCoreApplication::processEvents();
+    SweepSlider(state, window);
+    state.SetLabel(window.EnsureContrastWindow()->RowText(0).toStdString());
+}
+BENCHMARK(BM_ColourUpdateEveryVision)
+    ->ArgNames({"oklch", "window"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One colour update and the repaint of the three sliders it changes, with the
 // contrast bands off and on, in RGB and in OKLCH: the difference is what
@@ -94,11 +127,19 @@ protected:
 // as the event loop does after a real move (the sliders, read-outs, tag box,
 // preview); whole:1 repaints the whole window each step, which a drag never
 // does, as an upper bound.
-static void BM_SliderDragStep(benchmark::State& state) {
+static void DragSteps(benchmark::State& state, bool every) {
     const bool oklch = state.range(0) != 0;
     const bool whole = state.range(1) != 0;
+    const QTemporaryDir config;
+    if (every) {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
     MainWindow window;
     SetUp(window, oklch);
+    if (every) {
+        window.CheckContrastForEveryVision(true);
+        window.ShowContrastWindow();
+    }
     QCoreApplication::processEvents(); // the start-up's own paints are not counted
     auto* red = window.findChild<QScrollBar*>(names::kRedSlider);
     QStyleOptionSlider option;
@@ -140,10 +181,25 @@ static void BM_SliderDragStep(benchmark::State& state) {
                                                             benchmark::Counter::kAvgIterations);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
+
+static void BM_SliderDragStep(benchmark::State& state) {
+    DragSteps(state, false);
+}
 BENCHMARK(BM_SliderDragStep)
     ->ArgNames({"oklch", "whole"})
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with the contrast checked for every colour vision, the contrast
+// window open beside (its grid repainted with each step).
+static void BM_SliderDragStepEveryVision(benchmark::State& state) {
+    DragSteps(state, true);
+}
+BENCHMARK(BM_SliderDragStepEveryVision)
+    ->ArgNames({"oklch", "whole"})
+    ->Args({0, 0})
+    ->Args({1, 0})
     ->Unit(benchmark::kMicrosecond);

@@ -579,6 +579,86 @@
         <source>focus</source>
         <translation>Fokus</translation>
     </message>
+    <message>
+        <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Bei Protanomalie zu %3 %: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Bei Deuteranomalie zu %3 %: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Bei Tritanomalie zu %3 %: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Bei Achromatomalie zu %3 %: niedrigster Wert auf Hintergrund %1, Link gegen Text %2</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>normales Sehen</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>protanomaly</source>
+        <translation>Protanomalie</translation>
+    </message>
+    <message>
+        <source>deuteranomaly</source>
+        <translation>Deuteranomalie</translation>
+    </message>
+    <message>
+        <source>tritanomaly</source>
+        <translation>Tritanomalie</translation>
+    </message>
+    <message>
+        <source>achromatomaly</source>
+        <translation>Achromatomalie</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
+        <translation>%1 erfüllt AA auf diesem Hintergrund bereits für jede geprüfte Sehweise (schlechtester Wert %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3).</source>
+        <translation>Verschoben auf %1, die nächste Farbe dieses Farbtons, die AA für jede geprüfte Sehweise erfüllt (schlechtester Wert %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3) and stays apart from the text (at worst %4, %5).</source>
+        <translation>Verschoben auf %1, die nächste Farbe dieses Farbtons, die AA für jede geprüfte Sehweise erfüllt (schlechtester Wert %2, %3) und sich vom Text abhebt (schlechtester Wert %4, %5).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA for every vision checked: at best %1, as seen with %2. Change the background instead.</source>
+        <translation>Keine Farbe dieses Farbtons erfüllt AA für jede geprüfte Sehweise: bestenfalls %1, bei %2. Ändern Sie stattdessen den Hintergrund.</translation>
+    </message>
+    <message>
+        <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Bei %2 beträgt der Abstand zum Text nur %1, weniger als die %3, die Links ohne Unterstreichung zum Hervorheben brauchen, und keine Farbe dieses Farbtons erreicht beides: Ändern Sie die Textfarbe oder unterstreichen Sie die Links.</translation>
+    </message>
 </context>
 <context>
     <name>CopyToClipboard</name>
@@ -1272,6 +1352,86 @@ Change those colours by hand, or the light ones they come from.</source>
     <message>
         <source>Check &amp;page or style sheet...</source>
         <translation>Seite oder Stylesheet &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>Partial colour-vision deficiencies seen at %1 %</source>
+        <translation>Partielle Farbsehschwächen zu %1 % gesehen</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and every colour-vision type</source>
+        <translation>Kontrast geprüft für normales Sehen und jede Art von Farbsehschwäche</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and the preview&apos;s vision</source>
+        <translation>Kontrast geprüft für normales Sehen und die Sehweise der Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;10 %</source>
+        <translation>&amp;10 %</translation>
+    </message>
+    <message>
+        <source>&amp;20 %</source>
+        <translation>&amp;20 %</translation>
+    </message>
+    <message>
+        <source>&amp;30 %</source>
+        <translation>&amp;30 %</translation>
+    </message>
+    <message>
+        <source>&amp;40 %</source>
+        <translation>&amp;40 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;60 %</source>
+        <translation>&amp;60 %</translation>
+    </message>
+    <message>
+        <source>&amp;70 %</source>
+        <translation>&amp;70 %</translation>
+    </message>
+    <message>
+        <source>&amp;80 %</source>
+        <translation>&amp;80 %</translation>
+    </message>
+    <message>
+        <source>&amp;90 %</source>
+        <translation>&amp;90 %</translation>
+    </message>
+    <message>
+        <source>10&amp;0 %</source>
+        <translation>10&amp;0 %</translation>
+    </message>
+    <message>
+        <source>P&amp;rotanomaly</source>
+        <translation>P&amp;rotanomalie</translation>
+    </message>
+    <message>
+        <source>D&amp;euteranomaly</source>
+        <translation>D&amp;euteranomalie</translation>
+    </message>
+    <message>
+        <source>Tr&amp;itanomaly</source>
+        <translation>Tr&amp;itanomalie</translation>
+    </message>
+    <message>
+        <source>A&amp;chromatomaly</source>
+        <translation>A&amp;chromatomalie</translation>
+    </message>
+    <message>
+        <source>&amp;Severity</source>
+        <translation>&amp;Schweregrad</translation>
+    </message>
+    <message>
+        <source>Contrast for e&amp;very type</source>
+        <translation>Kontrast für &amp;jede Art</translation>
+    </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, bei %2</translation>
     </message>
 </context>
 <context>

@@ -579,6 +579,86 @@
         <source>focus</source>
         <translation>foco</translation>
     </message>
+    <message>
+        <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Visto con protanomalía al %3 %: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Visto con deuteranomalía al %3 %: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Visto con tritanomalía al %3 %: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Visto con acromatomalía al %3 %: mínimo sobre el fondo %1, enlace frente al texto %2</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>visión normal</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopía</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopía</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopía</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <source>protanomaly</source>
+        <translation>protanomalía</translation>
+    </message>
+    <message>
+        <source>deuteranomaly</source>
+        <translation>deuteranomalía</translation>
+    </message>
+    <message>
+        <source>tritanomaly</source>
+        <translation>tritanomalía</translation>
+    </message>
+    <message>
+        <source>achromatomaly</source>
+        <translation>acromatomalía</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>visto con %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 visto con %2</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
+        <translation>%1 ya cumple AA sobre este fondo para cada visión comprobada (en el peor caso %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3).</source>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA para cada visión comprobada (en el peor caso %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3) and stays apart from the text (at worst %4, %5).</source>
+        <translation>Movido a %1, el más cercano de su tono que cumple AA para cada visión comprobada (en el peor caso %2, %3) y se distingue del texto (en el peor caso %4, %5).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA for every vision checked: at best %1, as seen with %2. Change the background instead.</source>
+        <translation>Ningún color de este tono cumple AA para cada visión comprobada: como mucho %1, visto con %2. Cambie el fondo en su lugar.</translation>
+    </message>
+    <message>
+        <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Visto con %2 solo dista %1 del texto, por debajo de los %3 que los enlaces necesitan para destacar sin subrayado, y ningún color de su tono logra ambas cosas: cambie el color del texto o subraye los enlaces.</translation>
+    </message>
 </context>
 <context>
     <name>CopyToClipboard</name>
@@ -1272,6 +1352,86 @@ Cambie esos colores a mano, o los claros de los que proceden.</translation>
     <message>
         <source>Check &amp;page or style sheet...</source>
         <translation>Comprobar página u hoja de &amp;estilo...</translation>
+    </message>
+    <message>
+        <source>Partial colour-vision deficiencies seen at %1 %</source>
+        <translation>Deficiencias parciales de la visión del color vistas al %1 %</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and every colour-vision type</source>
+        <translation>Contraste comprobado para la visión normal y cada tipo de visión del color</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and the preview&apos;s vision</source>
+        <translation>Contraste comprobado para la visión normal y la de la vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;10 %</source>
+        <translation>&amp;10 %</translation>
+    </message>
+    <message>
+        <source>&amp;20 %</source>
+        <translation>&amp;20 %</translation>
+    </message>
+    <message>
+        <source>&amp;30 %</source>
+        <translation>&amp;30 %</translation>
+    </message>
+    <message>
+        <source>&amp;40 %</source>
+        <translation>&amp;40 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;60 %</source>
+        <translation>&amp;60 %</translation>
+    </message>
+    <message>
+        <source>&amp;70 %</source>
+        <translation>&amp;70 %</translation>
+    </message>
+    <message>
+        <source>&amp;80 %</source>
+        <translation>&amp;80 %</translation>
+    </message>
+    <message>
+        <source>&amp;90 %</source>
+        <translation>&amp;90 %</translation>
+    </message>
+    <message>
+        <source>10&amp;0 %</source>
+        <translation>10&amp;0 %</translation>
+    </message>
+    <message>
+        <source>P&amp;rotanomaly</source>
+        <translation>P&amp;rotanomalía</translation>
+    </message>
+    <message>
+        <source>D&amp;euteranomaly</source>
+        <translation>D&amp;euteranomalía</translation>
+    </message>
+    <message>
+        <source>Tr&amp;itanomaly</source>
+        <translation>Tr&amp;itanomalía</translation>
+    </message>
+    <message>
+        <source>A&amp;chromatomaly</source>
+        <translation>A&amp;cromatomalía</translation>
+    </message>
+    <message>
+        <source>&amp;Severity</source>
+        <translation>&amp;Severidad</translation>
+    </message>
+    <message>
+        <source>Contrast for e&amp;very type</source>
+        <translation>Contraste para cada tipo de &amp;visión</translation>
+    </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, visto con %2</translation>
     </message>
 </context>
 <context>

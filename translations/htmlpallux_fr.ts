@@ -579,6 +579,86 @@
         <source>focus</source>
         <translation>focus</translation>
     </message>
+    <message>
+        <source>Seen with protanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une protanomalie à %3&#xa0;%&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with deuteranomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une deutéranomalie à %3&#xa0;%&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with tritanomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une tritanomalie à %3&#xa0;%&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>Seen with achromatomaly at %3 %: lowest on background %1, link against text %2</source>
+        <translation>Vu avec une achromatomalie à %3&#xa0;%&#xa0;: minimum sur le fond %1, lien par rapport au texte %2</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>vision normale</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>achromatopsie</translation>
+    </message>
+    <message>
+        <source>protanomaly</source>
+        <translation>protanomalie</translation>
+    </message>
+    <message>
+        <source>deuteranomaly</source>
+        <translation>deutéranomalie</translation>
+    </message>
+    <message>
+        <source>tritanomaly</source>
+        <translation>tritanomalie</translation>
+    </message>
+    <message>
+        <source>achromatomaly</source>
+        <translation>achromatomalie</translation>
+    </message>
+    <message>
+        <source>as seen with %1</source>
+        <translation>vu avec %1</translation>
+    </message>
+    <message>
+        <source>%1 as seen with %2</source>
+        <translation>%1 vu avec %2</translation>
+    </message>
+    <message>
+        <source>%1 already passes AA on this background for every vision checked (at worst %2, %3).</source>
+        <translation>%1 est déjà conforme au niveau AA sur ce fond pour chaque vision vérifiée (au pire %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3).</source>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA pour chaque vision vérifiée (au pire %2, %3).</translation>
+    </message>
+    <message>
+        <source>Moved to %1, the nearest of its hue that passes AA for every vision checked (at worst %2, %3) and stays apart from the text (at worst %4, %5).</source>
+        <translation>Déplacée vers %1, la plus proche de sa teinte conforme au niveau AA pour chaque vision vérifiée (au pire %2, %3) et distincte du texte (au pire %4, %5).</translation>
+    </message>
+    <message>
+        <source>No colour of this hue passes AA for every vision checked: at best %1, as seen with %2. Change the background instead.</source>
+        <translation>Aucune couleur de cette teinte n&apos;est conforme au niveau AA pour chaque vision vérifiée&#xa0;: au mieux %1, vu avec %2. Changez plutôt le fond.</translation>
+    </message>
+    <message>
+        <source>As seen with %2 it is only %1 from the text, below the %3 that links need to stand out without an underline, and no colour of its hue gives both: change the text colour, or underline the links.</source>
+        <translation>Vue avec %2, elle n&apos;est qu&apos;à %1 du texte, sous les %3 dont les liens ont besoin pour se distinguer sans soulignement, et aucune couleur de sa teinte n&apos;offre les deux&#xa0;: changez la couleur du texte ou soulignez les liens.</translation>
+    </message>
 </context>
 <context>
     <name>CopyToClipboard</name>
@@ -1272,6 +1352,86 @@ Modifiez ces couleurs à la main, ou les couleurs claires dont elles viennent.</
     <message>
         <source>Check &amp;page or style sheet...</source>
         <translation>&amp;Vérifier une page ou une feuille de style...</translation>
+    </message>
+    <message>
+        <source>Partial colour-vision deficiencies seen at %1 %</source>
+        <translation>Déficiences partielles de la vision des couleurs vues à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and every colour-vision type</source>
+        <translation>Contraste vérifié pour la vision normale et chaque type de vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Contrast checked for normal vision and the preview&apos;s vision</source>
+        <translation>Contraste vérifié pour la vision normale et celle de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;10 %</source>
+        <translation>&amp;10&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;20 %</source>
+        <translation>&amp;20&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;30 %</source>
+        <translation>&amp;30&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;40 %</source>
+        <translation>&amp;40&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;60 %</source>
+        <translation>&amp;60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;70 %</source>
+        <translation>&amp;70&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;80 %</source>
+        <translation>&amp;80&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;90 %</source>
+        <translation>&amp;90&#xa0;%</translation>
+    </message>
+    <message>
+        <source>10&amp;0 %</source>
+        <translation>10&amp;0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>P&amp;rotanomaly</source>
+        <translation>P&amp;rotanomalie</translation>
+    </message>
+    <message>
+        <source>D&amp;euteranomaly</source>
+        <translation>D&amp;eutéranomalie</translation>
+    </message>
+    <message>
+        <source>Tr&amp;itanomaly</source>
+        <translation>Tr&amp;itanomalie</translation>
+    </message>
+    <message>
+        <source>A&amp;chromatomaly</source>
+        <translation>A&amp;chromatomalie</translation>
+    </message>
+    <message>
+        <source>&amp;Severity</source>
+        <translation>&amp;Sévérité</translation>
+    </message>
+    <message>
+        <source>Contrast for e&amp;very type</source>
+        <translation>Contraste pour tous les t&amp;ypes</translation>
+    </message>
+    <message>
+        <source>%1, as seen with %2</source>
+        <translation>%1, vu avec %2</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,23 @@ once "grid, AA" "AA (4.5:1) column header Fail, 2.03:1"
 act press "Contrast check/Close"
 window_gone "Contrast check"
 
+# The contrast judged for every colour vision, and the severity: each said
+# once; then the nudge's verdict for every vision (a grey is seen alike by
+# all of them, so normal vision is the worst).
+settle
+act press "HTML Pallux/Attributes/Preview as seen with/Contrast for every type"
+once "every vision" "notification Contrast checked for normal vision and every colour-vision type"
+settle
+act press "HTML Pallux/Attributes/Preview as seen with/Severity/30 %"
+once "severity" "notification Partial colour-vision deficiencies seen at 30 %"
+act press "HTML Pallux/Attributes/Contrast check..."
+settle
+act press "Contrast check/Nudge to pass"
+once "nudge for every vision" \
+    "notification #757575 already passes AA on this background for every vision checked (at worst 4.56:1, normal vision)"
+act press "Contrast check/Close"
+window_gone "Contrast check"
+
 act press "HTML Pallux/Attributes/Enter colour..."
 settle
 act press "Select Color/OK"

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +32,11 @@ namespace {
 
 const QString kVisionKnownTag = R"(<BODY BGCOLOR= "#FFFFFF" TEXT="#777777" LINK="#FF0000" )"
                                 R"(VLINK="#800080" ALINK="#0000FF" >)";
+// Orange links on white, 4.17:1 for normal vision: all three, or the link alone.
+const QString kOrangeLinksTag = R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#E44001" )"
+                                R"(VLINK="#E44001" ALINK="#E44001">)";
+const QString kOrangeLinkTag = R"(<BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#E44001" )"
+                               R"(VLINK="#800080" ALINK="#0000FF">)";
 
 QColor ToQColor(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
@@ -57,6 +65,12 @@ private:
     void paste(const QString& text) {
         QApplication::clipboard()->setText(text);
         action(names::kAttributesPasteEntry)->trigger();
+    }
+    // The switch as the user leaves it, whatever an earlier test left.
+    void checkEveryVision(bool every) {
+        if (action(names::kVisionEveryTypeEntry)->isChecked() != every) {
+            action(names::kVisionEveryTypeEntry)->trigger();
+        }
     }
     QColor previewColour(const char* name, QPalette::ColorRole role) {
         return child(name)->palette().color(role);
@@ -268,6 +282,144 @@ private slots:
         action(names::kVisionNormalEntry)->trigger();
         QCOMPARE(contrast->SimulatedContrastText(), QString());
         QVERIFY(!contrast->findChild<QLabel*>("simulatedLine")->isVisible());
+    }
+
+    // The partial deficiencies follow the severity chosen in the submenu.
+    void partialDeficienciesFollowTheSeverity() {
+        paste(kVisionKnownTag);
+        action(names::kVisionDeuteranomalyEntry)->trigger();
+        QVERIFY(action(names::kVisionSeverityEntries[5])->isChecked());
+        const Rgb red{255, 0, 0};
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.6)));
+        action(names::kVisionSeverityEntries[1])->trigger();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.2)));
+        QVERIFY(ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.2)) !=
+                ToQColor(colour::SimulateVision(red, Vision::Deuteranomaly, 0.6)));
+        window->ShowContrastWindow();
+        QVERIFY(window->EnsureContrastWindow()->SimulatedContrastText().startsWith(
+            "Seen with deuteranomaly at 20 %: "));
+        // A full deficiency ignores it.
+        action(names::kVisionDeuteranopiaEntry)->trigger();
+        QCOMPARE(previewColour(names::kLinkSample, QPalette::WindowText),
+                 ToQColor(colour::SimulateVision(red, Vision::Deuteranopia)));
+        action(names::kVisionSeverityEntries[5])->trigger();
+    }
+
+    // The contrast window judges the preview's vision, or every one with the
+    // switch: under each pair's row, one for the vision that sees it worst,
+    // with its ratio, its verdicts and its name. None of it while only
+    // normal vision is judged.
+    void contrastWindowJudgesTheCheckedVisions_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("every");
+        QTest::addColumn<QString>("linkWorst");
+        QTest::addColumn<QString>("apartWorst");
+        // #E44001 links on white with black text: on the page 4.17:1 for
+        // normal vision and 3.50:1 as seen with deuteranopia; from the text
+        // 5.03:1, and 3.58:1 with protanopia, which sees the orange darker.
+        QTest::newRow("normal") << QString(names::kVisionNormalEntry) << false << QString()
+                                << QString();
+        QTest::newRow("protanopia")
+            << QString(names::kVisionProtanopiaEntry) << false
+            << "as seen with normal vision: 4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with protanopia: 3.58:1 \u2713 Pass";
+        QTest::newRow("deuteranopia")
+            << QString(names::kVisionDeuteranopiaEntry) << false
+            << "as seen with deuteranopia: 3.50:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with normal vision: 5.03:1 \u2713 Pass";
+        QTest::newRow("every type")
+            << QString(names::kVisionNormalEntry) << true
+            << "as seen with deuteranopia: 3.50:1 \u2717 Fail \u2713 Pass \u2717 Fail"
+            << "as seen with protanopia: 3.58:1 \u2713 Pass";
+    }
+    void contrastWindowJudgesTheCheckedVisions() {
+        QFETCH(QString, entry);
+        QFETCH(bool, every);
+        QFETCH(QString, linkWorst);
+        QFETCH(QString, apartWorst);
+        paste(kOrangeLinksTag);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        child<QAction>(window.get(), entry.toLatin1().constData())->trigger();
+        checkEveryVision(every);
+        auto* grid = contrast->findChild<QTableWidget*>(names::kContrastGrid);
+        const auto row = [&](int at) {
+            return grid->verticalHeaderItem(at)->text() + ": " + contrast->RowText(at);
+        };
+        const bool judged = !linkWorst.isEmpty();
+        QCOMPARE(grid->rowCount(), judged ? 14 : 7);
+        // The pairs' own rows judge normal vision, as always.
+        const int linkRow = judged ? 2 : 1;
+        const int apartRow = judged ? 8 : 4;
+        QCOMPARE(row(linkRow), QString("Link on background: 4.17:1 \u2717 Fail \u2713 Pass "
+                                       "\u2717 Fail"));
+        QCOMPARE(row(apartRow), QString("Link against text: 5.03:1 \u2713 Pass"));
+        // The bands judge the same visions.
+        picker()->SetContrastBandsShown(true);
+        QVERIFY(channel(names::kRedSlider)->ContrastBands().has_value());
+        QCOMPARE(channel(names::kRedSlider)->ContrastBands()->check.ChecksAny(), judged);
+        if (judged) {
+            QCOMPARE(row(linkRow + 1), linkWorst);
+            QCOMPARE(row(apartRow + 1), apartWorst);
+            // Read out with the ratio it judges, and its sample with the vision.
+            QCOMPARE(grid->item(linkRow + 1, 2)->data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Fail, ") + contrast->RowText(linkRow + 1).section(' ', 0, 0));
+            QVERIFY(grid->item(linkRow + 1, 0)
+                        ->data(Qt::AccessibleTextRole)
+                        .toString()
+                        .startsWith("link on background as seen with "));
+        }
+        // Back to normal vision alone: the grid the window always had.
+        checkEveryVision(false);
+        action(names::kVisionNormalEntry)->trigger();
+        QCOMPARE(grid->rowCount(), 7);
+        QCOMPARE(row(1), QString("Link on background: 4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
+        QVERIFY(!channel(names::kRedSlider)->ContrastBands()->check.ChecksAny());
+    }
+
+    // The nudge passes for normal vision and every checked one, and says so.
+    void nudgePassesForEveryCheckedVision() {
+        paste(kOrangeLinkTag);
+        checkEveryVision(true);
+        picker()->SelectAttribute(Attribute::VisitedLink);
+        picker()->SelectAttribute(Attribute::Link);
+        window->ShowContrastWindow();
+        ContrastWindow* contrast = window->EnsureContrastWindow();
+        child<QAbstractButton>(contrast, names::kNudgeButton)->click();
+        const colour::VisionCheck all(colour::kDeficiencies, 0.6);
+        const Rgb moved = window->Colours()->Colours().Colour(Attribute::Link);
+        QVERIFY(moved != (Rgb{0xE4, 0x40, 0x01}));
+        QVERIFY2(all.Reaches(moved, {255, 255, 255}, colour::kAaNormalText),
+                 qPrintable(contrast->Message()));
+        QVERIFY2(contrast->Message().startsWith(
+                     QStringLiteral("Moved to %1")
+                         .arg(QString::fromStdString(colour::ColourText(moved)))),
+                 qPrintable(contrast->Message()));
+        QVERIFY(contrast->Message().contains("for every vision checked"));
+        // The link's row under every vision: AA and AA large pass.
+        QCOMPARE(contrast->RowText(3).count(QStringLiteral("\u2713 Pass")), 2);
+        checkEveryVision(false);
+    }
+
+    // The severity and the switch come back at the next start.
+    void severityAndSwitchAreRemembered() {
+        action(names::kVisionSeverityEntries[2])->trigger();
+        checkEveryVision(true);
+        window.reset();
+        QVERIFY(StartMainWindow());
+        QVERIFY(action(names::kVisionSeverityEntries[2])->isChecked());
+        QVERIFY(action(names::kVisionEveryTypeEntry)->isChecked());
+        QCOMPARE(picker()->PreviewSeverity(), 0.3);
+        QVERIFY(window->CheckedVisions().ChecksAny());
+        action(names::kVisionSeverityEntries[5])->trigger();
+        checkEveryVision(false);
+        window.reset();
+        QVERIFY(StartMainWindow());
+        QVERIFY(action(names::kVisionSeverityEntries[5])->isChecked());
+        QVERIFY(!action(names::kVisionEveryTypeEntry)->isChecked());
+        QVERIFY(!window->CheckedVisions().ChecksAny());
     }
 };
 

@@ -467,11 +467,16 @@ private slots:
         // Names of search engines stay; German says Text and Link too.
         const QStringList names = {QStringLiteral("&Alta Vista"), QStringLiteral("&Lycos"),
                                    QStringLiteral("&Yahoo")};
+        // German and Spanish write the severity steps as English does.
+        QStringList percentages{QStringLiteral("10&0 %")};
+        for (int tens = 1; tens <= 9; ++tens) {
+            percentages << QLatin1Char('&') + QString::number(tens) + QStringLiteral("0 %");
+        }
         QTest::newRow("de") << "de"
-                            << names +
+                            << names + percentages +
                                    QStringList{QStringLiteral("&Text"), QStringLiteral("&Link")};
         QTest::newRow("fr") << "fr" << names;
-        QTest::newRow("es") << "es" << names;
+        QTest::newRow("es") << "es" << names + percentages;
     }
     // Every menu title and entry reads in the language, not in English.
     void menuCaptionsTranslated() {

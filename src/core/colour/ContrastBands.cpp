@@ -16,13 +16,17 @@ ContrastBand BandOf(double ratio) {
 }
 
 ChannelBands ContrastBandsAlong(Channel channel, Rgb colour, Rgb against) {
+    return BandsAlong(channel, colour, [against](Rgb at) { return ContrastRatio(at, against); });
+}
+
+ChannelBands BandsAlong(Channel channel, Rgb colour, const std::function<double(Rgb)>& ratio) {
     int Rgb::*const moving = channel == Channel::Red     ? &Rgb::red
                              : channel == Channel::Green ? &Rgb::green
                                                          : &Rgb::blue;
     ChannelBands bands{};
     for (std::size_t value = 0; value < bands.size(); ++value) {
         colour.*moving = kChannelMin + static_cast<int>(value);
-        bands[value] = BandOf(ContrastRatio(colour, against));
+        bands[value] = BandOf(ratio(colour));
     }
     return bands;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace colour {
@@ -34,6 +35,10 @@ ContrastBand BandOf(double ratio);
 // value, against `against`. The ratio is the contrast check's own, so a value
 // in the Aa band is one the contrast window passes as AA.
 ChannelBands ContrastBandsAlong(Channel channel, Rgb colour, Rgb against);
+
+// The same with the ratio of each colour along the channel taken by `ratio`
+// (such as the worst under several colour visions).
+ChannelBands BandsAlong(Channel channel, Rgb colour, const std::function<double(Rgb)>& ratio);
 
 // One stretch of equal bands, first..last inclusive.
 struct BandRun {

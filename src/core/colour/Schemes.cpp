@@ -63,9 +63,10 @@ double Needed(Measure measure, double textRatio) {
     return textRatio;
 }
 
-double Reached(Measure measure, Rgb colour, Rgb against) {
+double Reached(Measure measure, Rgb colour, Rgb against,
+               const std::function<double(Rgb, Rgb)>& ratio) {
     return measure == Measure::VisitedFromLink ? DeltaEOk(OklabOf(colour), OklabOf(against))
-                                               : ContrastRatio(colour, against);
+                                               : ratio(colour, against);
 }
 
 Rgb& BackgroundOf(ColourSet& page) {
@@ -403,10 +404,15 @@ std::optional<UnmetPair> NoFocusRingFits(const ColourSet& page) {
 }
 
 std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio) {
+    return CheckScheme(scheme, textRatio, ContrastRatio);
+}
+
+std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio,
+                                   const std::function<double(Rgb, Rgb)>& ratio) {
     std::vector<UnmetPair> unmet;
     for (const PairRule& rule : kPairRules) {
-        const double reached =
-            Reached(rule.measure, ColourOf(scheme, rule.colour), ColourOf(scheme, rule.against));
+        const double reached = Reached(rule.measure, ColourOf(scheme, rule.colour),
+                                       ColourOf(scheme, rule.against), ratio);
         const double needed = Needed(rule.measure, textRatio);
         if (reached < needed) {
             unmet.push_back({rule.colour, rule.against, reached, needed});

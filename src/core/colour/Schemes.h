@@ -5,6 +5,7 @@
 
 #include "core/colour/Rgb.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,11 @@ FittedLinks FitLinks(const ColourSet& page, double onBackground);
 // colour 3:1 against the background and the link. Empty when the scheme
 // passes; otherwise in that order.
 std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio);
+// The same, with each contrast ratio taken by `ratio` (such as the worst
+// under several colour visions); the visited link's distance from the link
+// is OKLab distance still.
+std::vector<UnmetPair> CheckScheme(const SchemeColours& scheme, double textRatio,
+                                   const std::function<double(Rgb, Rgb)>& ratio);
 
 // A dark set made from a light one: lightness turned over in OKLCH (into the
 // range of dark-page greys, not onto pure black and white), hue and (where

@@ -30,6 +30,8 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -130,8 +132,9 @@ constexpr const char* kNudgeLinkTooCloseText = QT_TRANSLATE_NOOP(
                       "text colour, or underline the links.");
 
 // The simulated line, by colour::Vision (none for normal vision); %1 the
-// lowest ratio on the background, %2 the link against the text.
-constexpr std::array<const char*, 5> kSimulatedLines = {
+// lowest ratio on the background, %2 the link against the text, %3 the
+// severity in percent for the partial deficiencies.
+constexpr std::array<const char*, 9> kSimulatedLines = {
     nullptr,
     QT_TRANSLATE_NOOP("ContrastWindow",
                       "Seen with protanopia: lowest on background %1, link against text %2"),
@@ -141,7 +144,60 @@ constexpr std::array<const char*, 5> kSimulatedLines = {
                       "Seen with tritanopia: lowest on background %1, link against text %2"),
     QT_TRANSLATE_NOOP("ContrastWindow",
                       "Seen with achromatopsia: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with protanomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with deuteranomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with tritanomaly at %3 %: lowest on background %1, link against text %2"),
+    QT_TRANSLATE_NOOP(
+        "ContrastWindow",
+        "Seen with achromatomaly at %3 %: lowest on background %1, link against text %2"),
 };
+
+// Each vision as the worst-ratio cells and the nudge's messages name it, by
+// colour::Vision.
+constexpr std::array<const char*, 9> kVisionNames = {
+    QT_TRANSLATE_NOOP("ContrastWindow", "normal vision"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "protanopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "deuteranopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "tritanopia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "achromatopsia"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "protanomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "deuteranomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "tritanomaly"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "achromatomaly"),
+};
+// While colour visions are checked, each pair's row has one under it: the
+// pair as the vision that sees it worst shows it (%1), with that ratio and
+// its verdicts. Its sample read out: %1 the pair's sample, %2 the vision.
+constexpr const char* kWorstRowCaption = QT_TRANSLATE_NOOP("ContrastWindow", "as seen with %1");
+constexpr const char* kWorstSampleName = QT_TRANSLATE_NOOP("ContrastWindow", "%1 as seen with %2");
+
+// The nudge under every checked vision. %1 the colour, %2 its worst ratio on
+// the background and %3 the vision that gives it; for links %4 and %5 the
+// same from the text.
+constexpr const char* kSeenAlreadyPassesText = QT_TRANSLATE_NOOP(
+    "ContrastWindow",
+    "%1 already passes AA on this background for every vision checked (at worst %2, %3).");
+constexpr const char* kSeenMovedText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moved to %1, the nearest of its hue that passes AA for every vision "
+                      "checked (at worst %2, %3).");
+constexpr const char* kSeenLinkMovedText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Moved to %1, the nearest of its hue that passes AA for every vision "
+                      "checked (at worst %2, %3) and stays apart from the text (at worst %4, %5).");
+// %1 the best ratio any colour of the hue reaches, %2 the vision that holds it there.
+constexpr const char* kSeenImpossibleText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "No colour of this hue passes AA for every vision checked: at best %1, "
+                      "as seen with %2. Change the background instead.");
+// %1 the link's worst ratio from the text, %2 whose it is, %3 the threshold.
+constexpr const char* kSeenLinkTooCloseText = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "As seen with %2 it is only %1 from the text, below the %3 that links need "
+                      "to stand out without an underline, and no colour of its hue gives both: "
+                      "change the text colour, or underline the links.");
 
 // What each row's sample is called when read out, in place of its words.
 constexpr auto kSampleNames = std::to_array<const char*>({
@@ -336,6 +392,7 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 }
 
 void ContrastWindow::BuildGrid() {
+    // The worst rows come only while colour visions are checked.
     grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
                              static_cast<int>(kColumns.size()) + kFirstColumn, page_);
     grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
@@ -425,6 +482,13 @@ void ContrastWindow::BuildGrid() {
     for (const QString& caption : captions) {
         captionWidth = std::max(captionWidth, headingWidth(caption));
     }
+    // Room for the worst rows' captions too, so the grid does not jump.
+    for (std::size_t vision = 0; vision < kVisionNames.size(); ++vision) {
+        captionWidth = std::max(
+            captionWidth,
+            headingWidth(
+                ContrastTr(kWorstRowCaption).arg(VisionName(static_cast<colour::Vision>(vision)))));
+    }
     grid_->verticalHeader()->setFixedWidth(captionWidth);
     grid_->horizontalHeader()->resizeSection(kSampleColumn, sampleWidth);
     grid_->horizontalHeader()->resizeSection(
@@ -434,6 +498,7 @@ void ContrastWindow::BuildGrid() {
         grid_->horizontalHeader()->resizeSection(
             column, std::max(headingWidth(headings.at(column)), verdictWidth));
     }
+    rowHeight_ = rowHeight;
     grid_->setCurrentCell(0, kSampleColumn);
 }
 
@@ -448,6 +513,56 @@ void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
     cell->setForeground(pass ? kPassText : kFailText);
 }
 
+bool ContrastWindow::WorstRowsShown() const {
+    return grid_->rowCount() > static_cast<int>(kRowCaptions.size());
+}
+
+int ContrastWindow::PairRow(std::size_t pair) const {
+    return static_cast<int>(WorstRowsShown() ? 2 * pair : pair);
+}
+
+void ContrastWindow::ShowWorstRows(bool shown) {
+    if (shown == WorstRowsShown()) {
+        return;
+    }
+    // From the last pair up, so that the rows still to come keep their places.
+    for (std::size_t pair = kRowCaptions.size(); pair-- > 0;) {
+        if (!shown) {
+            grid_->removeRow(static_cast<int>(2 * pair) + 1);
+            continue;
+        }
+        const int below = static_cast<int>(pair) + 1;
+        grid_->insertRow(below);
+        grid_->setVerticalHeaderItem(below, new QTableWidgetItem());
+        QTableWidgetItem* sample = NewCell();
+        sample->setData(kSampleWordsRole,
+                        grid_->item(static_cast<int>(pair), kSampleColumn)->data(kSampleWordsRole));
+        grid_->setItem(below, kSampleColumn, sample);
+        for (int column = kSampleColumn + 1; column < grid_->columnCount(); ++column) {
+            grid_->setItem(below, column, NewCell());
+        }
+        grid_->verticalHeader()->resizeSection(below, rowHeight_);
+    }
+    // The page then measures the grid again, and the window fits it.
+    grid_->updateGeometry();
+}
+
+void ContrastWindow::ShowPairVerdicts(int row, std::size_t pair, double ratio) {
+    grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
+    if (pair == kLinkAgainstTextRow) {
+        // Links against text: only the 3:1 that tells them apart applies,
+        // in its own column.
+        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), ratio);
+    } else if (pair == kFocusOnBackgroundRow || pair == kFocusAgainstLinkRow) {
+        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+    } else {
+        const colour::ContrastVerdict verdict = colour::JudgeContrast(ratio);
+        ShowVerdict(row, kAaColumn, verdict.aaNormal, ratio);
+        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, ratio);
+        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, ratio);
+    }
+}
+
 void ContrastWindow::ShowSample(int row, const QColor& background, const QColor& first,
                                 const QColor& second) {
     QTableWidgetItem* sample = grid_->item(row, kSampleColumn);
@@ -456,50 +571,65 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
     sample->setData(kSecondInkRole, second);
 }
 
-void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus) {
+void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                                  const colour::VisionCheck& check) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
     }
     shown_ = colours;
-    const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
-    const QColor text = ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]);
-    const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
-    const colour::ContrastGrid grid = colour::CheckContrast(colours);
-    const std::array<const colour::ContrastVerdict*, 4> onBackground = {
-        &grid.text, &grid.link, &grid.visited, &grid.active};
-    for (std::size_t i = 0; i < onBackground.size(); ++i) {
-        const colour::ContrastVerdict& verdict = *onBackground[i];
-        const int row = static_cast<int>(i);
-        ShowSample(row, background, ToQColor(colours[i + 1]), QColor());
-        grid_->item(row, kRatioColumn)->setText(RatioText(verdict.ratio));
-        ShowVerdict(row, kAaColumn, verdict.aaNormal, verdict.ratio);
-        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, verdict.ratio);
-        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, verdict.ratio);
-    }
-    // Links against text: only the 3:1 that tells them apart applies, in its
-    // own column.
-    const int links = static_cast<int>(kLinkAgainstTextRow);
-    ShowSample(links, background, text, link);
-    grid_->item(links, kRatioColumn)->setText(RatioText(grid.linkFromText));
-    ShowVerdict(links, kApartColumn, grid.linkDistinguishable, grid.linkFromText);
-    // The focus ring: the ring's colour drawn on the background, and beside
+    ShowWorstRows(check.ChecksAny());
+    const colour::Rgb background = colours[colour::IndexOf(colour::Attribute::Background)];
+    const colour::Rgb text = colours[colour::IndexOf(colour::Attribute::Text)];
+    const colour::Rgb link = colours[colour::IndexOf(colour::Attribute::Link)];
+    // Each pair: the colour judged, what it is judged against, and the inks
+    // of its sample. The focus ring is drawn on the background, and beside
     // the link it goes around.
-    const std::array<std::pair<std::size_t, colour::Attribute>, 2> focusRows = {
-        std::pair(kFocusOnBackgroundRow, colour::Attribute::Background),
-        std::pair(kFocusAgainstLinkRow, colour::Attribute::Link)};
-    for (const auto& [index, against] : focusRows) {
-        const int row = static_cast<int>(index);
-        const bool besideLink = index == kFocusAgainstLinkRow;
-        ShowSample(row, background, besideLink ? link : ToQColor(focus), ToQColor(focus));
-        const double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
-        grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
-        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+    struct Pair {
+        colour::Rgb colour;
+        colour::Rgb against;
+        colour::Rgb first;
+        std::optional<colour::Rgb> second;
+    };
+    std::array<Pair, kRowCaptions.size()> pairs{};
+    for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
+        pairs[i] = {colours[i + 1], background, colours[i + 1], std::nullopt};
+    }
+    pairs[kLinkAgainstTextRow] = {link, text, text, link};
+    pairs[kFocusOnBackgroundRow] = {focus, background, focus, focus};
+    pairs[kFocusAgainstLinkRow] = {focus, link, link, focus};
+    const auto ink = [](const std::optional<colour::Rgb>& rgb) {
+        return rgb ? ToQColor(*rgb) : QColor();
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        const int row = PairRow(i);
+        ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
+        ShowPairVerdicts(row, i, colour::ContrastRatio(pair.colour, pair.against));
+        if (!WorstRowsShown()) {
+            continue;
+        }
+        // The row under it: the pair as the vision that sees it worst.
+        const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+        const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
+            return ink(
+                rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
+                    : std::nullopt);
+        };
+        const QString vision = VisionName(worst.vision);
+        grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
+        grid_->item(row + 1, kSampleColumn)
+            ->setData(
+                Qt::AccessibleTextRole,
+                ContrastTr(kWorstSampleName)
+                    .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames[i]), vision));
+        ShowSample(row + 1, seen(background), seen(pair.first), seen(pair.second));
+        ShowPairVerdicts(row + 1, i, worst.ratio);
     }
     FitPage();
 }
 
-void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
+void ContrastWindow::ShowSimulatedContrast(colour::Vision vision, double severity,
                                            const colour::ColourSet& colours) {
     if (simulated_ == nullptr) {
         // Made on first use, under the grid, so the window is built as before.
@@ -517,9 +647,14 @@ void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,
         simulated_->clear();
         return;
     }
-    const colour::SimulatedContrast seen = colour::CheckSimulatedContrast(colours, vision);
-    simulated_->setText(
-        ContrastTr(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText)));
+    const colour::SimulatedContrast seen =
+        colour::CheckSimulatedContrast(colours, vision, severity);
+    QString text =
+        ContrastTr(line).arg(RatioText(seen.lowestOnBackground), RatioText(seen.linkFromText));
+    if (colour::HasSeverity(vision)) {
+        text = text.arg(LocalisedNumber(std::to_string(std::lround(severity * 100.0))));
+    }
+    simulated_->setText(text);
     FitPage();
 }
 
@@ -562,10 +697,71 @@ void ContrastWindow::ShowWindow() {
     FitPage();
 }
 
+QString ContrastWindow::VisionName(colour::Vision vision) {
+    return ContrastTr(kVisionNames.at(static_cast<std::size_t>(vision)));
+}
+
+namespace {
+
+// PlanNudge with deficiencies checked: every ratio it names is the worst
+// under normal vision and those, with the vision that gives it.
+ContrastWindow::Nudge PlanNudgeForAll(colour::Attribute selected, const colour::ColourSet& colours,
+                                      const colour::VisionCheck& check) {
+    const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
+    const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];
+    const colour::Rgb& text = colours[colour::IndexOf(colour::Attribute::Text)];
+    const auto colourText = [](colour::Rgb rgb) {
+        return QString::fromStdString(colour::ColourText(rgb));
+    };
+    if (selected == colour::Attribute::Link) {
+        if (const auto both = colour::NudgeLinkToPassForAll(foreground, background, text, check);
+            both && *both != foreground) {
+            const colour::WorstRatio onBackground = check.Worst(*both, background);
+            const colour::WorstRatio fromText = check.Worst(*both, text);
+            return {both, ContrastTr(kSeenLinkMovedText)
+                              .arg(colourText(*both), RatioText(onBackground.ratio),
+                                   ContrastWindow::VisionName(onBackground.vision),
+                                   RatioText(fromText.ratio),
+                                   ContrastWindow::VisionName(fromText.vision))};
+        }
+    }
+    const colour::SeenNudge nudged = colour::NudgeToPassForAll(foreground, background, check);
+    if (!nudged.colour) {
+        return {std::nullopt, ContrastTr(kSeenImpossibleText)
+                                  .arg(RatioText(nudged.best.ratio),
+                                       ContrastWindow::VisionName(nudged.best.vision))};
+    }
+    const QString shown = colourText(*nudged.colour);
+    const QString ratio = RatioText(nudged.best.ratio);
+    const QString vision = ContrastWindow::VisionName(nudged.best.vision);
+    ContrastWindow::Nudge plan =
+        *nudged.colour == foreground
+            ? ContrastWindow::Nudge{std::nullopt,
+                                    ContrastTr(kSeenAlreadyPassesText).arg(shown, ratio, vision)}
+            : ContrastWindow::Nudge{nudged.colour,
+                                    ContrastTr(kSeenMovedText).arg(shown, ratio, vision)};
+    if (selected == colour::Attribute::Link) {
+        const colour::WorstRatio apart = check.Worst(*nudged.colour, text);
+        if (!colour::IsLinkDistinguishable(apart.ratio)) {
+            plan.message += QLatin1Char(' ') + ContrastTr(kSeenLinkTooCloseText)
+                                                   .arg(RatioText(apart.ratio),
+                                                        ContrastWindow::VisionName(apart.vision),
+                                                        ThresholdText(colour::kLinkFromText));
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
 ContrastWindow::Nudge ContrastWindow::PlanNudge(colour::Attribute selected,
-                                                const colour::ColourSet& colours) {
+                                                const colour::ColourSet& colours,
+                                                const colour::VisionCheck& check) {
     if (selected == colour::Attribute::Background) {
         return {std::nullopt, ContrastTr(kNudgeBackgroundText)};
+    }
+    if (check.ChecksAny()) {
+        return PlanNudgeForAll(selected, colours, check);
     }
     const colour::Rgb& foreground = colours[colour::IndexOf(selected)];
     const colour::Rgb& background = colours[colour::IndexOf(colour::Attribute::Background)];
@@ -636,10 +832,19 @@ void ContrastWindow::FitPage() {
     // window grows to all of the page, never below what its contents need,
     // as far as the screen has room; beyond that the page scrolls.
     const int width = std::max(this->width(), page_->minimumSizeHint().width());
-    const int height = std::max(this->height(), page_->heightForWidth(width));
-    if (width != this->width() || height != this->height()) {
-        resize(width, height);
+    // Without a word-wrapped text on it the page has no height for a width,
+    // only its size hint (the worst rows coming in make it taller).
+    const int fitted = page_->heightForWidth(width);
+    const int height = std::max(this->height(), fitted >= 0 ? fitted : page_->sizeHint().height());
+    // Where the screen holds the window smaller than asked, it is not asked
+    // again with every colour update: only when the page needs another size
+    // or the window has another size than that attempt left it.
+    const QSize wanted(width, height);
+    if (wanted != size() && (wanted != asked_ || size() != given_)) {
+        asked_ = wanted;
+        resize(wanted);
         KeepOnScreen(this);
+        given_ = size();
     }
     layout()->activate();
 }

@@ -4,12 +4,15 @@
 //
 // Its lines, top to bottom: the grid (a table, "contrastGrid": one row per
 // colour pair, each with a sample of the pair, its ratio and its verdicts,
-// walked cell by cell with the arrow keys), the message, the buttons. A
+// walked cell by cell with the arrow keys; while colour visions are checked,
+// a row under each for the vision that sees the pair worst), the message,
+// the buttons. A
 // further line goes between the grid and the message.
 #pragma once
 
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 
 #include <QWidget>
@@ -28,12 +31,17 @@ public:
     explicit ContrastWindow(QWidget* owner);
 
     // Refreshes the grid from the five page colours and the focus ring's; a
-    // message about other colours than these goes.
-    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus);
+    // message about other colours than these goes. When `check` covers any
+    // deficiency, each pair's row has one under it with the pair's worst
+    // ratio under normal vision and those, its verdicts, and the name of the
+    // vision it comes from.
+    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                      const colour::VisionCheck& check = {});
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
-    void ShowSimulatedContrast(colour::Vision vision, const colour::ColourSet& colours);
+    void ShowSimulatedContrast(colour::Vision vision, double severity,
+                               const colour::ColourSet& colours);
     [[nodiscard]] QString SimulatedContrastText() const;
     // The line under the grid that says no focus ring colour can pass, with
     // the best one can do (the owner words it); hidden when `verdict` is empty.
@@ -43,13 +51,19 @@ public:
     void ShowWindow();
 
     // What "&Nudge to pass" does with the selected colour: where to move it
-    // (nothing when it stays) and what to tell the user.
+    // (nothing when it stays) and what to tell the user. With deficiencies
+    // in `check`, the colour must pass under each of them too; where none
+    // does, the message names the one that holds it back and the best ratio.
     struct Nudge {
         std::optional<colour::Rgb> moveTo;
         QString message;
     };
     [[nodiscard]] static Nudge PlanNudge(colour::Attribute selected,
-                                         const colour::ColourSet& colours);
+                                         const colour::ColourSet& colours,
+                                         const colour::VisionCheck& check = {});
+
+    // A vision as the window names it: "deuteranopia", "normal vision".
+    [[nodiscard]] static QString VisionName(colour::Vision vision);
 
     // What the grid says for one row, as shown, empty cells left out:
     // "4.54:1 ✓ Pass ✓ Pass ✗ Fail".
@@ -71,6 +85,13 @@ private:
     void BuildGrid();
     // A verdict cell: the mark and the word in the verdict's colours.
     void ShowVerdict(int row, int column, bool pass, double ratio);
+    // Adds a row under each pair for the vision that sees it worst, or takes
+    // them away; and where a pair's own row is.
+    void ShowWorstRows(bool shown);
+    [[nodiscard]] bool WorstRowsShown() const;
+    [[nodiscard]] int PairRow(std::size_t pair) const;
+    // A row's ratio and the verdicts that apply to its pair.
+    void ShowPairVerdicts(int row, std::size_t pair, double ratio);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
     // Grows the window to show the whole page (the message included) where
@@ -86,5 +107,9 @@ private:
     QLabel* message_ = nullptr;
     std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
+    // The size FitPage last asked for, and the size the window had after.
+    QSize asked_;
+    QSize given_;
+    int rowHeight_ = 0;
     QLabel* focusRingVerdict_ = nullptr;
 };

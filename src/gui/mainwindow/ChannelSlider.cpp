@@ -199,8 +199,8 @@ void ChannelSlider::paintEvent(QPaintEvent* event) {
         return;
     }
     if (mode_ == colour::SliderMode::Rgb && bandSource_) {
-        const colour::ChannelBands bands =
-            colour::ContrastBandsAlong(channel_, bandSource_->colour, bandSource_->against);
+        const colour::ChannelBands bands = colour::WorstBandsAlong(
+            channel_, bandSource_->colour, bandSource_->against, bandSource_->check);
         const std::vector<std::optional<colour::ContrastBand>> shades(bands.begin(), bands.end());
         PaintTroughShades(*trough, AllChannelValues(), shades);
     } else if (mode_ == colour::SliderMode::Oklch && oklchSource_) {
@@ -216,9 +216,9 @@ void ChannelSlider::paintEvent(QPaintEvent* event) {
             }
         }
         PaintTroughShades(*trough, values,
-                          colour::OklchTroughAlong(static_cast<std::size_t>(channel_),
-                                                   oklchSource_->place, oklchSource_->against,
-                                                   values));
+                          colour::WorstOklchTroughAlong(static_cast<std::size_t>(channel_),
+                                                        oklchSource_->place, oklchSource_->against,
+                                                        values, oklchSource_->check));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/colour/ContrastBands.h"
 #include "core/colour/OklchSliders.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionContrast.h"
 
 #include <QColor>
 #include <QScrollBar>
@@ -38,6 +39,8 @@ public:
     struct BandSource {
         colour::Rgb colour;
         colour::Rgb against;
+        // The colour visions whose worst ratio the bands judge.
+        colour::VisionCheck check{};
         friend bool operator==(const BandSource&, const BandSource&) = default;
     };
     // nullopt: no bands. Repaints only when the bands can have changed.
@@ -49,6 +52,7 @@ public:
     struct OklchSource {
         colour::OklchPlace place;
         std::optional<colour::Rgb> against;
+        colour::VisionCheck check{};
         friend bool operator==(const OklchSource&, const OklchSource&) = default;
     };
     // nullopt: a plain trough. Repaints only when the shades can have changed.

@@ -501,14 +501,15 @@ void ColourPicker::ShowFocusRing() {
     const QWidget* link = previewTargets_[IndexOf(Attribute::Link)];
     focusRing_->setGeometry(link->geometry().adjusted(-kFocusRingReach, -kFocusRingReach,
                                                       kFocusRingReach, kFocusRingReach));
-    const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_);
+    const colour::Rgb seen = colour::SimulateVision(model_->Focus(), vision_, severity_);
     SetPaletteColour(focusRing_, QPalette::WindowText, QColor(seen.red, seen.green, seen.blue));
 }
 
 void ColourPicker::ShowPreviewColour(Attribute attribute) {
     QWidget* target = previewTargets_[IndexOf(attribute)];
     const auto role = attribute == Attribute::Background ? QPalette::Window : QPalette::WindowText;
-    const colour::Rgb seen = colour::SimulateVision(model_->Colours().Colour(attribute), vision_);
+    const colour::Rgb seen =
+        colour::SimulateVision(model_->Colours().Colour(attribute), vision_, severity_);
     SetPaletteColour(target, role, QColor(seen.red, seen.green, seen.blue));
 }
 
@@ -518,6 +519,21 @@ void ColourPicker::SetPreviewVision(colour::Vision vision) {
         ShowPreviewColour(attribute);
     }
     ShowFocusRing();
+}
+
+void ColourPicker::SetPreviewSeverity(double severity) {
+    severity_ = severity;
+    if (colour::HasSeverity(vision_)) {
+        SetPreviewVision(vision_);
+    }
+}
+
+void ColourPicker::SetBandsVisionCheck(const colour::VisionCheck& check) {
+    if (check == bandsCheck_) {
+        return;
+    }
+    bandsCheck_ = check;
+    ShowContrastBands();
 }
 
 void ColourPicker::SetContrastBandsShown(bool shown) {
@@ -537,9 +553,9 @@ void ColourPicker::ShowContrastBands() {
     std::optional<ChannelSlider::OklchSource> oklchSource;
     if (mode_ == colour::SliderMode::Oklch) {
         // Where sRGB ends shows whether or not the bands do.
-        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against};
+        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against, bandsCheck_};
     } else if (against) {
-        rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against};
+        rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against, bandsCheck_};
     }
     for (ChannelSlider* slider : sliders_) {
         slider->SetContrastBands(rgbSource);

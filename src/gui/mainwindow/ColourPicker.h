@@ -13,6 +13,7 @@
 #include "core/colour/OklchSliders.h"
 #include "core/colour/PageColours.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "gui/mainwindow/ColourModel.h"
 
@@ -50,6 +51,9 @@ public:
     // background is selected, where it would let the text colour pass.
     void SetContrastBandsShown(bool shown);
     [[nodiscard]] bool ContrastBandsShown() const { return bandsShown_; }
+    // The colour visions the bands judge: each value's band is its worst
+    // ratio under normal vision and those.
+    void SetBandsVisionCheck(const colour::VisionCheck& check);
 
     // The sliders as OKLCH lightness, chroma and hue, or as red, green and
     // blue: captions, read-outs, access keys and steps follow, and the
@@ -62,6 +66,9 @@ public:
     // the real colours.
     void SetPreviewVision(colour::Vision vision);
     [[nodiscard]] colour::Vision PreviewVision() const { return vision_; }
+    // How strongly the partial deficiencies are seen, 0..1.
+    void SetPreviewSeverity(double severity);
+    [[nodiscard]] double PreviewSeverity() const { return severity_; }
 
     // The controls the main window puts in its focus chain, in screen order.
     [[nodiscard]] const std::array<ChannelSlider*, 3>& Sliders() const { return sliders_; }
@@ -120,5 +127,7 @@ private:
     QLabel* tagBox_ = nullptr;
     QWidget* focusRing_ = nullptr;
     bool bandsShown_ = true;
+    colour::VisionCheck bandsCheck_;
     colour::Vision vision_ = colour::Vision::Normal;
+    double severity_ = 1.0;
 };

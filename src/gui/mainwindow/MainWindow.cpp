@@ -3,6 +3,7 @@
 #include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/Schemes.h"
+#include "core/colour/VisionSchemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
@@ -30,6 +31,7 @@
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/CopyToClipboard.h"
 #include "gui/widgets/FitText.h"
+#include "gui/widgets/LocalisedNumber.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/QuietAccessibility.h"
 #include "gui/widgets/SpokenNote.h"
@@ -77,6 +79,14 @@ constexpr const char* kAboutText = QT_TRANSLATE_NOOP(
 constexpr const char* kBandsShownText =
     QT_TRANSLATE_NOOP("MainWindow", "Contrast bands shown on the sliders");
 constexpr const char* kBandsHiddenText = QT_TRANSLATE_NOOP("MainWindow", "Contrast bands hidden");
+// Spoken when the deficiencies the contrast checks judge change; %1 the
+// severity in percent.
+constexpr const char* kSeverityText =
+    QT_TRANSLATE_NOOP("MainWindow", "Partial colour-vision deficiencies seen at %1 %");
+constexpr const char* kEveryVisionText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Contrast checked for normal vision and every colour-vision type");
+constexpr const char* kPreviewVisionText =
+    QT_TRANSLATE_NOOP("MainWindow", "Contrast checked for normal vision and the preview's vision");
 constexpr const char* kPasteTitle = QT_TRANSLATE_NOOP("MainWindow", "Paste colours");
 // The title of the message after a dropped or chosen file, and of its dialog.
 constexpr const char* kCheckFileTitle =
@@ -179,7 +189,8 @@ struct MenuRow {
         AttributeChoice,
         Submenu,
         Toggle,
-        VisionChoice
+        VisionChoice,
+        SeverityChoice
     };
     Kind kind;
     const char* name = nullptr;
@@ -191,6 +202,8 @@ struct MenuRow {
     std::span<const MenuRow> submenu = {};
     void (MainWindow::*toggle)(bool) = nullptr;
     colour::Vision vision = colour::Vision::Normal;
+    // SeverityChoice rows: the severity they set, in percent.
+    int severity = 0;
     // Rows that copy: the text (Copy rows; Snippet rows have their builder),
     // what the note after the copy calls it, and what else the note tells.
     QString (MainWindow::*copyText)() = nullptr;
@@ -267,6 +280,14 @@ constexpr MenuRow VisionChoice(const char* name, const char* caption, colour::Vi
     return row;
 }
 
+// A checkable entry that sets the severity of the partial deficiencies; the
+// entries share one check mark.
+constexpr MenuRow SeverityChoice(const char* name, const char* caption, int percent) {
+    MenuRow row{MenuRow::Kind::SeverityChoice, name, caption};
+    row.severity = percent;
+    return row;
+}
+
 constexpr std::array kFileMenu = {
     Command(names::kFileMetakeysEntry, QT_TRANSLATE_NOOP("MainWindow", "&Meta Keywords"),
             &MainWindow::ShowKeywordsWindow),
@@ -313,6 +334,21 @@ constexpr std::array kRecentSetsMenu = {
             &MainWindow::ClearRecentColourSets),
 };
 
+// The severity in the model's steps of a tenth; 0 % would be normal vision.
+constexpr std::array kSeverityMenu = {
+    SeverityChoice(names::kVisionSeverityEntries[0], QT_TRANSLATE_NOOP("MainWindow", "&10 %"), 10),
+    SeverityChoice(names::kVisionSeverityEntries[1], QT_TRANSLATE_NOOP("MainWindow", "&20 %"), 20),
+    SeverityChoice(names::kVisionSeverityEntries[2], QT_TRANSLATE_NOOP("MainWindow", "&30 %"), 30),
+    SeverityChoice(names::kVisionSeverityEntries[3], QT_TRANSLATE_NOOP("MainWindow", "&40 %"), 40),
+    SeverityChoice(names::kVisionSeverityEntries[4], QT_TRANSLATE_NOOP("MainWindow", "&50 %"), 50),
+    SeverityChoice(names::kVisionSeverityEntries[5], QT_TRANSLATE_NOOP("MainWindow", "&60 %"), 60),
+    SeverityChoice(names::kVisionSeverityEntries[6], QT_TRANSLATE_NOOP("MainWindow", "&70 %"), 70),
+    SeverityChoice(names::kVisionSeverityEntries[7], QT_TRANSLATE_NOOP("MainWindow", "&80 %"), 80),
+    SeverityChoice(names::kVisionSeverityEntries[8], QT_TRANSLATE_NOOP("MainWindow", "&90 %"), 90),
+    SeverityChoice(names::kVisionSeverityEntries[9], QT_TRANSLATE_NOOP("MainWindow", "10&0 %"),
+                   100),
+};
+
 constexpr std::array kVisionMenu = {
     VisionChoice(names::kVisionNormalEntry, QT_TRANSLATE_NOOP("MainWindow", "&Normal vision"),
                  colour::Vision::Normal),
@@ -324,6 +360,24 @@ constexpr std::array kVisionMenu = {
                  colour::Vision::Tritanopia),
     VisionChoice(names::kVisionAchromatopsiaEntry,
                  QT_TRANSLATE_NOOP("MainWindow", "&Achromatopsia"), colour::Vision::Achromatopsia),
+    Separator(),
+    // The partial ones, seen at the severity below.
+    VisionChoice(names::kVisionProtanomalyEntry, QT_TRANSLATE_NOOP("MainWindow", "P&rotanomaly"),
+                 colour::Vision::Protanomaly),
+    VisionChoice(names::kVisionDeuteranomalyEntry,
+                 QT_TRANSLATE_NOOP("MainWindow", "D&euteranomaly"), colour::Vision::Deuteranomaly),
+    VisionChoice(names::kVisionTritanomalyEntry, QT_TRANSLATE_NOOP("MainWindow", "Tr&itanomaly"),
+                 colour::Vision::Tritanomaly),
+    VisionChoice(names::kVisionAchromatomalyEntry,
+                 QT_TRANSLATE_NOOP("MainWindow", "A&chromatomaly"), colour::Vision::Achromatomaly),
+    Separator(),
+    Submenu(names::kVisionSeverityMenu, QT_TRANSLATE_NOOP("MainWindow", "&Severity"),
+            kSeverityMenu),
+    Separator(),
+    // Off at start: the contrast checks then judge the preview's vision alone.
+    Toggle(names::kVisionEveryTypeEntry,
+           QT_TRANSLATE_NOOP("MainWindow", "Contrast for e&very type"),
+           &MainWindow::CheckContrastForEveryVision, false),
 };
 
 constexpr const char* kPickFromScreenAction = names::kAttributesPickEntry;
@@ -355,6 +409,9 @@ constexpr const char* kDarkUnmetText = QT_TRANSLATE_NOOP(
 // One pair that falls short: "visited link against background: 3.20:1 of
 // 4.5:1"; the visited link and the link are apart by hue, not by a ratio.
 constexpr const char* kUnmetPairText = QT_TRANSLATE_NOOP("MainWindow", "%1 against %2: %3 of %4");
+// A pair that falls short for a colour vision: %1 as kUnmetPairText words
+// it, %2 the vision.
+constexpr const char* kUnmetSeenText = QT_TRANSLATE_NOOP("MainWindow", "%1, as seen with %2");
 constexpr const char* kUnmetApartText =
     QT_TRANSLATE_NOOP("MainWindow", "%1 too close to %2 to tell them apart");
 // No ring colour can pass on the scheme; %1 the best pair, as kUnmetPairText words it.
@@ -502,6 +559,11 @@ constexpr auto kMenuBar = std::to_array<MenuBarRow>({
 // Choices the program remembers from one run to the next (RememberedSwitches).
 constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
 constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
+constexpr QLatin1StringView kVisionSeverityKey("VisionSeverity");
+constexpr QLatin1StringView kEveryVisionKey("ContrastForEveryVision");
+// Where the severity starts before the user picks one: the middle of the
+// range the anomalous trichromacies are met in.
+constexpr int kDefaultSeverity = 60;
 constexpr const char* kContrastBandsAction = names::kAttributesBandsEntry;
 
 // The local moment in the system's general format: its short date, a space,
@@ -617,12 +679,14 @@ void MainWindow::BuildMenus() {
     checks->setExclusive(true);
     auto* visionChecks = new QActionGroup(this);
     visionChecks->setExclusive(true);
+    auto* severityChecks = new QActionGroup(this);
+    severityChecks->setExclusive(true);
 
     // Every menu shows its keys to the window first, for F1 while it is open.
     // A copy's note goes beside the title of the menu it came from.
-    const auto fill = [this, checks, visionChecks](auto& self, QMenu* menu,
-                                                   std::span<const MenuRow> entries,
-                                                   QMenu* top) -> void {
+    const auto fill = [this, checks, visionChecks, severityChecks](auto& self, QMenu* menu,
+                                                                   std::span<const MenuRow> entries,
+                                                                   QMenu* top) -> void {
         menu->installEventFilter(this);
         for (const MenuRow& row : entries) {
             if (row.kind == MenuRow::Kind::Separator) {
@@ -676,6 +740,13 @@ void MainWindow::BuildMenus() {
                 visionChecks->addAction(action);
                 connect(action, &QAction::triggered, this,
                         [this, vision = row.vision] { ShowPreviewAsSeenWith(vision); });
+                break;
+            case MenuRow::Kind::SeverityChoice:
+                action->setCheckable(true);
+                action->setChecked(row.severity == kDefaultSeverity);
+                severityChecks->addAction(action);
+                connect(action, &QAction::triggered, this,
+                        [this, percent = row.severity] { SetVisionSeverity(percent); });
                 break;
             case MenuRow::Kind::Separator:
             case MenuRow::Kind::Submenu:
@@ -791,6 +862,7 @@ void MainWindow::ShowColourChanges(ColourModel::Changes what) {
 void MainWindow::ShowRememberedSwitches() {
     // Read once, before the first paint: a missing file or key means the
     // default (bands shown, sliders in RGB), as the menu entries are built.
+    picker_->SetPreviewSeverity(kDefaultSeverity / 100.0);
     const std::unique_ptr<const QSettings> settings = switches_.ForReading();
     if (settings == nullptr) {
         return;
@@ -802,6 +874,20 @@ void MainWindow::ShowRememberedSwitches() {
     if (settings->value(kSlidersInOklchKey, false).toBool()) {
         ChildNamed<QAction>(this, kSlidersInOklchAction)->setChecked(true);
         picker_->SetSlidersInOklch(true);
+    }
+    // A severity off the menu's steps (an edited file) keeps the default.
+    const int severity = settings->value(kVisionSeverityKey, kDefaultSeverity).toInt();
+    if (const auto* const step =
+            std::find_if(kSeverityMenu.begin(), kSeverityMenu.end(),
+                         [severity](const MenuRow& row) { return row.severity == severity; });
+        step != kSeverityMenu.end() && severity != kDefaultSeverity) {
+        ChildNamed<QAction>(this, step->name)->setChecked(true);
+        picker_->SetPreviewSeverity(severity / 100.0);
+    }
+    if (settings->value(kEveryVisionKey, false).toBool()) {
+        ChildNamed<QAction>(this, names::kVisionEveryTypeEntry)->setChecked(true);
+        everyVision_ = true;
+        picker_->SetBandsVisionCheck(CheckedVisions());
     }
 }
 
@@ -875,40 +961,56 @@ QString MainWindow::FocusRingNotes() const {
 
 void MainWindow::ShowContrastOfShownScheme() {
     const colour::ColourSet shown = colours_->Colours().All();
-    contrastWindow_->ShowContrast(shown, colours_->Focus());
-    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), shown);
+    contrastWindow_->ShowContrast(shown, colours_->Focus(), CheckedVisions());
+    contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->PreviewSeverity(),
+                                           shown);
     contrastWindow_->ShowFocusRingVerdict(FocusRingNote(colours_->ShownScheme(), shown));
 }
 
+MainWindow::MadeDark MainWindow::MakeDarkScheme() const {
+    const colour::SchemeColours& light = colours_->Schemes().light;
+    const colour::VisionCheck check = CheckedVisions();
+    MadeDark made;
+    if (!check.ChecksAny()) {
+        const colour::DarkFromLight dark = colour::MakeDarkFromLight(light);
+        made.dark = dark.dark;
+        for (const colour::UnmetPair& pair : dark.unmet) {
+            made.unmet << UnmetPairText(pair);
+        }
+        return made;
+    }
+    const colour::DarkFromLightForAll dark = colour::MakeDarkFromLightForAll(light, check);
+    made.dark = dark.dark;
+    for (const colour::SeenUnmetPair& seen : dark.unmet) {
+        made.unmet << (seen.vision == colour::Vision::Normal
+                           ? UnmetPairText(seen.pair)
+                           : tr(kUnmetSeenText)
+                                 .arg(UnmetPairText(seen.pair),
+                                      ContrastWindow::VisionName(seen.vision)));
+    }
+    return made;
+}
+
 void MainWindow::MakeDarkFromLight() {
-    const colour::SchemePair schemes = colours_->Schemes();
-    const colour::DarkFromLight made = colour::MakeDarkFromLight(schemes.light);
+    const MadeDark made = MakeDarkScheme();
     colours_->SetDarkScheme(made.dark);
     colours_->ShowScheme(colour::Scheme::Dark);
     if (made.unmet.empty()) {
         NoteBesideAttributesMenu(tr(kDarkMadeText));
         return;
     }
-    QStringList pairs;
-    for (const colour::UnmetPair& pair : made.unmet) {
-        pairs << UnmetPairText(pair);
-    }
     QMessageBox::information(this, tr(kMakeDarkTitle),
-                             tr(kDarkUnmetText).arg(pairs.join(QLatin1Char('\n'))));
+                             tr(kDarkUnmetText).arg(made.unmet.join(QLatin1Char('\n'))));
 }
 
 colour::SchemePair MainWindow::SchemesForOutput() {
     if (!colours_->HasDarkScheme()) {
-        const colour::DarkFromLight made = colour::MakeDarkFromLight(colours_->Schemes().light);
+        const MadeDark made = MakeDarkScheme();
         colours_->SetDarkScheme(made.dark);
-        QStringList pairs;
-        for (const colour::UnmetPair& pair : made.unmet) {
-            pairs << UnmetPairText(pair);
-        }
         // Heard with the copy's note, in the same utterance.
-        darkMadeNote_ = pairs.isEmpty()
+        darkMadeNote_ = made.unmet.isEmpty()
                             ? tr(kDarkMadeText)
-                            : tr(kDarkMadeUnmetText).arg(pairs.join(tr(kNameSeparator)));
+                            : tr(kDarkMadeUnmetText).arg(made.unmet.join(tr(kNameSeparator)));
     }
     RememberColours();
     return colours_->Schemes();
@@ -937,7 +1039,34 @@ QString MainWindow::ColoursAsTailwindThemeToCopy() {
 
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
     picker_->SetPreviewVision(vision);
+    picker_->SetBandsVisionCheck(CheckedVisions());
     ShowColourChanges({});
+}
+
+void MainWindow::SetVisionSeverity(int percent) {
+    picker_->SetPreviewSeverity(percent / 100.0);
+    picker_->SetBandsVisionCheck(CheckedVisions());
+    ShowColourChanges({});
+    SpokenNote::Say(this, tr(kSeverityText).arg(LocalisedNumber(std::to_string(percent))));
+    switches_.Set(kVisionSeverityKey, percent);
+    SavePendingSettings();
+}
+
+void MainWindow::CheckContrastForEveryVision(bool every) {
+    everyVision_ = every;
+    picker_->SetBandsVisionCheck(CheckedVisions());
+    ShowColourChanges({});
+    SpokenNote::Say(this, tr(every ? kEveryVisionText : kPreviewVisionText));
+    switches_.Set(kEveryVisionKey, every);
+    SavePendingSettings();
+}
+
+colour::VisionCheck MainWindow::CheckedVisions() const {
+    if (everyVision_) {
+        return {colour::kDeficiencies, picker_->PreviewSeverity()};
+    }
+    const colour::Vision shown = picker_->PreviewVision();
+    return {std::span(&shown, 1), picker_->PreviewSeverity()};
 }
 
 // ---- Commands ----------------------------------------------------------------------
@@ -1092,8 +1221,8 @@ void MainWindow::ShowContrastWindow() {
 
 void MainWindow::NudgeSelectedToPass() {
     ContrastWindow* window = EnsureContrastWindow();
-    const ContrastWindow::Nudge nudge =
-        ContrastWindow::PlanNudge(colours_->Selected(), colours_->Colours().All());
+    const ContrastWindow::Nudge nudge = ContrastWindow::PlanNudge(
+        colours_->Selected(), colours_->Colours().All(), CheckedVisions());
     if (nudge.moveTo) {
         // Through the sliders, so the ordinary colour update gives the selected
         // attribute its new colour and everything shown follows.

@@ -20,6 +20,7 @@
 #include "core/colour/PageColours.h"
 #include "core/colour/RecentSets.h"
 #include "core/colour/Schemes.h"
+#include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/read/PageRead.h"
 #include "gui/mainwindow/ColourModel.h"
@@ -127,6 +128,15 @@ public:
     // Attributes > "Preview as seen &with": the preview pane (and the
     // contrast window's simulated line) as seen with a deficiency.
     void ShowPreviewAsSeenWith(colour::Vision vision);
+    // "Preview as seen &with" > "&Severity": how strongly the partial
+    // deficiencies are seen, in percent; remembered.
+    void SetVisionSeverity(int percent);
+    // "Preview as seen &with" > "Contrast for e&very type": the contrast
+    // window, its nudge and the bands judge every deficiency, or only the
+    // one the preview is seen with; remembered.
+    void CheckContrastForEveryVision(bool every);
+    // Normal vision and the deficiencies the contrast checks judge now.
+    [[nodiscard]] colour::VisionCheck CheckedVisions() const;
     // Qt's colour dialog for the selected attribute's colour (made on first
     // use); OK moves the sliders there. And that colour's text, e.g. "#336699".
     ColourEntry* EnsureColourEntry();
@@ -163,6 +173,13 @@ private:
     // Both schemes for an output (a dark one made from the light one first
     // when there is none); the copy is remembered among the recent sets.
     colour::SchemePair SchemesForOutput();
+    // A dark scheme made from the light one, for every vision the contrast
+    // checks judge, and the pairs it leaves short, each worded.
+    struct MadeDark {
+        colour::SchemeColours dark;
+        QStringList unmet;
+    };
+    [[nodiscard]] MadeDark MakeDarkScheme() const;
     // The grid, the simulated line and the focus ring's verdict, for the
     // scheme shown.
     void ShowContrastOfShownScheme();
@@ -195,6 +212,8 @@ private:
     // Said with the next copy's note: the dark scheme that copy had to make.
     QString darkMadeNote_;
     RememberedSwitches switches_;
+    // "Contrast for e&very type" is checked.
+    bool everyVision_ = false;
     SettingsNotKeptMessage notKept_;
     ScreenColourPick* screenPick_ = nullptr;
 };

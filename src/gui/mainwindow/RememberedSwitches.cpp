@@ -13,6 +13,10 @@ void RememberedSwitches::Set(QLatin1StringView key, bool on) {
     unsaved_.insert(key, on);
 }
 
+void RememberedSwitches::Set(QLatin1StringView key, int value) {
+    unsaved_.insert(key, value);
+}
+
 bool RememberedSwitches::SavePending() {
     if (unsaved_.isEmpty()) {
         return true;

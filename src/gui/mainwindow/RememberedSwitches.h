@@ -1,5 +1,6 @@
 // The switches the program remembers from one run to the next (the contrast
-// bands, the sliders in OKLCH), in the user's configuration folder
+// bands, the sliders in OKLCH, the colour-vision checks and their severity), in the user's
+// configuration folder
 // ($XDG_CONFIG_HOME/htmlpallux/htmlpallux.conf). A switch changed while its
 // save fails stays unsaved, and goes with the next save that works.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class RememberedSwitches {
@@ -18,6 +20,8 @@ public:
     std::unique_ptr<const QSettings> ForReading() { return store_.ForReading(); }
     // Sets the switch `key`, to be kept at the next SavePending().
     void Set(QLatin1StringView key, bool on);
+    // Sets the choice `key` that is a number, such as a percentage.
+    void Set(QLatin1StringView key, int value);
     // Keeps the switches set since the last save that worked. False when
     // they could not be written; Failure() says why.
     bool SavePending();
@@ -26,5 +30,5 @@ public:
 
 private:
     GuardedSettings store_;
-    QMap<QString, bool> unsaved_;
+    QMap<QString, QVariant> unsaved_;
 };

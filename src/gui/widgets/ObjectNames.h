@@ -2,6 +2,8 @@
 // these and the tests find them by them. Most are the program's original names.
 #pragma once
 
+#include <array>
+
 namespace names {
 
 // Main window
@@ -71,6 +73,18 @@ inline constexpr const char* kVisionProtanopiaEntry = "mnu_vision_protanopia";
 inline constexpr const char* kVisionDeuteranopiaEntry = "mnu_vision_deuteranopia";
 inline constexpr const char* kVisionTritanopiaEntry = "mnu_vision_tritanopia";
 inline constexpr const char* kVisionAchromatopsiaEntry = "mnu_vision_achromatopsia";
+inline constexpr const char* kVisionProtanomalyEntry = "mnu_vision_protanomaly";
+inline constexpr const char* kVisionDeuteranomalyEntry = "mnu_vision_deuteranomaly";
+inline constexpr const char* kVisionTritanomalyEntry = "mnu_vision_tritanomaly";
+inline constexpr const char* kVisionAchromatomalyEntry = "mnu_vision_achromatomaly";
+inline constexpr const char* kVisionSeverityMenu = "mnu_vision_severity";
+// The severity steps, 10 % to 100 %.
+inline constexpr std::array<const char*, 10> kVisionSeverityEntries = {
+    "mnu_vision_severity_10", "mnu_vision_severity_20", "mnu_vision_severity_30",
+    "mnu_vision_severity_40", "mnu_vision_severity_50", "mnu_vision_severity_60",
+    "mnu_vision_severity_70", "mnu_vision_severity_80", "mnu_vision_severity_90",
+    "mnu_vision_severity_100"};
+inline constexpr const char* kVisionEveryTypeEntry = "mnu_vision_every_type";
 inline constexpr const char* kAttributesPickEntry = "mnu_attrib_pick";
 inline constexpr const char* kAttributesOklchEntry = "mnu_attrib_oklch";
 inline constexpr const char* kAttributesDarkEntry = "mnu_attrib_dark";
