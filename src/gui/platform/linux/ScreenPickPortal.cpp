@@ -1,6 +1,7 @@
 // The screen pick's route on Linux: Qt's own screen grab where the program
 // can read the screen (X11), the desktop portal's picker over D-Bus where it
 // cannot (a Wayland session).
+#include "gui/colourentry/ColourEntry.h"
 #include "gui/colourentry/ScreenColourPick.h"
 #include "gui/platform/DisplayCheck.h"
 #include "gui/platform/linux/PortalColourPick.h"
@@ -126,4 +127,11 @@ void ScreenColourPick::CancelPortalPick() {
 
 bool ScreenColourPick::PortalWaiting() const {
     return portal_ != nullptr && portal_->Waiting();
+}
+
+void ColourEntry::PickThroughPortal(const QDBusConnection& bus) {
+    screenPick_->UsePortalOn(bus);
+    if (pickButton_ != nullptr) {
+        RouteButtonToScreenPick();
+    }
 }

@@ -1,0 +1,40 @@
+# The tests of the Windows build, each run by ctest under wine64 (the
+# toolchain's emulator): the core tables as they are, and the window tests
+# on Qt's offscreen platform, as on Linux. Wine hands no QT_* variable to a
+# Windows program, so the platform is an argument, and Qt Test's output goes
+# to stderr (QT_FORCE_STDERR_LOGGING) where ctest reads it. Each test's
+# settings folder is its own: WindowTestMain points %APPDATA% at the
+# XDG_CONFIG_HOME given here.
+#
+# Left out on Windows, and why:
+#   HelpFilesTest, RecentColoursTest, SettingsNotKeptTest: their rows make
+#     FIFOs, watch opens with inotify and take another user's rights with
+#     seteuid; Windows has no FIFOs in folders, and the read-only and
+#     damaged-file rows need a counterpart of their own.
+#   ColourEntryTest: its test program talks D-Bus to a stand-in desktop
+#     portal throughout; Windows has no portal and its Qt no D-Bus.
+#   BrowserSchemesTest: it drives headless Chromium, which is not there for
+#     Windows here.
+#   HelpTest_late_threads: it preloads a library into the process (LD_PRELOAD).
+#   MenuFontTest: it picks the fonts through fontconfig, which Windows lacks.
+set(PALLUX_WINDOWS_LEFT_OUT
+    HelpFilesTest RecentColoursTest SettingsNotKeptTest BrowserSchemesTest ColourEntryTest)
+set(windows_window_tests ${PALLUX_WINDOW_TESTS})
+list(REMOVE_ITEM windows_window_tests ${PALLUX_WINDOWS_LEFT_OUT})
+list(TRANSFORM windows_window_tests PREPEND windows/ OUTPUT_VARIABLE window_sources)
+list(TRANSFORM window_sources APPEND .cpp)
+
+add_executable(window_tests windows/WindowTestMain.cpp ${window_sources})
+set_target_properties(window_tests PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
+target_link_libraries(window_tests PRIVATE pallux_gui Qt6::Test Qt6::Sql)
+target_compile_definitions(window_tests PRIVATE
+    PALLUX_PYTHON="${PALLUX_PYTHON}"
+    PALLUX_BROWSER_CHECK="${PROJECT_SOURCE_DIR}/tests/browser/schemes_in_browser.py")
+add_dependencies(window_tests pallux_windows_runtime)
+
+foreach(test IN LISTS windows_window_tests)
+    add_test(NAME ${test} COMMAND window_tests ${test} -platform offscreen)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "QT_FORCE_STDERR_LOGGING=1;QTEST_DISABLE_STACK_DUMP=1;XDG_CONFIG_HOME=Z:${CMAKE_CURRENT_BINARY_DIR}/config/${test}"
+        TIMEOUT 300)
+endforeach()
