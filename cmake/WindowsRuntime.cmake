@@ -48,8 +48,9 @@ foreach(plugin IN LISTS PALLUX_QT_PLUGINS)
         DEPENDS ${pallux_qt_plugins}/${plugin} VERBATIM)
     list(APPEND copied ${runtime_out}/${plugin})
 endforeach()
-# The offscreen platform (the tests') reads fonts from <Qt prefix>\lib\fonts;
-# bin\.. is that prefix for Qt beside the program. The same fonts as on Linux.
+# The offscreen platform (the tests') reads fonts from <Qt prefix>\lib\fonts,
+# and with Qt's libraries beside the program its folder is that prefix. The
+# same fonts as the tests have on Linux.
 set(PALLUX_TEST_FONTS
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
@@ -57,10 +58,10 @@ set(PALLUX_TEST_FONTS
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 foreach(font IN LISTS PALLUX_TEST_FONTS)
     get_filename_component(name ${font} NAME)
-    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lib/fonts/${name}
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${CMAKE_BINARY_DIR}/lib/fonts/${name}
+    add_custom_command(OUTPUT ${runtime_out}/lib/fonts/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${runtime_out}/lib/fonts/${name}
         DEPENDS ${font} VERBATIM)
-    list(APPEND copied ${CMAKE_BINARY_DIR}/lib/fonts/${name})
+    list(APPEND copied ${runtime_out}/lib/fonts/${name})
 endforeach()
 add_custom_target(pallux_windows_runtime ALL DEPENDS ${copied})
 set(PALLUX_RUNTIME_TARGET pallux_windows_runtime)

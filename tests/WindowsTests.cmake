@@ -35,6 +35,6 @@ add_dependencies(window_tests pallux_windows_runtime)
 foreach(test IN LISTS windows_window_tests)
     add_test(NAME ${test} COMMAND window_tests ${test} -platform offscreen)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT
-        "QT_FORCE_STDERR_LOGGING=1;QTEST_DISABLE_STACK_DUMP=1;XDG_CONFIG_HOME=Z:${CMAKE_CURRENT_BINARY_DIR}/config/${test}"
+        "QTEST_DISABLE_STACK_DUMP=1;XDG_CONFIG_HOME=Z:${CMAKE_CURRENT_BINARY_DIR}/config/${test}"
         TIMEOUT 300)
 endforeach()

@@ -44,6 +44,10 @@ int main(int argc, char* argv[]) {
     if (const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME"); !settings.isEmpty()) {
         PointSettingsAt(settings);
     }
+    // Qt's messages, Qt Test's results among them, on stderr: on Windows a
+    // program without a console window would send them to the debugger.
+    // Set here, since Wine hands no QT_* variable to the program.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
     QApplication app(count, arguments.data());
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     const std::unique_ptr<QObject> test = found->second();
