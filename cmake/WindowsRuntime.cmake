@@ -63,6 +63,24 @@ foreach(font IN LISTS PALLUX_TEST_FONTS)
         DEPENDS ${font} VERBATIM)
     list(APPEND copied ${runtime_out}/lib/fonts/${name})
 endforeach()
+# Qt's own texts in the program's languages: Debian's translations of this
+# same Qt version (qt6-translations-l10n) serve any platform. Qt looks for
+# them in translations\ beside its libraries.
+set(PALLUX_QT_TRANSLATIONS)
+foreach(language de fr es)
+    foreach(file qtbase qt_help)
+        list(APPEND PALLUX_QT_TRANSLATIONS /usr/share/qt6/translations/${file}_${language}.qm)
+    endforeach()
+endforeach()
+foreach(qm IN LISTS PALLUX_QT_TRANSLATIONS)
+    get_filename_component(name ${qm} NAME)
+    add_custom_command(OUTPUT ${runtime_out}/translations/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qm} ${runtime_out}/translations/${name}
+        DEPENDS ${qm} VERBATIM)
+    list(APPEND copied ${runtime_out}/translations/${name})
+endforeach()
+install(FILES ${PALLUX_QT_TRANSLATIONS} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+
 add_custom_target(pallux_windows_runtime ALL DEPENDS ${copied})
 set(PALLUX_RUNTIME_TARGET pallux_windows_runtime)
 
