@@ -3,8 +3,8 @@
 # Help library of qttools), cross-built with MinGW-w64 from Debian's own
 # source packages, once. It lives outside the project's build folders, in
 # ${XDG_CACHE_HOME:-~/.cache}/htmlpallux/qt-VERSION-mingw-w64-HASH, keyed
-# by Qt's version and by the hash of the scripts and the toolchain file that
-# make it; a changed recipe builds a new one. Prints that prefix last.
+# by Qt's version and by the hash of this script and the one that fetches
+# the sources; a changed recipe builds a new one. Prints that prefix last.
 #
 # Jobs: PALLUX_JOBS, else the machine's cores capped at 6.
 set -euo pipefail
@@ -37,12 +37,15 @@ if [ -e "$prefix/.complete" ]; then
 fi
 rm -rf "$prefix" "$work"
 mkdir -p "$work"
-# Recipes of older versions of this script, and their half-built trees.
+# Half-built trees of older recipes, and prefixes they left unfinished.
 find "$cache" -maxdepth 1 -name 'work-*' ! -name "work-$recipe" -exec rm -rf {} +
+for old in "$cache"/qt-*-mingw-w64-*; do
+    [ -e "$old/.complete" ] || rm -rf "$old"
+done
 log=$work/build.log
 : >"$log"
 
-timed_phase "Fetching Debian's sources of Qt $qt_version and SQLite (about 56 MB)..."
+timed_phase "Fetching Debian's sources of Qt $qt_version and SQLite (about 65 MB)."
 "$root/scripts/windows/fetch-sources.sh" "$work/src" qt6-base qt6-tools sqlite3
 phase_took
 qtbase_src=$(echo "$work"/src/qt6-base-*/)
