@@ -45,7 +45,7 @@ done
 log=$work/build.log
 : >"$log"
 
-timed_phase "Fetching Debian's sources of Qt $qt_version and SQLite (about 65 MB)."
+timed_phase "Fetching Debian's sources of Qt $qt_version and SQLite (about 65 MB)..."
 "$root/scripts/windows/fetch-sources.sh" "$work/src" qt6-base qt6-tools sqlite3
 phase_took
 qtbase_src=$(echo "$work"/src/qt6-base-*/)
