@@ -38,3 +38,13 @@ foreach(test IN LISTS windows_window_tests)
         "QTEST_DISABLE_STACK_DUMP=1;XDG_CONFIG_HOME=Z:${CMAKE_CURRENT_BINARY_DIR}/config/${test}"
         TIMEOUT 300)
 endforeach()
+
+# The program with Qt's real Windows platform, on a virtual X server of its
+# own, its copies read from inside Windows by a Win32 clipboard reader.
+enable_language(C)
+add_executable(clipboard_reader wine/ClipboardReader.c)
+add_test(NAME windows_smoke
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/own_x_server.sh
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows_smoke.sh ${CMAKE_BINARY_DIR}/bin
+            $<TARGET_FILE:clipboard_reader>)
+set_tests_properties(windows_smoke PROPERTIES LABELS display TIMEOUT 300)
