@@ -91,3 +91,10 @@ foreach(plugin IN LISTS PALLUX_QT_PLUGINS)
         install(FILES ${pallux_qt_plugins}/${plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
     endif()
 endforeach()
+
+# The installer and the portable zip (dist/windows/), and the installed
+# tree they are made of; the tests use them too.
+set(PALLUX_PACKAGE_NAME htmlpallux-${PROJECT_VERSION}-windows-x64)
+set(PALLUX_STAGE ${CMAKE_BINARY_DIR}/package/${PALLUX_PACKAGE_NAME})
+set(PALLUX_INSTALLER ${CMAKE_BINARY_DIR}/package/${PALLUX_PACKAGE_NAME}-setup.exe)
+set(PALLUX_ZIP ${CMAKE_BINARY_DIR}/package/${PALLUX_PACKAGE_NAME}.zip)

@@ -78,11 +78,12 @@ test_packages=(
 # What the Windows build adds: the MinGW-w64 cross compiler with POSIX
 # threads (Qt's threads need them), dpkg-dev for `apt-get source` to unpack
 # Debian's Qt and SQLite sources, wine64 to run the Windows tests and the help
-# indexer, NSIS for the installer, zip for the portable archive, and icotool
+# indexer, NSIS for the installer, zip and unzip for the portable archive,
+# and icotool
 # for the program's icon in the executable.
 windows_packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    dpkg-dev xz-utils wine64 nsis zip icoutils
+    dpkg-dev xz-utils wine64 nsis zip unzip icoutils
 )
 
 usage() {

@@ -48,3 +48,11 @@ add_test(NAME windows_smoke
             bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows_smoke.sh ${CMAKE_BINARY_DIR}/bin
             $<TARGET_FILE:clipboard_reader>)
 set_tests_properties(windows_smoke PROPERTIES LABELS display TIMEOUT 300)
+
+# The installer and the portable zip, made by the target
+# pallux_windows_packages (scripts/windows/test-windows.sh builds it first).
+add_test(NAME windows_install
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/display/own_x_server.sh
+            bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows_install.sh
+            ${PALLUX_INSTALLER} ${PALLUX_ZIP} $<TARGET_FILE:clipboard_reader>)
+set_tests_properties(windows_install PROPERTIES LABELS "display;packaging" TIMEOUT 300)

@@ -8,38 +8,12 @@
 # opens its help, Escape closes that, Alt+X ends the program.
 set -euo pipefail
 bin=$1
-reader=$2
-wine_run=$(cd "$(dirname "$0")/../../scripts/windows" && pwd)/wine-run.sh
+READER=$2
 source "$(dirname "$0")/../display/lib.sh"
-
+source "$(dirname "$0")/wine_lib.sh"
 LFCR=$'\n\r'
-trap 'cleanup; "$wine_run" wineserver -k >/dev/null 2>&1; "$wine_run" wineserver -w >/dev/null 2>&1 || true' EXIT
 
-# Every program of the prefix in one virtual desktop: without a window
-# manager, Wine's own windows (menus) close as soon as they open. The
-# desktop Wine started with the prefix is ended, so that the next program
-# starts the virtual one.
-"$wine_run" wineboot --init >/dev/null 2>&1
-"$wine_run" reg.exe add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-"$wine_run" reg.exe add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-"$wine_run" wineserver -k >/dev/null 2>&1 || true
-
-# windows_now: the visible Windows windows, "LEFT TOP WIDTH HEIGHT TITLE".
-windows_now() {
-    "$wine_run" "$reader" windows 2>/dev/null
-}
-
-# wait_for_window TITLE: waits until a visible window has this title, and
-# prints its line.
-wait_for_window() {
-    local line
-    for _ in $(seq 120); do
-        line=$(windows_now | grep -E "^-?[0-9]+ -?[0-9]+ [0-9]+ [0-9]+ \*?$1\$" | head -n 1) || true
-        [ -z "$line" ] || { printf '%s\n' "$line"; return 0; }
-        sleep 0.25
-    done
-    fail "no visible Windows window titled '$1'"
-}
+prepare_wine_desktop
 
 # utf16_hex TEXT, ansi_hex TEXT: the bytes a Windows program must get.
 utf16_hex() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n'; }
@@ -52,7 +26,7 @@ clipboard_holds() {
     local got='' want
     want="CF_UNICODETEXT $(utf16_hex "$1")"$'\n'"CF_TEXT $(ansi_hex "$1")"
     for _ in $(seq 60); do
-        got=$("$wine_run" "$reader" clipboard 2>/dev/null) || true
+        got=$("$wine_run" "$READER" clipboard 2>/dev/null) || true
         [ "$got" == "$want" ] && return 0
         sleep 0.25
     done
@@ -62,18 +36,11 @@ clipboard_holds() {
 
 # clipboard_unicode: CF_UNICODETEXT now, as UTF-8.
 clipboard_unicode() {
-    "$wine_run" "$reader" clipboard | sed -n 's/^CF_UNICODETEXT //p' | sed 's/../\\x&/g' |
+    "$wine_run" "$READER" clipboard | sed -n 's/^CF_UNICODETEXT //p' | sed 's/../\\x&/g' |
         { read -r escaped; printf '%b' "$escaped"; } | iconv -f UTF-16LE -t UTF-8
 }
 
-"$wine_run" "$bin/htmlpallux.exe" &
-PROGRAM_PID=$!
-read -r left top width _ < <(wait_for_window 'HTML Pallux')
-# The desktop window has the X focus; a click on the program's title bar
-# makes it Wine's active window, with the focus on the red slider as ever.
-desktop=$(timeout 20 xdotool search --sync --name 'Wine desktop' | head -n 1)
-xdotool windowfocus --sync "$desktop"
-xdotool mousemove $((left + width / 2)) $((top + 8)) click 1
+start_windows_program "$bin/htmlpallux.exe"
 
 grey='#404040'
 keys Right Right alt+c
@@ -130,9 +97,5 @@ done
 [ "$(windows_now | wc -l)" -le "$before" ] || fail "Escape did not close the help window"
 
 # Alt+X ends the program.
-read -r left top width _ < <(wait_for_window 'HTML Pallux')
-keys alt+x
-timeout 30 tail --pid="$PROGRAM_PID" -f /dev/null || fail "Alt+X did not end the program"
-wait "$PROGRAM_PID" || fail "the program ended with status $?"
-PROGRAM_PID=
+end_windows_program
 echo "windows_smoke: BODY tag, minimal page, mail link, search box and comment block byte-exact on Windows' clipboard; help opened and closed; the program ended"
