@@ -347,8 +347,8 @@ fi
 # What the install took on the faster test machine, from a bare Debian 12.
 case $1 in
     run) measured="the program's 234 took 19 to 22 s" ;;
-    test) measured="the program's 234 took 19 to 22 s, the tests' 368 more 24 to 27 s" ;;
-    windows) measured="the Windows build's 18 (on a machine with the test group) took 9 s" ;;
+    test) measured="the program's 234 took 19 to 22 s, the tests' 368 more 24 to 27 s, the Windows build's 19 about 10 s more" ;;
+    windows) measured="the Windows build's 19 (beside the test group's) took about 10 s" ;;
 esac
 timed_phase "Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes;" \
     "on a test machine $measured..."
