@@ -109,7 +109,7 @@ void ScreenColourPick::StartPortalPick(QWidget* requester) {
     if (portal_ == nullptr && portalMissing_.isEmpty()) {
         UsePortalOn(QDBusConnection::sessionBus());
     }
-    if (!portalMissing_.isEmpty()) {
+    if (portal_ == nullptr || !portalMissing_.isEmpty()) {
         Finish(std::nullopt, portalMissing_, true);
         return;
     }
