@@ -11,11 +11,11 @@ cd "$root"
 
 "$root/scripts/build-windows.sh"
 
-timed_phase "Making the Windows installer and portable zip (about a minute)..."
+timed_phase "Making the Windows installer and portable zip (about 30 s)..."
 quiet_build build-windows/package.log --preset windows --target pallux_windows_packages
 phase_took
 
-timed_phase "Running the Windows tests under wine64 (about 2 min on 2 cores)..."
+timed_phase "Running the Windows tests under wine64 (about 40 s on 2 cores)..."
 status=0
 ctest --preset windows --timeout 300 | test_progress || status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] || exit "$status"
