@@ -17,6 +17,13 @@
 #     Windows here.
 #   HelpTest_late_threads: it preloads a library into the process (LD_PRELOAD).
 #   MenuFontTest: it picks the fonts through fontconfig, which Windows lacks.
+#   no_display_message, startup_display_messages: X and Wayland displays that
+#     do not answer; Windows has no display to check, and
+#     windows_start_up_messages below tests its own message instead.
+#   The display tests under X and Wayland (xdotool, xclip, weston, AT-SPI,
+#     Orca): windows_smoke below drives the program on Windows' own platform.
+#   The fuzz corpora, the packaging and source checks and the benchmarks:
+#     they test the same core code, or Linux's own files, in the Linux build.
 set(PALLUX_WINDOWS_LEFT_OUT
     HelpFilesTest RecentColoursTest SettingsNotKeptTest BrowserSchemesTest ColourEntryTest)
 set(windows_window_tests ${PALLUX_WINDOW_TESTS})
@@ -56,3 +63,9 @@ add_test(NAME windows_install
             bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows_install.sh
             ${PALLUX_INSTALLER} ${PALLUX_ZIP} $<TARGET_FILE:clipboard_reader>)
 set_tests_properties(windows_install PROPERTIES LABELS "display;packaging" TIMEOUT 300)
+
+# A copy of the program without a working platform plugin names what is
+# missing, in place of the Linux build's display and plugin messages.
+add_test(NAME windows_start_up_messages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/start_up_messages.sh ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(windows_start_up_messages PROPERTIES TIMEOUT 300)
