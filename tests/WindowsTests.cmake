@@ -31,6 +31,10 @@ list(REMOVE_ITEM windows_window_tests ${PALLUX_WINDOWS_LEFT_OUT})
 list(TRANSFORM windows_window_tests PREPEND windows/ OUTPUT_VARIABLE window_sources)
 list(TRANSFORM window_sources APPEND .cpp)
 
+# The Windows counterpart of the file rows left out above.
+list(APPEND windows_window_tests FileChecksTest)
+list(APPEND window_sources windows/FileChecksTest.cpp)
+
 add_executable(window_tests windows/WindowTestMain.cpp ${window_sources})
 set_target_properties(window_tests PROPERTIES AUTOMOC ON UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
 target_link_libraries(window_tests PRIVATE pallux_gui Qt6::Test Qt6::Sql)
