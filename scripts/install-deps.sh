@@ -6,7 +6,10 @@
 #                          Benchmark, a virtual X server, input and clipboard
 #                          tools, a clipboard manager, validators, lintian,
 #                          an AT-SPI reader), and the German, French and
-#                          Spanish locales the translation tests run under
+#                          Spanish locales the translation tests run under,
+#                          and the windows group
+#   install-deps.sh windows  what the Windows build and its tests under Wine
+#                          need: the MinGW-w64 compiler, wine64, NSIS and zip
 #
 # As root it installs them itself; otherwise through sudo, which may ask for a
 # password when there is a terminal to ask on. Without root, sudo or a
@@ -74,8 +77,19 @@ test_packages=(
     dpkg-dev file lintian desktop-file-utils appstream
 )
 
+# What the Windows build adds: the MinGW-w64 cross compiler with POSIX
+# threads (Qt's threads need them), dpkg-dev for `apt-get source` to unpack
+# Debian's Qt and SQLite sources, wine64 to run the Windows tests and the help
+# indexer, NSIS for the installer, zip and unzip for the portable archive,
+# and icotool
+# for the program's icon in the executable.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    dpkg-dev xz-utils wine64 nsis zip unzip icoutils
+)
+
 usage() {
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
 }
 
@@ -88,9 +102,10 @@ locales=()
 case $1 in
     run) packages=("${run_packages[@]}") ;;
     test)
-        packages=("${run_packages[@]}" "${test_packages[@]}")
+        packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}")
         locales=("${test_locales[@]}")
         ;;
+    windows) packages=("${windows_packages[@]}") ;;
     *) usage ;;
 esac
 
@@ -334,7 +349,8 @@ fi
 # What the install took on the faster test machine, from a bare Debian 12.
 case $1 in
     run) measured="the program's 234 took 19 to 22 s" ;;
-    test) measured="the program's 234 took 19 to 22 s, the tests' 368 more 24 to 27 s" ;;
+    test) measured="the program's 234 took 19 to 22 s, the tests' 368 more 24 to 27 s, the Windows build's 19 about 10 s more" ;;
+    windows) measured="the Windows build's 19 (beside the test group's) took about 10 s" ;;
 esac
 timed_phase "Installing $(plural ${#missing[@]} "missing package"), $total with what they need$sizes;" \
     "on a test machine $measured..."

@@ -125,4 +125,11 @@ phase_took
 "$root/scripts/fuzz.sh"
 # ---- end of fuzzing
 
-phase "All tests passed, in the normal and the sanitizer build, and the fuzzers found nothing."
+# ---- Windows: the program cross-built with MinGW-w64 (Qt for Windows built
+# once from Debian's sources and cached), its core and window tests under
+# wine64, and its clipboard, installer and portable archive under Wine; see
+# scripts/windows/test-windows.sh.
+"$root/scripts/windows/test-windows.sh"
+# ---- end of Windows
+
+phase "All tests passed, in the normal, the sanitizer and the Windows build, and the fuzzers found nothing."

@@ -10,6 +10,7 @@
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
+#include "gui/platform/linux/PortalColourPick.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/ObjectNames.h"
 

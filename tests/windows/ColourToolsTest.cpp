@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTableWidget>
 #include <QTemporaryFile>
 #include <QTest>
@@ -270,7 +271,11 @@ private slots:
                      .hasMatch(),
                  qPrintable(page));
 
-        // A real validator finds nothing to say about it.
+        // A real validator finds nothing to say about it. Debian's tidy cannot
+        // run under a Windows program; the page is the same core text there.
+        if (QSysInfo::productType() == "windows") {
+            QSKIP("the HTML validator (tidy) is checked in the Linux build only");
+        }
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write(page.toUtf8());

@@ -85,7 +85,7 @@ private slots:
         // that every test run on the machine shares, and runs side by side
         // would switch each other's bands.)
         QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        PointSettingsAt(config.path());
     }
     void init() { QVERIFY(StartMainWindow()); }
     void cleanup() { window.reset(); }

@@ -1,6 +1,7 @@
 // Help files that are not what they should be: each gives a message that
 // names the cause, quickly, and never a hang or a blank help window; and the
 // topic pane loads nothing from outside the compiled document.
+#include "PosixTestSupport.h"
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "core/help/HelpTopics.h"

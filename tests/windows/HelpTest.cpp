@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
@@ -312,7 +313,10 @@ private slots:
 
     void aDocumentThatIsNotThereIsReported() {
         const QString text = messageFrom([] { ShowHelpTopics("nosuch.hlp"); });
-        QVERIFY2(text.contains("nosuch.hlp") && text.contains(HelpFolder()), qPrintable(text));
+        // The folder as the system writes paths (backslashes on Windows).
+        QVERIFY2(text.contains("nosuch.hlp") &&
+                     text.contains(QDir::toNativeSeparators(HelpFolder())),
+                 qPrintable(text));
         QVERIFY(helpWindow("nosuch.hlp") == nullptr);
         // A name that tries to leave the data folder is not a document at all.
         const QString escape = messageFrom([] { ShowHelpTopics("../../etc/passwd.hlp"); });

@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -60,7 +62,9 @@ private slots:
     void minimalPageCreatesTheMetaWindowsHidden() {
         QCOMPARE(window->findChild<KeywordsWindow*>(), nullptr);
         QCOMPARE(window->findChild<DescriptionWindow*>(), nullptr);
+        const QDateTime before = QDateTime::currentDateTime();
         action(names::kFileAddminEntry)->trigger();
+        const QDateTime after = QDateTime::currentDateTime();
         auto* keywords = window->findChild<KeywordsWindow*>();
         auto* description = window->findChild<DescriptionWindow*>();
         QVERIFY(keywords != nullptr && description != nullptr);
@@ -70,11 +74,26 @@ private slots:
         QCOMPARE(lines.size(), 18);
         QCOMPARE(lines[0], QString("<HTML>"));
         QCOMPARE(lines[1], window->BodyTag());
-        QVERIFY2(QRegularExpression(
-                     R"(^<!--This page was created \d\d? \w{3} \d{4} \d\d:\d\d:\d\d \S+-->$)")
-                     .match(lines[3])
-                     .hasMatch(),
+        // The moment of the copy in the system's general format (short date,
+        // long time), as the system formats it: in the C locale the tests
+        // pin on Linux, and in Windows' own, which no test can pin.
+        QVERIFY2(lines[3].startsWith("<!--This page was created ") && lines[3].endsWith("-->"),
                  qPrintable(lines[3]));
+        const QString moment = lines[3].mid(26).chopped(3);
+        const QLocale system = QLocale::system();
+        bool found = false;
+        for (QDateTime second = before.addMSecs(-before.time().msec()); second <= after && !found;
+             second = second.addSecs(1)) {
+            found = moment == system.toString(second.date(), QLocale::ShortFormat) + ' ' +
+                                  system.toString(second.time(), QLocale::LongFormat);
+        }
+        QVERIFY2(found, qPrintable(moment));
+        if (system.name() == "C") {
+            QVERIFY2(QRegularExpression(R"(^\d\d? \w{3} \d{4} \d\d:\d\d:\d\d \S+$)")
+                         .match(moment)
+                         .hasMatch(),
+                     qPrintable(moment));
+        }
         QCOMPARE(lines[5], QString());
         QCOMPARE(lines[6], QString());
         QCOMPARE(lines[7], QString("</HEAD>"));

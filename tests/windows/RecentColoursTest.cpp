@@ -1,6 +1,7 @@
 // Attributes > "&Recent colour sets": what each copy records, what choosing
 // a set does, the list kept in the configuration folder across runs, and
 // files that cannot be used. Each test has its own $XDG_CONFIG_HOME.
+#include "PosixTestSupport.h"
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "gui/mainwindow/ColourPicker.h"
@@ -130,7 +131,7 @@ private slots:
     void init() {
         config = std::make_unique<QTemporaryDir>();
         QVERIFY(config->isValid());
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        PointSettingsAt(config->path());
     }
     void cleanup() {
         window.reset();

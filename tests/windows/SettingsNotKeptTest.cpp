@@ -1,6 +1,7 @@
 // Settings that cannot be written: the copy goes on, one message in the run
 // names the file and the cause, and what changed meanwhile is saved once
 // saving works again. Each test has its own $XDG_CONFIG_HOME.
+#include "PosixTestSupport.h"
 #include "TestSupport.h"
 #include "WindowTestMain.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -163,7 +164,7 @@ private slots:
     void init() {
         config = std::make_unique<QTemporaryDir>();
         QVERIFY(config->isValid());
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        PointSettingsAt(config->path());
     }
     void cleanup() {
         window.reset();

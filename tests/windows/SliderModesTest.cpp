@@ -78,7 +78,7 @@ private slots:
     void initTestCase() {
         // The remembered switch goes to a scratch configuration of this run.
         QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        PointSettingsAt(config.path());
     }
     void init() { QVERIFY(StartMainWindow()); }
     void cleanup() {

@@ -6,18 +6,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <memory>
-#include <sys/types.h>
 
 // Data-driven tests take colours as values.
 Q_DECLARE_METATYPE(colour::Rgb)
 
-// The user id of "nobody" on Debian.
-constexpr uid_t kNobody = 65534;
+// Points the program's settings folder at `folder` for this process, so that
+// a test never reads or writes the user's own: $XDG_CONFIG_HOME on Linux,
+// %APPDATA% on Windows; each is ignored on the other system.
+inline void PointSettingsAt(const QString& folder) {
+    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    qputenv("APPDATA", QDir::toNativeSeparators(folder).toLocal8Bit());
+}
 
 // One part of a horizontal scroll bar (an arrow, the trough on one side of
 // the thumb, the thumb, the groove) as the style places it.

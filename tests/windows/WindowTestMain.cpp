@@ -2,6 +2,8 @@
 // for the class named first on the command line.
 #include "WindowTestMain.h"
 
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -37,6 +39,15 @@ int main(int argc, char* argv[]) {
     std::vector<char*> arguments{argv[0]};
     arguments.insert(arguments.end(), argv + 2, argv + argc);
     int count = static_cast<int>(arguments.size());
+    // The test's own settings folder, given as on Linux; on Windows this
+    // points %APPDATA% there too, which Wine sets to its own.
+    if (const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME"); !settings.isEmpty()) {
+        PointSettingsAt(settings);
+    }
+    // Qt's messages, Qt Test's results among them, on stderr: on Windows a
+    // program without a console window would send them to the debugger.
+    // Set here, since Wine hands no QT_* variable to the program.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
     QApplication app(count, arguments.data());
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     const std::unique_ptr<QObject> test = found->second();

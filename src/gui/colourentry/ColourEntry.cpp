@@ -8,7 +8,6 @@
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,13 +133,6 @@ void ColourEntry::Open(const colour::Rgb& current) {
     if (hexField_ != nullptr) {
         hexField_->setFocus(Qt::OtherFocusReason);
         hexField_->selectAll();
-    }
-}
-
-void ColourEntry::PickThroughPortal(const QDBusConnection& bus) {
-    screenPick_->UsePortalOn(bus);
-    if (pickButton_ != nullptr) {
-        RouteButtonToScreenPick();
     }
 }
 

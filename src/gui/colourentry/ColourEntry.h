@@ -36,7 +36,8 @@ public:
     [[nodiscard]] QPushButton* PickButton() const { return pickButton_; }
 
     // From now on the eyedropper asks the desktop portal on `bus`. Chosen by
-    // itself where the screen cannot be read.
+    // itself where the screen cannot be read. Linux only: defined with the
+    // portal, in platform/linux/.
     void PickThroughPortal(const QDBusConnection& bus);
 
 signals:

@@ -5,14 +5,13 @@
 // instead of starting a second one.
 #pragma once
 
-#include "gui/colourentry/PortalColourPick.h"
-
 #include <QColor>
-#include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <optional>
 
+class PortalColourPick;
+class QDBusConnection;
 class QWidget;
 
 class ScreenColourPick : public QObject {
@@ -31,7 +30,8 @@ public:
     [[nodiscard]] QString WhyUnavailable();
     // True where the program cannot read the screen and asks the desktop.
     [[nodiscard]] bool ThroughPortal();
-    // From now on through the portal on `bus` (tests give their own bus).
+    // From now on through the portal on `bus` (tests give their own bus);
+    // where there is a desktop portal (Linux).
     void UsePortalOn(const QDBusConnection& bus);
     [[nodiscard]] PortalColourPick* Portal() const { return portal_; }
 
@@ -45,11 +45,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The route and the portal's part, in the platform's own file: Qt's
+    // screen grab wherever it can read the screen, else the desktop portal.
     void ChooseRoute();
+    void StartPortalPick(QWidget* requester);
+    void CancelPortalPick();
+    [[nodiscard]] bool PortalWaiting() const;
+
     void StartScreenGrab(QWidget* window);
     void EndScreenGrab();
     void Finish(const std::optional<QColor>& colour, const QString& message, bool failure);
-    void OnPortalFailed(PortalColourPick::Failure failure);
+    static QString CancelledText();
+    static QString NoUsableColourText();
 
     enum class Route { Unchosen, ScreenGrab, Portal };
     Route route_ = Route::Unchosen;

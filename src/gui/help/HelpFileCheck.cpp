@@ -1,14 +1,10 @@
 #include "gui/help/HelpFileCheck.h"
 
+#include "gui/platform/FileChecks.h"
+
 #include <QDir>
-#include <QFile>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,51 +14,57 @@ namespace {
 constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
 constexpr std::size_t kHeaderSize = kDatabaseHeader.size();
 
+// What looking at a path says, as a problem: nothing, or why it is unfit.
+HelpFileCheck::Problem ProblemOfKind(PathKind kind, PathKind wanted) {
+    using Problem = HelpFileCheck::Problem;
+    if (kind == wanted) {
+        return Problem::None;
+    }
+    switch (kind) {
+    case PathKind::Absent:
+        return Problem::Missing;
+    case PathKind::Unreachable:
+        return Problem::NotReadable;
+    default:
+        return Problem::NotRegular;
+    }
+}
+
 } // namespace
 
 HelpFileCheck::Problem HelpFileCheck::Check(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status = {};
-    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) {
-        return errno == EACCES ? Problem::NotReadable : Problem::Missing;
+    if (const Problem problem = ProblemOfKind(LookAt(path).kind, PathKind::Regular);
+        problem != Problem::None) {
+        return problem;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return Problem::NotRegular;
-    }
-    // O_NONBLOCK: should a FIFO take the file's place after stat(), the open
-    // still returns at once, and fstat() sees it.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return errno == ENOENT ? Problem::Missing : Problem::NotReadable;
-    }
-    Problem problem = Problem::None;
     std::array<char, kHeaderSize> header{};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = Problem::NotRegular;
-    } else if (::read(fd, header.data(), kHeaderSize) != static_cast<ssize_t>(kHeaderSize) ||
-               std::string_view(header.data(), kHeaderSize) != kDatabaseHeader) {
-        problem = Problem::Damaged;
+    switch (ReadFileStart(path, header)) {
+    case StartRead::Read:
+        return std::string_view(header.data(), kHeaderSize) == kDatabaseHeader ? Problem::None
+                                                                               : Problem::Damaged;
+    case StartRead::TooShort:
+        return Problem::Damaged;
+    case StartRead::NotRegular:
+        return Problem::NotRegular;
+    case StartRead::Missing:
+        return Problem::Missing;
+    case StartRead::NotReadable:
+        break;
     }
-    ::close(fd);
-    return problem;
+    return Problem::NotReadable;
 }
 
 HelpFileCheck::Problem HelpFileCheck::CheckFolderWith(const QString& folder, const QString& file) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat status = {};
-    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) {
-        return errno == EACCES ? Problem::NotReadable : Problem::Missing;
-    }
-    if (!S_ISDIR(status.st_mode)) {
-        return Problem::NotRegular;
+    if (const Problem problem = ProblemOfKind(LookAt(folder).kind, PathKind::Folder);
+        problem != Problem::None) {
+        return problem;
     }
     const QDir dir(folder);
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
-        // lstat(): a link in the index is as suspect as a pipe.
-        if (::lstat(QFile::encodeName(dir.filePath(entry)).constData(), &status) != 0 ||
-            !S_ISREG(status.st_mode)) {
+        // Links not followed: a link in the index is as suspect as a pipe.
+        if (LookAt(dir.filePath(entry), false).kind != PathKind::Regular) {
             return Problem::NotRegular;
         }
     }
@@ -70,16 +72,7 @@ HelpFileCheck::Problem HelpFileCheck::CheckFolderWith(const QString& folder, con
 }
 
 HelpFileCheck::Stamp HelpFileCheck::StampOf(const QString& path) {
-    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return {};
-    }
-    return {.device = status.st_dev,
-            .inode = status.st_ino,
-            .size = status.st_size,
-            .modifiedNs = status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
-            .changedNs = status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+    return ::StampOf(path);
 }
 
 QString HelpFileCheck::Reason(Problem problem) {

@@ -6,9 +6,10 @@
 // reason that names what is wrong.
 #pragma once
 
+#include "gui/platform/FileChecks.h"
+
 #include <QCoreApplication>
 #include <QString>
-#include <cstdint>
 
 class HelpFileCheck {
     Q_DECLARE_TR_FUNCTIONS(HelpFileCheck)
@@ -16,7 +17,7 @@ class HelpFileCheck {
 public:
     enum class Problem { None, Missing, NotReadable, NotRegular, Damaged };
 
-    // Never blocks: the file is looked at with stat(), and opened (without
+    // Never blocks: the file is looked at first, and opened (without
     // waiting) only once it is known to be a regular file.
     static Problem Check(const QString& path);
 
@@ -32,16 +33,8 @@ public:
     // Check and Reason together.
     static QString ProblemWith(const QString& path) { return Reason(Check(path)); }
 
-    // What stat() tells of a path, to see later whether the file was
-    // rewritten, replaced, removed or had its permissions changed. A path
-    // stat() cannot see has the stamp of no file.
-    struct Stamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = -1;
-        std::int64_t modifiedNs = 0;
-        std::int64_t changedNs = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    // What the file system tells of a path, to see later whether the file
+    // was rewritten, replaced, removed or had its permissions changed.
+    using Stamp = FileStamp;
     static Stamp StampOf(const QString& path);
 };

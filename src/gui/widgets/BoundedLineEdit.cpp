@@ -1,7 +1,7 @@
 #include "gui/widgets/BoundedLineEdit.h"
 
+#include "gui/platform/ClipboardText.h"
 #include "gui/widgets/BoundedPaste.h"
-#include "gui/widgets/ClipboardText.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 #include "gui/widgets/BoundedPaste.h"
 
-#include "gui/widgets/ClipboardText.h"
+#include "gui/platform/ClipboardText.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,18 +1,17 @@
 #include "gui/widgets/CopyToClipboard.h"
 
+#include "gui/platform/ClipboardWrite.h"
 #include "gui/widgets/CopyNotice.h"
 #include "gui/widgets/WidgetHelpers.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMimeData>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <memory>
+#include <functional>
 
 namespace {
 
@@ -23,12 +22,6 @@ constexpr const char* kRefusedText = QT_TRANSLATE_NOOP(
 
 // A refusal asks for something; it stays long enough to be read.
 constexpr int kRefusedShownMilliseconds = 8000;
-
-bool ClipboardHolds(const QPointer<QMimeData>& ours) {
-    // While we own the clipboard Qt hands back our own data object; once the
-    // desktop has another owner it hands back a reader of that owner's data.
-    return !ours.isNull() && QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) == ours;
-}
 
 void Tell(QWidget* window, const QRect& beside, const QString& copiedMessage, bool held) {
     if (held) {
@@ -45,16 +38,11 @@ void Tell(QWidget* window, const QRect& beside, const QString& copiedMessage, bo
 void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
                      const QString& copiedMessage) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // A fresh data object with the text alone, so whatever formats the
-    // previous owner offered are gone with it.
-    auto* data = new QMimeData;
-    data->setText(text);
-    const QPointer<QMimeData> ours(data);
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    const std::function<bool()> stillHeld = PutTextOnClipboard(text, window);
 
     if (!OnWayland()) {
         // X11 answers at once: Qt asks the server for the owner.
-        Tell(window, beside, copiedMessage, ClipboardHolds(ours));
+        Tell(window, beside, copiedMessage, stillHeld());
         return;
     }
     // A compositor that takes the copy answers at once: it tells the
@@ -77,9 +65,9 @@ void CopyToClipboard(const QString& text, QWidget* window, const QRect& beside,
         }
     };
     QObject::connect(clipboard, &QClipboard::changed, waiting,
-                     [finish, ours](QClipboard::Mode mode) {
+                     [finish, stillHeld](QClipboard::Mode mode) {
                          if (mode == QClipboard::Clipboard) {
-                             finish(ClipboardHolds(ours));
+                             finish(stillHeld());
                          }
                      });
     QObject::connect(bound, &QTimer::timeout, waiting, [finish] { finish(false); });

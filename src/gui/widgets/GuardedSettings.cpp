@@ -1,41 +1,28 @@
 #include "gui/widgets/GuardedSettings.h"
 
+#include "gui/platform/ConfigFolder.h"
+#include "gui/platform/FileChecks.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr QLatin1StringView kFolder("/htmlpallux/");
 constexpr QLatin1StringView kLockSuffix(".lock");
 // The lock a save holds from reading the file again to writing it. Not the
 // one above: QSettings takes that one itself while it writes, and would wait
 // for ever on a lock this process held.
 constexpr QLatin1StringView kSavingLockSuffix(".saving.lock");
 
-// stat() follows a symlink, so a link is judged by what it points at. A path
-// that does not exist, or a link that points nowhere, is fine: saving creates
-// a regular file there. One that cannot even be looked at (a folder on the
-// way that may not be entered) QSettings cannot open either, and finds so at
-// once.
-bool RegularOrAbsent(const QString& path, struct stat& status) {
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &status) != 0) {
-        status = {};
-        return true;
-    }
-    return S_ISREG(status.st_mode);
-}
-
-// Whether this process, with its effective user, may write at `path`.
-bool MayWrite(const QByteArray& path) {
-    return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+// A link is judged by what it points at. A path that does not exist, or a
+// link that points nowhere, is fine: saving creates a regular file there.
+// One that cannot even be looked at (a folder on the way that may not be
+// entered) QSettings cannot open either, and finds so at once.
+bool RegularOrAbsent(const PathFacts& facts) {
+    return facts.kind == PathKind::Regular || facts.kind == PathKind::Absent ||
+           facts.kind == PathKind::Unreachable;
 }
 
 // The folder that holds `path`, or the nearest one above it that is there.
@@ -50,24 +37,21 @@ QString NearestFolder(const QString& path) {
 } // namespace
 
 QString GuardedSettings::PathInConfigFolder(QLatin1StringView name) {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) {
-        return {};
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + kFolder + name;
+    const QString folder = ProgramConfigFolder();
+    return folder.isEmpty() ? QString() : folder + name;
 }
 
 GuardedSettings::Problem GuardedSettings::CheckPath(const QString& path, bool forWriting) {
-    struct stat status = {};
-    if (!RegularOrAbsent(path, status)) {
+    const PathFacts facts = LookAt(path);
+    if (!RegularOrAbsent(facts)) {
         return Problem::NotRegular;
     }
-    if (status.st_size > kMostBytes) {
+    if (facts.size > kMostBytes) {
         return Problem::TooLarge;
     }
     if (forWriting) {
         for (const QLatin1StringView suffix : {kLockSuffix, kSavingLockSuffix}) {
-            struct stat lockStatus = {};
-            if (!RegularOrAbsent(path + suffix, lockStatus)) {
+            if (!RegularOrAbsent(LookAt(path + suffix))) {
                 return Problem::LockNotRegular;
             }
         }
@@ -76,25 +60,19 @@ GuardedSettings::Problem GuardedSettings::CheckPath(const QString& path, bool fo
 }
 
 GuardedSettings::Problem GuardedSettings::WhyNotWritten(const QString& path) {
-    const QByteArray folder = QFile::encodeName(NearestFolder(path));
-    struct statvfs fileSystem = {};
-    const bool knownFileSystem = ::statvfs(folder.constData(), &fileSystem) == 0;
-    if (knownFileSystem && (fileSystem.f_flag & ST_RDONLY) != 0) {
+    switch (WhyNotWritable(NearestFolder(path), path)) {
+    case WriteBlock::ReadOnlyFileSystem:
         return Problem::ReadOnlyFileSystem;
-    }
-    if (!MayWrite(folder)) {
-        struct stat status = {};
-        const bool ours = ::stat(folder.constData(), &status) == 0 && status.st_uid == ::geteuid();
-        return ours ? Problem::FolderReadOnly : Problem::NoPermission;
-    }
-    const QByteArray file = QFile::encodeName(path);
-    if (::access(file.constData(), F_OK) == 0 &&
-        ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0) {
+    case WriteBlock::FolderReadOnly:
+        return Problem::FolderReadOnly;
+    case WriteBlock::NoPermission:
+        return Problem::NoPermission;
+    case WriteBlock::FileReadOnly:
         return Problem::FileReadOnly;
-    }
-    // Root may use the blocks kept back for it; anyone else may not.
-    if (knownFileSystem && (::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) == 0) {
+    case WriteBlock::DiskFull:
         return Problem::DiskFull;
+    case WriteBlock::None:
+        break;
     }
     return Problem::NotWritten;
 }

@@ -28,7 +28,7 @@ public:
 
     enum class Problem {
         None,
-        NoConfigFolder, // neither XDG_CONFIG_HOME nor HOME is set
+        NoConfigFolder, // the session names no configuration folder
         NotRegular,     // a FIFO, a folder, a device, or a symlink to one
         TooLarge,       // more than kMostBytes
         LockNotRegular, // the lock file is a folder, a FIFO, ...
@@ -59,10 +59,8 @@ public:
         std::unique_ptr<QSettings> settings_;
     };
 
-    // The file `name` in the program's configuration folder
-    // ($XDG_CONFIG_HOME/htmlpallux/, by default ~/.config/htmlpallux/);
-    // empty when there is none, because neither variable is set. (Qt would
-    // then name //.config, at the root of the file system.)
+    // The file `name` in the program's configuration folder (see
+    // ProgramConfigFolder); empty when the session names none.
     static QString PathInConfigFolder(QLatin1StringView name);
 
     explicit GuardedSettings(QString path) : path_(std::move(path)) {}

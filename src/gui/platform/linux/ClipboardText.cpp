@@ -1,4 +1,4 @@
-#include "gui/widgets/ClipboardText.h"
+#include "gui/platform/ClipboardText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>

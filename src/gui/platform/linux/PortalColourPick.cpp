@@ -1,4 +1,4 @@
-#include "gui/colourentry/PortalColourPick.h"
+#include "gui/platform/linux/PortalColourPick.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "gui/startup/DisplayCheck.h"
+#include "gui/platform/DisplayCheck.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,11 +1,9 @@
-#include "gui/startup/Termination.h"
+#include "gui/platform/Termination.h"
 
-#include "gui/widgets/ClipboardText.h"
+#include "gui/platform/CloseEverything.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cerrno>
@@ -31,21 +29,6 @@ void OnSignal(int /*signal*/) {
     errno = savedErrno;
 }
 
-// Popups and message boxes first, so no nested loop keeps running; then the
-// main window, which takes every other window with it.
-void CloseEverything(QWidget* mainWindow) {
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    while (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-    }
-    if (mainWindow != nullptr) {
-        mainWindow->close();
-    }
-    QCoreApplication::quit();
-}
-
 } // namespace
 
 void CloseOnTerminationSignals(QWidget* mainWindow) {
@@ -61,13 +44,6 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
                          // a burst of signals leaves nothing to wake us again.
                          std::array<char, 256> bytes{};
                          while (::read(signalPipe[1], bytes.data(), bytes.size()) > 0) {
-                         }
-                         // A paste or drop waiting for another program
-                         // gives up first, and the windows close once it has
-                         // returned: a drop's window is used again then.
-                         if (EndClipboardRead()) {
-                             QTimer::singleShot(0, window, [window] { CloseEverything(window); });
-                             return;
                          }
                          CloseEverything(window);
                      });

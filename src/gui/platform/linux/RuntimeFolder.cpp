@@ -1,4 +1,4 @@
-#include "gui/startup/RuntimeFolder.h"
+#include "gui/platform/RuntimeFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

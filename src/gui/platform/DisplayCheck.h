@@ -8,7 +8,9 @@
 // connection and never replies; its D-Bus library waits minutes on a silent
 // session bus, and with none at all launches one through the X display that
 // outlives the program. We would rather say what failed and go on, or stop,
-// within a bound.
+// within a bound. On Windows there is always a desktop and never a session
+// bus: the checks find nothing, and the guard below names the platform
+// plugin that is missing or cannot be loaded.
 
 // How long each of them (an X server, a Wayland compositor, the session bus)
 // has to answer before the program gives up on it.
