@@ -24,6 +24,8 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     librsvg2-bin
+    # JSON read and written by a header-only library
+    nlohmann-json3-dev
     fonts-liberation2 fonts-dejavu-core
     # Qt's Wayland platform: a native client on Wayland desktops
     qt6-wayland

@@ -1,11 +1,11 @@
 #include "core/read/PageRead.h"
 
 #include "core/colour/ColourParse.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/StyleSheetText.h"
 #include "core/read/Ascii.h"
 #include "core/read/Cascade.h"
 #include "core/read/Html.h"
+#include "core/read/ProgramOutput.h"
 
 #include <deque>
 
@@ -323,7 +323,7 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
         return reading;
     }
     // The program's own outputs give both schemes back exactly as written.
-    if (const std::optional<colour::SchemePair> pair = colour::ReadSchemePair(text)) {
+    if (const std::optional<colour::SchemePair> pair = ReadProgramOutput(text)) {
         PageReading reading;
         reading.kind = TextKind::ProgramOutput;
         reading.schemes.push_back(FromProgramOutput(pair->light));
