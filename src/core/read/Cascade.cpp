@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace reader {
@@ -230,16 +231,16 @@ struct ColourContext {
 };
 
 std::string ColourTextOf(const CssColour& colour) {
-    char text[160];
-    std::snprintf(text, sizeof text, "color(srgb-linear %.17g %.17g %.17g / %.17g)",
+    std::array<char, 160> text{};
+    std::snprintf(text.data(), text.size(), "color(srgb-linear %.17g %.17g %.17g / %.17g)",
                   colour.linear[0], colour.linear[1], colour.linear[2], colour.alpha);
-    return text;
+    return text.data();
 }
 
 std::string HexText(std::uint32_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(value));
-    return text;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(value));
+    return text.data();
 }
 
 constexpr std::size_t kMostValueDepth = 32;
@@ -610,7 +611,7 @@ struct Cascade::Gathered {
         const ParentSelectors* nestedParent = nullptr; // what & means inside it
     };
 
-    bool Interesting(const std::vector<Declaration>& declarations) const {
+    [[nodiscard]] bool Interesting(const std::vector<Declaration>& declarations) const {
         return std::any_of(declarations.begin(), declarations.end(), [](const Declaration& d) {
             return IsCustom(d.name) || !LonghandsOf(d.name).empty();
         });
@@ -848,7 +849,10 @@ struct Priority {
     Specificity specificity = 0;
     long order = 0;    // the rule's
     long position = 0; // the declaration's within its rule
-    friend auto operator<=>(const Priority&, const Priority&) = default;
+    friend bool operator<(const Priority& a, const Priority& b) {
+        return std::tie(a.important, a.attached, a.layer, a.specificity, a.order, a.position) <
+               std::tie(b.important, b.attached, b.layer, b.specificity, b.order, b.position);
+    }
 };
 
 struct Candidate {
@@ -1090,8 +1094,8 @@ private:
         const PageSources& sources = *gathered_.sources;
         attached_.clear();
         attached_.reserve(2);
-        const std::pair<const StyleSheet*, Node> styles[] = {{sources.htmlStyle, Node::Html},
-                                                             {sources.bodyStyle, Node::Body}};
+        const std::array<std::pair<const StyleSheet*, Node>, 2> styles = {
+            {{sources.htmlStyle, Node::Html}, {sources.bodyStyle, Node::Body}}};
         for (const auto& [sheet, node] : styles) {
             if (sheet == nullptr || sheet->rules.empty()) {
                 continue;
@@ -1110,9 +1114,9 @@ private:
                 Add(node, entry, declaration, 0);
             }
         }
-        const std::pair<std::size_t, Property> hints[] = {
-            {colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
-            {colour::IndexOf(colour::Attribute::Text), Property::Color}};
+        const std::array<std::pair<std::size_t, Property>, 2> hints = {
+            {{colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
+             {colour::IndexOf(colour::Attribute::Text), Property::Color}}};
         for (const auto& [index, property] : hints) {
             if (const auto& hint = sources.bodyHints[index]) {
                 Candidate candidate;
@@ -1176,7 +1180,7 @@ private:
                 return {Status::Invalid, {}};
             }
             CustomValue value;
-            const Resolution resolution = LookUp(node, name, value);
+            Resolution resolution = LookUp(node, name, value);
             if (resolution.status == Status::Cycle) {
                 return resolution;
             }
@@ -1189,7 +1193,7 @@ private:
                 if (!Spend(close - i)) {
                     return {Status::Invalid, {}};
                 }
-                const Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
+                Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
                 if (fallback.status != Status::Ok) {
                     return fallback;
                 }

@@ -107,7 +107,7 @@ struct PageReading {
 
     // The two schemes as the model holds them; a missing focus ring is the
     // one ChooseFocusColour gives.
-    colour::SchemePair Schemes() const;
+    [[nodiscard]] colour::SchemePair Schemes() const;
 };
 
 // Reads a linked sheet by the address the text gives (relative to the file

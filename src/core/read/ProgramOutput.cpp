@@ -384,7 +384,7 @@ std::optional<Rgb> TokenColour(const Json& token) {
         return std::nullopt;
     }
     if (const Json* name = Member(*value, "colorSpace"); name != nullptr && name->is_string()) {
-        const std::string& written = name->get_ref<const std::string&>();
+        const auto& written = name->get_ref<const std::string&>();
         const auto* space = std::find_if(kTokenSpaces.begin(), kTokenSpaces.end(),
                                          [&](const TokenSpace& s) { return s.name == written; });
         if (space != kTokenSpaces.end()) {
