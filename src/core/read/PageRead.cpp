@@ -93,7 +93,10 @@ public:
         : text_(text), loadSheet_(loadSheet) {}
 
     PageReading Read() {
-        const HtmlParts parts = ReadHtml(text_);
+        // A style sheet is read as it is; only a text with tags in it, outside
+        // the comments and strings a sheet may mention them in, is a page.
+        const StyleSheet& whole = Parse(text_);
+        const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text_) : HtmlParts{};
         // Without a style sheet or a style attribute, a BODY tag with any of
         // the five colours decides alone, as it always has.
         const bool styled = !parts.sheets.empty() || HasStyle(parts.html) || HasStyle(parts.body);
@@ -119,7 +122,7 @@ public:
                 sources.bodyHints = BodyHints(*parts.body);
             }
         } else {
-            sources.sheets.push_back({&Parse(text_), {}, 1});
+            sources.sheets.push_back({&whole, {}, 1});
         }
         sources.importSheet = [this](std::string_view address) { return Load(address); };
         Cascade cascade(sources, text_.size() + loadedLength_);

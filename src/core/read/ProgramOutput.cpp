@@ -240,7 +240,8 @@ bool WrittenWhole(const StyleSheet& sheet) {
 }
 
 std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
-    const HtmlParts parts = ReadHtml(text);
+    StyleSheet whole = ParseStyleSheet(text);
+    const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text) : HtmlParts{};
     std::string_view css = text;
     if (parts.isPage) {
         const auto style =
@@ -251,7 +252,7 @@ std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
         }
         css = style->text;
     }
-    const StyleSheet sheet = ParseStyleSheet(css);
+    const StyleSheet sheet = parts.isPage ? ParseStyleSheet(css) : std::move(whole);
     if (!WrittenWhole(sheet)) {
         return std::nullopt;
     }
