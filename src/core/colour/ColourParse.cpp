@@ -453,6 +453,24 @@ std::string Fixed(double value, int decimals) {
     return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
+// A colour read from `text` as a page takes it: opaque, and inside sRGB.
+ColourReading AsPageColour(const CssColour& read, std::string_view text) {
+    // Opaque means an alpha of 1; rounding in calc() may leave a hair less.
+    constexpr double kOpaque = 1.0 - 1e-9;
+    if (read.alpha < kOpaque) {
+        return Refused(ColourReadOutcome::Transparent, text);
+    }
+    const Fitted fitted = FitIntoSrgb(read.linear);
+    return {fitted.mapped ? ColourReadOutcome::Mapped : ColourReadOutcome::Ok, fitted.colour, {}};
+}
+
+std::optional<Rgb> Taken(const ColourReading& reading) {
+    if (reading.outcome == ColourReadOutcome::Ok || reading.outcome == ColourReadOutcome::Mapped) {
+        return reading.colour;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ColourReading ReadSingleColour(std::string_view text) {
@@ -465,21 +483,22 @@ ColourReading ReadSingleColour(std::string_view text) {
             text.size() <= kMostOffendingLength ? text : text.substr(failedAt);
         return Refused(ColourReadOutcome::NotUnderstood, named);
     }
-    // Opaque means an alpha of 1; rounding in calc() may leave a hair less.
-    constexpr double kOpaque = 1.0 - 1e-9;
-    if (read->alpha < kOpaque) {
-        return Refused(ColourReadOutcome::Transparent, text);
-    }
-    const Fitted fitted = FitIntoSrgb(read->linear);
-    return {fitted.mapped ? ColourReadOutcome::Mapped : ColourReadOutcome::Ok, fitted.colour, {}};
+    return AsPageColour(*read, text);
 }
 
 std::optional<Rgb> ParseSingleColour(std::string_view text) {
-    const ColourReading reading = ReadSingleColour(text);
-    if (reading.outcome == ColourReadOutcome::Ok || reading.outcome == ColourReadOutcome::Mapped) {
-        return reading.colour;
+    return Taken(ReadSingleColour(text));
+}
+
+std::optional<std::pair<Rgb, Rgb>> ParseLightDarkColours(std::string_view text) {
+    text = Trim(text);
+    const std::optional<LightAndDark> read = ReadLightDarkColours(text);
+    if (!read) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<Rgb> light = Taken(AsPageColour(read->light, text));
+    const std::optional<Rgb> dark = Taken(AsPageColour(read->dark, text));
+    return light && dark ? std::optional(std::pair(*light, *dark)) : std::nullopt;
 }
 
 ColourSetReading ReadColourSet(std::string_view text) {

@@ -12,15 +12,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace colour {
 
 // One colour, white space around it ignored, in any spelling a style sheet
 // may use (see CssColour.h): hex with 3, 4, 6 or 8 digits, the colour names,
-// rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix()
-// and relative colours. Colours outside sRGB are brought into it; a colour
+// rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(),
+// relative colours and alpha(). Colours outside sRGB are brought into it; a colour
 // that is not opaque gives nullopt, as page colours are opaque.
 std::optional<Rgb> ParseSingleColour(std::string_view text);
+
+// light-dark(<colour>, <colour>) as two page colours, light and dark, each
+// as ParseSingleColour takes it; nullopt unless both are.
+std::optional<std::pair<Rgb, Rgb>> ParseLightDarkColours(std::string_view text);
 
 // How a reading went, for a message that says why nothing changed.
 enum class ColourReadOutcome {
