@@ -596,7 +596,6 @@ struct Cascade::Gathered {
     std::vector<Condition> conditions;
     std::vector<Entry> entries;
     std::vector<Layer> layers{Layer{}};
-    std::vector<std::string> importsNotFollowed;
     bool asksColourScheme = false;
     std::size_t varBudget = 0;
 
@@ -776,8 +775,7 @@ struct Cascade::Gathered {
                                          ? sources->importSheet(address)
                                          : nullptr;
         if (imported == nullptr) {
-            importsNotFollowed.push_back(address);
-            return;
+            return; // the reader of the page has said why
         }
         Place inner = place;
         inner.sheet = imported;
@@ -1631,10 +1629,6 @@ bool Cascade::NamesClass(std::string_view name) const {
     };
     return std::any_of(gathered_->lists.begin(), gathered_->lists.end(),
                        [&](const SelectorList& list) { return ListNames(list, names, 0); });
-}
-
-const std::vector<std::string>& Cascade::ImportsNotFollowed() const {
-    return gathered_->importsNotFollowed;
 }
 
 } // namespace reader
