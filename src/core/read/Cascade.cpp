@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace reader {
 
@@ -598,6 +599,25 @@ struct Cascade::Gathered {
     std::vector<Layer> layers{Layer{}};
     bool asksColourScheme = false;
     std::size_t varBudget = 0;
+    // The custom properties some var() names: no other can reach a colour.
+    std::unordered_set<std::string_view> usedCustoms;
+
+    void NoteUsedCustoms(const StyleSheet& sheet) {
+        const auto& tokens = sheet.tokens;
+        for (std::size_t at = 0; at < tokens.size(); ++at) {
+            if (tokens[at].type != TokenType::Function ||
+                !SameIgnoringCase(tokens[at].value, "var")) {
+                continue;
+            }
+            std::size_t name = at + 1;
+            while (name < tokens.size() && tokens[name].type == TokenType::Whitespace) {
+                ++name;
+            }
+            if (name < tokens.size() && tokens[name].type == TokenType::Ident) {
+                usedCustoms.insert(tokens[name].value);
+            }
+        }
+    }
 
     struct Place {
         const StyleSheet* sheet = nullptr;
@@ -777,6 +797,7 @@ struct Cascade::Gathered {
         if (imported == nullptr) {
             return; // the reader of the page has said why
         }
+        NoteUsedCustoms(*imported);
         Place inner = place;
         inner.sheet = imported;
         inner.lineOffset = 0;
@@ -1049,6 +1070,9 @@ private:
         candidate.priority.position = &declaration - entry.declarations->data();
         Declared& declared = declared_[IndexOf(node)];
         if (IsCustom(declaration.name)) {
+            if (!gathered_.usedCustoms.contains(declaration.name)) {
+                return;
+            }
             auto [it, inserted] = declared.customs.try_emplace(declaration.name, candidate);
             if (!inserted && it->second.priority < candidate.priority) {
                 it->second = candidate;
@@ -1566,6 +1590,12 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
         place.file = sheet.file.empty() ? nullptr : &gathered_->files.back();
         place.lineOffset = sheet.firstLine - 1;
         gathered_->Walk(sheet.sheet->rules, place, 0);
+        gathered_->NoteUsedCustoms(*sheet.sheet);
+    }
+    for (const StyleSheet* style : {sources.htmlStyle, sources.bodyStyle}) {
+        if (style != nullptr) {
+            gathered_->NoteUsedCustoms(*style);
+        }
     }
     gathered_->RankLayers();
 }

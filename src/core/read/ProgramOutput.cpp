@@ -103,15 +103,24 @@ bool IsTailwindTheme(std::string_view prelude) {
             prelude[colour::kTailwindTheme.size()] == ' ');
 }
 
+// A block around a declaration: its prelude, and whether its selector list
+// names :root, worked out once for the block rather than for each
+// declaration in it.
+struct Block {
+    std::string prelude;
+    bool namesRoot = false;
+};
+using BlockPath = std::vector<Block>;
+
 // Where Tailwind's dark values go: under the dark variant or the dark media
 // query, with nothing around them but the theme, its layer and :root.
-bool IsTailwindDark(const std::vector<std::string>& path) {
+bool IsTailwindDark(const BlockPath& path) {
     bool dark = false;
-    for (const std::string& prelude : path) {
+    for (const auto& [prelude, namesRoot] : path) {
         if (prelude == colour::kTailwindDarkVariant || prelude == colour::kDarkSchemeMedia) {
             dark = true;
         } else if (prelude != colour::kTailwindThemeLayer && !IsTailwindTheme(prelude) &&
-                   !NamesRoot(prelude)) {
+                   !namesRoot) {
             return false;
         }
     }
@@ -139,10 +148,10 @@ bool IsLightDark(const StyleSheet& sheet, TokenRange value) {
            sheet.closer[value.begin] == value.end - 1;
 }
 
-void ReadDeclaration(const StyleSheet& sheet, const std::vector<std::string>& path,
-                     const Declaration& declaration, SheetFound& found) {
-    const bool rootOnly = path.size() == 1 && path.front() == colour::kRootSelector;
-    const bool theme = path.size() == 1 && IsTailwindTheme(path.front());
+void ReadDeclaration(const StyleSheet& sheet, const BlockPath& path, const Declaration& declaration,
+                     SheetFound& found) {
+    const bool rootOnly = path.size() == 1 && path.front().prelude == colour::kRootSelector;
+    const bool theme = path.size() == 1 && IsTailwindTheme(path.front().prelude);
     std::optional<std::size_t> place;
     SixGiven* light = nullptr;
     SixGiven* dark = nullptr;
@@ -166,12 +175,14 @@ void ReadDeclaration(const StyleSheet& sheet, const std::vector<std::string>& pa
     }
 }
 
-void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, std::vector<std::string>& path,
+void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, BlockPath& path,
           SheetFound& found) {
     for (const Rule& rule : rules) {
         const bool own = rule.kind != Rule::Kind::NestedDeclarations;
         if (own) {
-            path.push_back(PreludeOf(sheet, rule));
+            std::string prelude = PreludeOf(sheet, rule);
+            const bool namesRoot = NamesRoot(prelude);
+            path.push_back({std::move(prelude), namesRoot});
         }
         for (const Declaration& declaration : rule.declarations) {
             ReadDeclaration(sheet, path, declaration, found);
@@ -257,7 +268,7 @@ std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
         return std::nullopt;
     }
     SheetFound found;
-    std::vector<std::string> path;
+    BlockPath path;
     Walk(sheet, sheet.rules, path, found);
     const auto pageLight = ReadGiven(sheet, found.pageLight);
     const auto pageDark = ReadGiven(sheet, found.pageDark);
