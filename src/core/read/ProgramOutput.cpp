@@ -250,8 +250,7 @@ bool WrittenWhole(const StyleSheet& sheet) {
     return !sheet.commentLeftOpen && opened == closed;
 }
 
-std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
-    StyleSheet whole = ParseStyleSheet(text);
+std::optional<SchemePair> ReadStyleSheet(std::string_view text, const StyleSheet& whole) {
     const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text) : HtmlParts{};
     std::string_view css = text;
     if (parts.isPage) {
@@ -263,7 +262,8 @@ std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
         }
         css = style->text;
     }
-    const StyleSheet sheet = parts.isPage ? ParseStyleSheet(css) : std::move(whole);
+    const StyleSheet inPage = parts.isPage ? ParseStyleSheet(css) : StyleSheet{};
+    const StyleSheet& sheet = parts.isPage ? inPage : whole;
     if (!WrittenWhole(sheet)) {
         return std::nullopt;
     }
@@ -469,7 +469,7 @@ std::optional<SchemePair> ReadDesignTokens(std::string_view text) {
 
 } // namespace
 
-std::optional<SchemePair> ReadProgramOutput(std::string_view text) {
+std::optional<SchemePair> ReadProgramOutput(std::string_view text, const StyleSheet* whole) {
     const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
     // JSON starts with its object; no style sheet or page does.
     if (first != std::string_view::npos && text[first] == '{') {
@@ -482,7 +482,10 @@ std::optional<SchemePair> ReadProgramOutput(std::string_view text) {
         text.find(colour::kTailwindPropertyPrefix) == std::string_view::npos) {
         return std::nullopt;
     }
-    return ReadStyleSheet(text);
+    if (whole != nullptr) {
+        return ReadStyleSheet(text, *whole);
+    }
+    return ReadStyleSheet(text, ParseStyleSheet(text));
 }
 
 } // namespace reader

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/colour/Schemes.h"
+#include "core/read/StyleSheet.h"
 
 #include <optional>
 #include <string_view>
@@ -34,6 +35,10 @@ namespace reader {
 //
 // All six colours of a scheme or none: a scheme with a colour missing or not
 // readable, or a colour that is not opaque, gives nullopt.
-std::optional<colour::SchemePair> ReadProgramOutput(std::string_view text);
+//
+// `whole` is the text parsed as one style sheet, where the caller has it
+// already; else the text is parsed here.
+std::optional<colour::SchemePair> ReadProgramOutput(std::string_view text,
+                                                    const StyleSheet* whole = nullptr);
 
 } // namespace reader
