@@ -146,7 +146,7 @@ private:
         } else if (name == "link") {
             const std::string* rel = tag.Attribute("rel");
             const std::string* href = tag.Attribute("href");
-            if (rel != nullptr && href != nullptr && ContainsStylesheet(*rel)) {
+            if (rel != nullptr && href != nullptr && ContainsWord(*rel, "stylesheet", true)) {
                 HtmlSheet sheet;
                 sheet.kind = HtmlSheet::Kind::Link;
                 sheet.address = *href;
@@ -174,23 +174,6 @@ private:
                        text_.begin() + static_cast<std::ptrdiff_t>(place), '\n'));
         countedTo_ = place;
         return line_;
-    }
-
-    static bool ContainsStylesheet(std::string_view rel) {
-        const std::string lower = LowerAscii(rel);
-        std::size_t at = 0;
-        while (at < lower.size()) {
-            const std::size_t start = lower.find_first_not_of(" \t\n\r\f", at);
-            if (start == std::string::npos) {
-                break;
-            }
-            const std::size_t end = std::min(lower.find_first_of(" \t\n\r\f", start), lower.size());
-            if (lower.compare(start, end - start, "stylesheet") == 0) {
-                return true;
-            }
-            at = end;
-        }
-        return false;
     }
 
     std::string_view text_;
