@@ -1,7 +1,6 @@
 #include "gui/help/TopicBrowser.h"
 
 #include "gui/help/HelpFileCheck.h"
-#include "gui/widgets/QuietAccessibility.h"
 #include "gui/widgets/SpokenNote.h"
 
 #include <QHelpEngineCore>
@@ -109,16 +108,16 @@ void TopicBrowser::JumpToHeading(Direction direction) {
                                                                : tr("No earlier headings"));
         return;
     }
-    {
-        // The caret's move would have a screen reader read the heading's line
-        // as well as the note below, which also gives the level: only the
-        // note speaks. Down reads on from the caret, at the heading.
-        const QuietAccessibility quiet;
-        setTextCursor(QTextCursor(heading));
-        // The heading at the top, with what follows it below.
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect().top());
-    }
+    // The caret's move is told to assistive technology like any other, so
+    // that a braille display and a screen reader's own idea of the caret
+    // follow it, and Down reads on from the heading. Orca presents a caret
+    // moved by a key it has no binding for without a word; the note, which
+    // also gives the level, is what is heard.
+    setTextCursor(QTextCursor(heading));
+    // The heading at the top, with what follows it below.
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect().top());
+    // One arg() for both: a heading that holds "%2" stays as it is.
     SpokenNote::Say(window(), tr("%1, heading level %2")
-                                  .arg(heading.text().trimmed())
-                                  .arg(heading.blockFormat().headingLevel()));
+                                  .arg(heading.text().trimmed(),
+                                       QString::number(heading.blockFormat().headingLevel())));
 }
