@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(SpokenNote::Of(help)->accessibleName(), said);
         // Down reads on from the heading: the caret goes to the line below.
         QTest::keyClick(pane, Qt::Key_Down);
-        QVERIFY(pane->textCursor().position() > caret.block().position());
+        QCOMPARE(pane->textCursor().block(), caret.block().next());
     }
 
     // H is a letter like any other in the boxes of the help window.
