@@ -1783,4 +1783,19 @@ Die Farben und jedes Kopieren funktionieren wie bisher, aber die zuletzt verwend
         <translation>Das System hat nicht mitgeteilt, warum sie nicht geschrieben werden konnte.</translation>
     </message>
 </context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>Keine weiteren Überschriften</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>Keine früheren Überschriften</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, Überschrift Ebene %2</translation>
+    </message>
+</context>
 </TS>

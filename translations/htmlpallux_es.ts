@@ -1783,4 +1783,19 @@ Los colores y cada copia funcionan como antes, pero los juegos de colores recien
         <translation>El sistema no indicó por qué no se pudo escribir.</translation>
     </message>
 </context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>No hay más encabezados</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>No hay encabezados anteriores</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, encabezado de nivel %2</translation>
+    </message>
+</context>
 </TS>

@@ -1783,4 +1783,19 @@ Les couleurs et chaque copie fonctionnent comme avant, mais les jeux de couleurs
         <translation>Le système n&apos;a pas indiqué pourquoi il n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>Plus de titres</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>Aucun titre précédent</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, titre de niveau %2</translation>
+    </message>
+</context>
 </TS>
