@@ -3,9 +3,8 @@
 // cost is linear shows about the same time per megabyte at every size
 // (s_per_MB), less what a small text spends on fixed costs and a large one on
 // tables that outgrow the caches.
-#include "core/colour/ColourParse.h"
-#include "core/colour/SchemeRead.h"
 #include "core/meta/MetaTags.h"
+#include "core/read/PageRead.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -76,11 +75,9 @@ std::string EmbeddingsAndIsolateClosers(std::size_t size) {
     return embeddings + Filled(size - embeddings.size(), "", "\xE2\x81\xA9", "");
 }
 
-// All that Ctrl+V in the main window reads a text as, in its order.
+// All that Ctrl+V in the main window reads a text as.
 void ReadAsColourPaste(const std::string& text) {
-    benchmark::DoNotOptimize(colour::ReadSchemePair(text));
-    benchmark::DoNotOptimize(colour::ReadColourSet(text));
-    benchmark::DoNotOptimize(colour::ReadSingleColour(text));
+    benchmark::DoNotOptimize(reader::ReadPastedText(text));
 }
 
 // What a META window makes of a box's text.

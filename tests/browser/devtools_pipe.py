@@ -7,6 +7,7 @@ nothing beyond the Python standard library is needed and no port is opened.
 Each run gets a fresh profile and a home of its own, and Chromium with every
 helper it starts is ended and reaped however the run ends.
 """
+import contextlib
 import ctypes
 import fcntl
 import json
@@ -233,6 +234,23 @@ def adopt_orphans():
         libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     except (OSError, AttributeError):
         pass
+
+
+@contextlib.contextmanager
+def chromium_running(chromium, deadline, name):
+    """One DevToolsPipe for the `with` block, with orphans adopted first;
+    a NotChecked that ends the block gets Chromium's last log lines, and
+    Chromium is closed however the block ends."""
+    adopt_orphans()
+    browser = DevToolsPipe(chromium, deadline, name)
+    try:
+        yield browser
+    except NotChecked as error:
+        tail = browser.log_tail()
+        said = "\nChromium's last words:\n" + tail if tail else ""
+        raise NotChecked(str(error) + said) from error
+    finally:
+        browser.close()
 
 
 def reap_group(group, seconds):

@@ -24,8 +24,8 @@ import time
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
+    EXIT_PASS, EXIT_WRONG, NotChecked,
+    chromium_running, evaluate, hex_text, open_tab, painted_colours, run_check)
 
 
 LIST_LINE = re.compile(r"(#[0-9a-fA-F]{6}) (oklch\([^()]*\))$")
@@ -151,11 +151,9 @@ def describe_channels(channels):
 
 def run(colours, chromium, timeout, most_listed):
     started = time.monotonic()
-    adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout, "oklch-in-browser")
     hexes = [expected for expected, _ in colours]
     texts = [text for _, text in colours]
-    try:
+    with chromium_running(chromium, started + timeout, "oklch-in-browser") as browser:
         session = open_tab(browser, "about:blank")
         controls = check_canvas_is_plain_srgb(browser, session, hexes)
         pixels = painted_colours(browser, session, texts)
@@ -164,12 +162,6 @@ def run(colours, chromium, timeout, most_listed):
         # Only for the report: why each wrong one went wrong.
         unrounded = computed_colours(browser, session,
                                      [UNROUNDED_SRGB % text for _, text, _ in wrong[:most_listed]])
-    except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
-    finally:
-        browser.close()
     elapsed = time.monotonic() - started
 
     if not wrong:

@@ -31,8 +31,8 @@ import time
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
+    EXIT_PASS, EXIT_WRONG, NotChecked,
+    chromium_running, evaluate, hex_text, open_tab, painted_colours, run_check)
 
 
 COLOUR_NAMES = ("background", "text", "link", "visited", "active", "focus")
@@ -356,9 +356,7 @@ def check_switches(sets, expected):
 
 def run(page, expected, chromium, timeout):
     started = time.monotonic()
-    adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout, "schemes-in-browser")
-    try:
+    with chromium_running(chromium, started + timeout, "schemes-in-browser") as browser:
         session, nodes = open_page(browser, page)
         raw = {}
         rings = {}
@@ -367,12 +365,6 @@ def run(page, expected, chromium, timeout):
                                                      contrast)
         resolved = resolve_colours(browser, session,
                                    {t for texts in raw.values() for t in texts.values()})
-    except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
-    finally:
-        browser.close()
 
     problems = []
     sets = {}

@@ -11,7 +11,8 @@ recorded, compared with the record, or compared with what the program reads.
 --record writes what Chromium shows now into the record (expected.json in
 the folder); --compare shows it again and names every colour that moved
 since; --program runs `HTMLPALLUX --check --json` on every fixture and names
-every colour more than 1 off in any channel from what Chromium shows now;
+every colour more than 1 off in any channel from what Chromium shows now,
+and every colour whose note (composited, image fallback) says otherwise;
 --program-json compares such an output, saved, with the record, without a
 browser.
 
@@ -52,8 +53,8 @@ import zlib
 # No compiled copy of the shared module left in the source tree.
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
-    EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, run_check)
+    EXIT_PASS, EXIT_WRONG, NotChecked,
+    chromium_running, evaluate, hex_text, open_tab, run_check)
 
 SHEETS = pathlib.Path(__file__).resolve().parent.parent / "sheets"
 RECORD_NAME = "expected.json"
@@ -332,10 +333,8 @@ def page_for(path, workdir):
 def browser_readings(chromium, folder, timeout):
     """Every fixture's schemes as Chromium shows them, by file name."""
     started = time.monotonic()
-    adopt_orphans()
-    browser = DevToolsPipe(chromium, started + timeout, "sheets-in-browser")
     readings = {}
-    try:
+    with chromium_running(chromium, started + timeout, "sheets-in-browser") as browser:
         version = browser.call("Browser.getVersion")["product"]
         with tempfile.TemporaryDirectory(prefix="sheets-in-browser-") as workdir:
             for path in fixture_paths(folder):
@@ -343,17 +342,15 @@ def browser_readings(chromium, folder, timeout):
                     readings[path.name] = read_fixture(browser, page_for(path, workdir))
                 except NotChecked as error:
                     raise NotChecked("%s: %s" % (path.name, error)) from error
-    except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
-    finally:
-        browser.close()
     return {"browser": version, "viewport": [VIEWPORT["width"], VIEWPORT["height"]],
             "sheets": readings}
 
 
 # --- Comparing ----------------------------------------------------------------
+
+# The notes of `--check --json` that the browser's readings can confirm.
+COMPOSITED_NOTE = "composited"
+IMAGE_NOTE = "image-fallback"
 
 def channels(hex_colour):
     return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -369,7 +366,7 @@ def compare_scheme(where, want, got, said_by, wanted_by):
     `wanted_by` name where each came from."""
     problems = []
     for name in COLOUR_NAMES:
-        wanted = ("%s (%s)" % (want[name]["hex"], want[name]["computed"])
+        wanted = ("%s (%s)" % (want[name]["hex"], shown_as(name, want[name]))
                   if want[name] else "none")
         have = got.get(name)
         if want[name] is None or have is None:
@@ -380,6 +377,15 @@ def compare_scheme(where, want, got, said_by, wanted_by):
             problems.append("%s %s: %s %s; %s %s" % (
                 where, name, said_by, have or "none", wanted_by, wanted))
     return problems
+
+
+def shown_as(name, colour):
+    """How the browser came to a recorded colour, for a report."""
+    if name != "background":
+        return colour["computed"]
+    if colour["image"] is not None:
+        return "the fallback %s of %s on %s" % (colour["computed"], colour["image"], colour["from"])
+    return "painted behind the text; %s on %s" % (colour["computed"], colour["from"])
 
 
 def hexes(scheme):
@@ -447,6 +453,26 @@ def compare_program(want, check):
             got = {n: h.lower() if h else None for n, h in got.items()}
             problems += compare_scheme("%s %s" % (name, scheme), browser, got,
                                        "the program reads", "Chromium shows")
+            problems += compare_notes("%s %s" % (name, scheme), browser, colours)
+    return problems
+
+
+def compare_notes(where, browser, colours):
+    """The program must say where a colour was painted over the background
+    and where an image's fallback stands for it, and only there."""
+    problems = []
+    for name in COLOUR_NAMES:
+        if browser[name] is None or not colours.get(name):
+            continue
+        if name == "background":
+            note, shown = IMAGE_NOTE, browser[name]["image"] is not None
+        else:
+            note, shown = COMPOSITED_NOTE, browser[name]["composited"]
+        said = colours[name].get("note") == note
+        if said != shown:
+            problems.append("%s %s: the program %s %s; Chromium %s (%s)" % (
+                where, name, "notes" if said else "does not note", note,
+                "does" if shown else "does not", shown_as(name, browser[name])))
     return problems
 
 
@@ -533,7 +559,12 @@ def main():
             print("recorded %d fixtures in %s" % (len(readings["sheets"]), record))
             return EXIT_PASS
         if args.compare:
-            return report(compare_readings(read_json(record)["sheets"], readings["sheets"]),
+            recorded = read_json(record)
+            if recorded.get("browser") != readings["browser"]:
+                # Not a fault in itself; what matters is whether a colour moved.
+                print("recorded with %s, shown now by %s" % (recorded.get("browser"),
+                                                             readings["browser"]))
+            return report(compare_readings(recorded["sheets"], readings["sheets"]),
                           "between Chromium and the record", started)
         return report(compare_program(readings["sheets"], run_program(args.program, folder)),
                       "between the program and Chromium", started)

@@ -2,7 +2,7 @@
 // the web-platform-tests parsing expectations for browsers, the worked
 // examples of the colour conversions that style sheets are defined with, and
 // their gamut mapping.
-#include "RgbPrint.h"
+#include "ReadingPrint.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/ColourSpaces.h"
 
@@ -12,32 +12,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using colour::ColourReadOutcome;
 using colour::Rgb;
-
-bool WithinOne(Rgb a, Rgb b) {
-    return std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1 &&
-           std::abs(a.blue - b.blue) <= 1;
-}
-
-std::string Shown(const colour::ColourReading& reading) {
-    switch (reading.outcome) {
-    case ColourReadOutcome::Ok:
-        return colour::ColourText(reading.colour);
-    case ColourReadOutcome::Mapped:
-        return colour::ColourText(reading.colour) + " (mapped)";
-    case ColourReadOutcome::Transparent:
-        return "transparent: " + reading.offending;
-    case ColourReadOutcome::NotUnderstood:
-        return "not understood: " + reading.offending;
-    }
-    return {};
-}
+using colour::Shown;
+using colour::WithinOne;
 
 // Inside sRGB: the colour a browser gives, within 1 per channel.
 TEST(CssColour, ReadsAsBrowsersDo) {
@@ -129,6 +114,51 @@ TEST(CssColour, ReadsAsBrowsersDo) {
         {"color-mix(in hsl, red, blue)", {255, 0, 255}},
         {"color-mix(in hsl longer hue, red, blue)", {0, 255, 0}},
         {"color-mix(in srgb-linear, black, white)", {188, 188, 188}},
+        // A missing channel takes the other colour's, however its space
+        // names it; missing opacity too.
+        {"color-mix(in hsl, hsl(none none none), hsl(30deg 40% 80%))", {0xE0, 0xCC, 0xB8}},
+        {"color-mix(in hsl, hsl(none 20% 40%), hsl(30deg none 80%))", {0xAD, 0x99, 0x85}},
+        {"color-mix(in srgb, rgb(none 0 0), rgb(100 200 50))", {0x64, 0x64, 0x19}},
+        {"color-mix(in srgb, color(xyz none 0.2 0.3), rgb(100 200 50))", {0x64, 0xB8, 0x61}},
+        {"color-mix(in lab, hsl(120 40% none), lab(60 20 30))", {0xA9, 0x8A, 0x77}},
+        {"color-mix(in lch, oklch(none 0.1 none), lch(60 40 30))", {0xB3, 0x85, 0x80}},
+        {"color-mix(in srgb, rgb(0 0 255 / none), rgb(255 0 0))", {0x80, 0x00, 0x80}},
+        // A hue written in the mixing space counts though the colour is grey;
+        // a grey converted into it has none and takes the other's.
+        {"color-mix(in hsl, hsl(120deg 0% 40%), hsl(30deg 40% 80%))", {0xA3, 0xAD, 0x85}},
+        {"color-mix(in hsl, hsl(120deg 40% 100%), hsl(30deg 40% 80%))", {0xEB, 0xF0, 0xDB}},
+        {"color-mix(in lch, lch(50 0 120), lch(50 40 30))", {0x88, 0x73, 0x56}},
+        {"color-mix(in hsl, rgb(128 128 128), hsl(30deg 40% 80%))", {0xB8, 0xA6, 0x94}},
+        {"color-mix(in oklch, gray, oklch(0.5 0.1 30))", {0x8D, 0x67, 0x60}},
+        // alpha(): the origin with another opacity.
+        {"alpha(from green / 1)", {0x00, 0x80, 0x00}},
+        {"alpha(from green / alpha)", {0x00, 0x80, 0x00}},
+        {"alpha(from rgb(10 20 30 / 0.5) / calc(alpha * 2))", {0x0A, 0x14, 0x1E}},
+        // Lengths in calc(), against a plain page's default font and window.
+        {"rgb(calc(1em / 1px) 0 0)", {0x10, 0, 0}},
+        {"rgb(calc(10ex / 1px) 0 0)", {0x49, 0, 0}},
+        {"rgb(calc(10ch / 1px) 0 0)", {0x50, 0, 0}},
+        {"rgb(calc(10lh / 1px) 0 0)", {0xB4, 0, 0}},
+        {"rgb(calc(10cqw / 1px) 0 0)", {0x80, 0, 0}},
+        {"rgb(calc(10vh / 1px) 0 0)", {0x50, 0, 0}},
+        {"rgb(calc(1in / 1pt) 0 0)", {0x48, 0, 0}},
+        {"hsl(calc(1em / 1px * 10deg) 100% 50%)", {0x00, 0xFF, 0xAA}},
+        // The other math functions.
+        {"rgb(min(10, 20, 5) max(1, 2) clamp(0, 300, 100))", {0x05, 0x02, 0x64}},
+        {"rgb(abs(-20) calc(sign(-5) * -40) 0)", {0x14, 0x28, 0x00}},
+        {"rgb(calc(sign(1em - 20px) * -50) 0 0)", {0x32, 0x00, 0x00}},
+        {"rgb(calc(min(1em, 20px) / 1px) 0 0)", {0x10, 0x00, 0x00}},
+        {"hsl(max(10deg, 0.5turn) 100% 50%)", {0x00, 0xFF, 0xFF}},
+        // Comments and escapes, as the style sheet's own tokens have them.
+        {"rgb(/* a */ 10 20 30)", {0x0A, 0x14, 0x1E}},
+        {"rgb(10,20,30 /**/)", {0x0A, 0x14, 0x1E}},
+        {"r\\65 d", {0xFF, 0x00, 0x00}},
+        // A hue past what a double holds is infinite, and counts as 0.
+        {"hsl(1e999 100% 50%)", {0xFF, 0x00, 0x00}},
+        // The hue of a colour beyond sRGB, taken into HSL and HWB.
+        {"hsl(from lab(100 104.3 -50.9) h 100% 50%)", {0x00, 0xFF, 0x30}},
+        {"hwb(from lab(100 104.3 -50.9) h 0% 0%)", {0xFF, 0x00, 0xCF}},
+        {"hwb(from lab(50 104.3 -50.9) h 0% 0%)", {0xFF, 0x00, 0xE4}},
     };
     for (const auto& [text, expected] : rows) {
         const colour::ColourReading reading = colour::ReadSingleColour(text);
@@ -164,6 +194,13 @@ TEST(CssColour, SpellingsOfTheSameColour) {
         {"color(srgb 0.2 0.4 0.6 / 1)", "#336699"},
         {"color-mix(in srgb, red 30%, blue)", "color-mix(in srgb, red 30%, blue 70%)"},
         {"color-mix(red, blue)", "color-mix(in oklab, red, blue)"},
+        // A relative colour keeps channels beyond sRGB as Chromium computes
+        // them, to be fitted in as any such colour is.
+        {"rgb(from lab(100 104.3 -50.9) r g b)", "color(srgb 1.59338 0.587955 1.40555)"},
+        {"hwb(from lab(100 104.3 -50.9) h w b)", "color(srgb 1.59338 0.587955 1.40555)"},
+        {"hsl(from lab(50 104.3 -50.9) h s l)", "color(srgb 0.953152 -0.304149 0.81981)"},
+        {"rgb(from rebeccapurple 300 g b)", "color(srgb 1.17647 0.2 0.6)"},
+        {"hsl(from rebeccapurple h s 150%)", "color(srgb 1.5 1.75 1.25)"},
     };
     for (const auto& [text, same] : rows) {
         const colour::ColourReading a = colour::ReadSingleColour(text);
@@ -209,6 +246,15 @@ TEST(CssColour, Refusals) {
         {"color(oklch 20% 0 10 / 50%)", ColourReadOutcome::NotUnderstood},
         {"hsl(50% 50% 50%)", ColourReadOutcome::NotUnderstood},
         {"rgb(from red r g x)", ColourReadOutcome::NotUnderstood},
+        {"alpha(from green)", ColourReadOutcome::NotUnderstood},
+        {"alpha(green / 1)", ColourReadOutcome::NotUnderstood},
+        {"alpha(from green / r)", ColourReadOutcome::NotUnderstood},
+        {"rgb(calc(10px) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(calc(1em + 1) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(calc(1em / 1deg) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(min(10, 20%) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(clamp(1, 2) 0 0)", ColourReadOutcome::NotUnderstood},
+        {"rgb(min(1em, 20px) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(r g b)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(1 -2) 0 0)", ColourReadOutcome::NotUnderstood},
         {"rgb(calc(10% + 1) 0 0)", ColourReadOutcome::NotUnderstood},
@@ -232,6 +278,8 @@ TEST(CssColour, Refusals) {
         {"color(display-p3 1 1 1 / 0.5)", ColourReadOutcome::Transparent},
         {"color-mix(in srgb, red 30%, blue 30%)", ColourReadOutcome::Transparent},
         {"rgb(from red r g b / calc(alpha - 0.5))", ColourReadOutcome::Transparent},
+        {"alpha(from green / calc(alpha / 2))", ColourReadOutcome::Transparent},
+        {"alpha(from green / none)", ColourReadOutcome::Transparent},
     };
     for (const auto& [text, expected] : rows) {
         const std::string shownText = text.substr(0, 60);
@@ -252,6 +300,25 @@ TEST(CssColour, Refusals) {
               std::string(60, 'x') + "...");
 }
 
+// light-dark(): two page colours, split where the colour grammar says, not
+// at a comma inside either of them.
+TEST(CssColour, LightDarkPairs) {
+    using Pair = std::optional<std::pair<Rgb, Rgb>>;
+    const std::pair<const char*, Pair> rows[] = {
+        {"light-dark(#fff, #000)", std::pair(Rgb{255, 255, 255}, Rgb{0, 0, 0})},
+        {"light-dark(rgb(1, 2, 3), hsl(0, 100%, 50%))", std::pair(Rgb{1, 2, 3}, Rgb{255, 0, 0})},
+        {" LIGHT-DARK( red /* brand */ , blue ) ", std::pair(Rgb{255, 0, 0}, Rgb{0, 0, 255})},
+        {"light-dark(red)", std::nullopt},
+        {"light-dark(red, blue, lime)", std::nullopt},
+        {"light-dark(red, rgb(0 0 0 / 0.5))", std::nullopt},
+        {"light-dark(red, blue) red", std::nullopt},
+        {"red", std::nullopt},
+    };
+    for (const auto& [text, expected] : rows) {
+        EXPECT_EQ(colour::ParseLightDarkColours(text), expected) << text;
+    }
+}
+
 // Outside sRGB: OKLCH chroma is reduced until the colour fits, as style
 // sheets' gamut mapping does, and the reading says so. The expected colours
 // are the published results of that mapping for the display-p3 primaries.
@@ -265,6 +332,12 @@ TEST(CssColour, GamutMapping) {
         {"color(display-p3 2 0 1)", {255, 255, 255}},
         {"color(display-p3 -1 0 0)", {0, 0, 0}},
         {"oklch(from color(display-p3 1 0 0) l c h)", {255, 11, 12}},
+        {"rgb(from color(display-p3 1 0 0) r g b)", {255, 11, 12}},
+        {"hsl(from color(display-p3 1 0 0) h s l)", {255, 11, 12}},
+        {"alpha(from color(display-p3 1 0 0) / 1)", {255, 11, 12}},
+        // Lighter than white: white, however the relative colour names it.
+        {"rgb(from lab(100 104.3 -50.9) r g b)", {255, 255, 255}},
+        {"hwb(from lab(100 104.3 -50.9) h w b)", {255, 255, 255}},
         // A blue of the current default palettes, a hair outside sRGB; its
         // published sRGB fallback.
         {"oklch(62.3% 0.214 259.815)", {0x2B, 0x7F, 0xFF}},

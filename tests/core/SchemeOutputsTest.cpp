@@ -1,7 +1,7 @@
 #include "core/snippets/SchemeOutputs.h"
 
 #include "RgbPrint.h"
-#include "core/colour/SchemeRead.h"
+#include "core/read/ProgramOutput.h"
 #include "core/snippets/ModernOutput.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +32,10 @@ inline void PrintTo(const SchemePair& pair, std::ostream* out) {
 
 namespace {
 
-using colour::ReadSchemePair;
 using colour::Rgb;
 using colour::SchemeColours;
 using colour::SchemePair;
+using reader::ReadProgramOutput;
 
 constexpr Rgb Hex(unsigned value) {
     return {static_cast<int>(value >> 16U), static_cast<int>((value >> 8U) & 0xFFU),
@@ -286,7 +286,7 @@ TEST(SchemeOutputs, EachOutputReadsBackToTheSamePair) {
             {"Tailwind theme", snippets::ColoursAsTailwindTheme(light, dark)},
         };
         for (const auto& output : outputs) {
-            EXPECT_EQ(ReadSchemePair(output.text), pair) << output.form << "\n" << output.text;
+            EXPECT_EQ(ReadProgramOutput(output.text), pair) << output.form << "\n" << output.text;
         }
     }
 }
@@ -327,7 +327,7 @@ SchemeColours AllOf(unsigned colour) {
     return Scheme(colour, colour, colour, colour, colour, colour);
 }
 
-TEST(SchemeRead, WhatPeopleWriteByHand) {
+TEST(ProgramOutput, WhatPeopleWriteByHand) {
     struct Row {
         const char* name;
         std::string text;
@@ -391,11 +391,11 @@ TEST(SchemeRead, WhatPeopleWriteByHand) {
          SchemePair{AllOf(0x0000FF), std::nullopt}},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ReadSchemePair(row.text), row.expected) << row.name;
+        EXPECT_EQ(ReadProgramOutput(row.text), row.expected) << row.name;
     }
 }
 
-TEST(SchemeRead, NotOneOfTheFormsGivesNothing) {
+TEST(ProgramOutput, NotOneOfTheFormsGivesNothing) {
     const std::string css =
         snippets::ColoursAsCssForBothSchemes(kLight, kDark, kLightMore, kDarkMore, false);
     const std::string tokens = snippets::ColoursAsDesignTokens(kLight, kDark);
@@ -422,7 +422,7 @@ TEST(SchemeRead, NotOneOfTheFormsGivesNothing) {
         {"JSON too deep", deepJson.c_str()},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(ReadSchemePair(row[1]), std::nullopt) << row[0];
+        EXPECT_EQ(ReadProgramOutput(row[1]), std::nullopt) << row[0];
     }
     const struct {
         const char* name;
@@ -451,12 +451,12 @@ TEST(SchemeRead, NotOneOfTheFormsGivesNothing) {
          "@theme { " + kSixLight + " } @variant dark { --color-page-text: #eee; }"},
     };
     for (const auto& row : spoiled) {
-        EXPECT_EQ(ReadSchemePair(row.text), std::nullopt) << row.name;
+        EXPECT_EQ(ReadProgramOutput(row.text), std::nullopt) << row.name;
     }
 }
 
 // Nesting is bounded: deep texts are turned away, not followed down the stack.
-TEST(SchemeRead, DeepNestingIsTurnedAway) {
+TEST(ProgramOutput, DeepNestingIsTurnedAway) {
     constexpr std::size_t kDepth = 1U << 20U;
     const std::string texts[] = {
         std::string(kDepth, '{'),
@@ -470,7 +470,7 @@ TEST(SchemeRead, DeepNestingIsTurnedAway) {
         }(),
     };
     for (const std::string& text : texts) {
-        EXPECT_EQ(ReadSchemePair(text), std::nullopt) << text.substr(0, 16);
+        EXPECT_EQ(ReadProgramOutput(text), std::nullopt) << text.substr(0, 16);
     }
 }
 

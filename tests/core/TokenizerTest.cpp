@@ -21,19 +21,19 @@ std::string Figure(double number) {
 std::string Written(const Token& token) {
     switch (token.type) {
     case TokenType::Ident:
-        return "ident:" + token.value;
+        return "ident:" + std::string(token.value);
     case TokenType::Function:
-        return "fn:" + token.value;
+        return "fn:" + std::string(token.value);
     case TokenType::AtKeyword:
-        return "at:" + token.value;
+        return "at:" + std::string(token.value);
     case TokenType::Hash:
-        return (token.hashIsId ? "id:" : "hash:") + token.value;
+        return (token.hashIsId ? "id:" : "hash:") + std::string(token.value);
     case TokenType::String:
-        return "str:" + token.value;
+        return "str:" + std::string(token.value);
     case TokenType::BadString:
         return "badstr";
     case TokenType::Url:
-        return "url:" + token.value;
+        return "url:" + std::string(token.value);
     case TokenType::BadUrl:
         return "badurl";
     case TokenType::Delim:
@@ -43,7 +43,8 @@ std::string Written(const Token& token) {
     case TokenType::Percentage:
         return "pct:" + Figure(token.number);
     case TokenType::Dimension:
-        return (token.isInteger ? "int:" : "num:") + Figure(token.number) + ":" + token.value;
+        return (token.isInteger ? "int:" : "num:") + Figure(token.number) + ":" +
+               std::string(token.value);
     case TokenType::Whitespace:
         return "_";
     case TokenType::Cdo:
@@ -76,7 +77,7 @@ std::string Written(const Token& token) {
 
 std::string AllWritten(std::string_view text) {
     std::string out;
-    for (const Token& token : reader::Tokenize(text)) {
+    for (const Token& token : reader::Tokenize(text).list) {
         out += (out.empty() ? "" : " ") + Written(token);
     }
     return out;
@@ -160,7 +161,7 @@ TEST(Tokenizer, KnowsWhereEachTokenStarts) {
         {"a string spans its quotes", "x 'ab'", 2, 2, 1, 4},
     };
     for (const Row& row : rows) {
-        const auto tokens = reader::Tokenize(row.text);
+        const auto tokens = reader::Tokenize(row.text).list;
         ASSERT_LT(row.index, tokens.size()) << row.name;
         const Token& token = tokens[row.index];
         EXPECT_EQ(token.offset, row.offset) << row.name;

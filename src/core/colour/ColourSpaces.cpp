@@ -254,33 +254,41 @@ Triple OklabToLinearSrgb(const Triple& oklab) {
     return Multiply(kLmsToLinearSrgb, Each(lms, [](double c) { return c * c * c; }));
 }
 
+// The hue of gamma-encoded sRGB, in degrees, as HSL and HWB share it.
+double HueOfSrgb(const Triple& rgb) {
+    const double high = std::max({rgb[0], rgb[1], rgb[2]});
+    const double spread = high - std::min({rgb[0], rgb[1], rgb[2]});
+    if (spread == 0.0) {
+        return 0.0;
+    }
+    double hue = 0.0;
+    if (high == rgb[0]) {
+        hue = (rgb[1] - rgb[2]) / spread + (rgb[1] < rgb[2] ? 6.0 : 0.0);
+    } else if (high == rgb[1]) {
+        hue = (rgb[2] - rgb[0]) / spread + 2.0;
+    } else {
+        hue = (rgb[0] - rgb[1]) / spread + 4.0;
+    }
+    return NormalHue(hue * 60.0);
+}
+
 // Hue, saturation and lightness of gamma-encoded sRGB, as style sheets give
-// them; out-of-range colours turn their hue round rather than go negative.
+// them. Beyond sRGB's lightness the saturation comes out negative; it is
+// turned positive with the hue turned round, which names the same colour.
 Triple SrgbToHsl(const Triple& rgb) {
     const double high = std::max({rgb[0], rgb[1], rgb[2]});
     const double low = std::min({rgb[0], rgb[1], rgb[2]});
     const double lightness = (high + low) / 2.0;
-    const double spread = high - low;
-    double hue = 0.0;
+    double hue = HueOfSrgb(rgb);
     double saturation = 0.0;
-    if (spread != 0.0) {
-        saturation = lightness == 0.0 || lightness == 1.0
-                         ? 0.0
-                         : (high - lightness) / std::min(lightness, 1.0 - lightness);
-        if (high == rgb[0]) {
-            hue = (rgb[1] - rgb[2]) / spread + (rgb[1] < rgb[2] ? 6.0 : 0.0);
-        } else if (high == rgb[1]) {
-            hue = (rgb[2] - rgb[0]) / spread + 2.0;
-        } else {
-            hue = (rgb[0] - rgb[1]) / spread + 4.0;
-        }
-        hue *= 60.0;
+    if (high != low && lightness != 0.0 && lightness != 1.0) {
+        saturation = (high - lightness) / std::min(lightness, 1.0 - lightness);
     }
     if (saturation < 0.0) {
-        hue += 180.0;
+        hue = NormalHue(hue + 180.0);
         saturation = -saturation;
     }
-    return {NormalHue(hue), saturation * 100.0, lightness * 100.0};
+    return {hue, saturation * 100.0, lightness * 100.0};
 }
 
 Triple HslToSrgb(const Triple& hsl) {
@@ -306,8 +314,10 @@ Triple HwbToSrgb(const Triple& hwb) {
     return Each(pure, [&](double c) { return c * (1.0 - white - black) + white; });
 }
 
+// Whiteness and blackness carry a colour beyond sRGB as they are, so its hue
+// is never turned round as HSL's is.
 Triple SrgbToHwb(const Triple& rgb) {
-    const double hue = SrgbToHsl(rgb)[0];
+    const double hue = HueOfSrgb(rgb);
     const double white = std::min({rgb[0], rgb[1], rgb[2]});
     const double black = 1.0 - std::max({rgb[0], rgb[1], rgb[2]});
     return {hue, white * 100.0, black * 100.0};

@@ -1,6 +1,8 @@
 #include "core/colour/CssColour.h"
 
+#include "core/colour/CssColours.h"
 #include "core/colour/StyleSheetText.h"
+#include "core/read/Tokenizer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +15,6 @@ namespace colour {
 
 namespace {
 
-using sheet::IsSpace;
 using sheet::LowerAscii;
 using sheet::SameIgnoringCase;
 
@@ -177,6 +178,9 @@ static_assert(kNamedColours.size() == 148);
 
 // ---- Tokens ---------------------------------------------------------------------
 
+// The tokens a colour is written with, as the shared tokenizer cuts them,
+// sorted into what the colour grammar tells apart. White space between
+// tokens says nothing in a colour, so it is passed over.
 enum class Kind {
     End,
     Ident,
@@ -204,149 +208,67 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IsNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsNameChar(char c) {
-    return IsNameStart(c) || IsDigit(c) || c == '-';
-}
-
-// Splits a value into tokens as CSS does, for the ASCII that colours are
-// written in; any other byte is a bad token.
-class Lexer {
-public:
-    explicit Lexer(std::string_view text) : text_(text) {}
-
-    Token Next() {
-        while (at_ < text_.size() && IsSpace(text_[at_])) {
-            ++at_;
-        }
-        const std::size_t start = at_;
-        if (at_ == text_.size()) {
-            return {Kind::End, text_.substr(start, 0), {}, 0.0};
-        }
-        const char c = text_[at_];
-        if (StartsNumber()) {
-            return ReadNumeric(start);
-        }
-        if (StartsName()) {
-            const std::string_view name = ReadName();
-            if (at_ < text_.size() && text_[at_] == '(') {
-                ++at_;
-                return {Kind::Function, Slice(start), name, 0.0};
-            }
-            return {Kind::Ident, Slice(start), name, 0.0};
-        }
-        ++at_;
-        switch (c) {
-        case '#': {
-            const std::size_t digits = at_;
-            while (at_ < text_.size() && IsNameChar(text_[at_])) {
-                ++at_;
-            }
-            return {Kind::Hash, Slice(start), text_.substr(digits, at_ - digits), 0.0};
-        }
-        case ',':
-            return {Kind::Comma, Slice(start), {}, 0.0};
+Kind KindOf(const reader::Token& token) {
+    using reader::TokenType;
+    switch (token.type) {
+    case TokenType::End:
+        return Kind::End;
+    case TokenType::Ident:
+        return Kind::Ident;
+    case TokenType::Function:
+        return Kind::Function;
+    case TokenType::Number:
+        return Kind::Number;
+    case TokenType::Percentage:
+        return Kind::Percentage;
+    case TokenType::Dimension:
+        return Kind::Dimension;
+    case TokenType::Hash:
+        return Kind::Hash;
+    case TokenType::Comma:
+        return Kind::Comma;
+    case TokenType::OpenParen:
+        return Kind::Open;
+    case TokenType::CloseParen:
+        return Kind::Close;
+    case TokenType::Delim:
+        switch (token.delim) {
         case '/':
-            return {Kind::Slash, Slice(start), {}, 0.0};
-        case '(':
-            return {Kind::Open, Slice(start), {}, 0.0};
-        case ')':
-            return {Kind::Close, Slice(start), {}, 0.0};
+            return Kind::Slash;
         case '+':
         case '-':
         case '*':
-            return {Kind::Delim, Slice(start), {}, 0.0};
+            return Kind::Delim;
         default:
-            return {Kind::Bad, Slice(start), {}, 0.0};
+            return Kind::Bad;
         }
+    default:
+        return Kind::Bad;
     }
+}
 
-private:
-    [[nodiscard]] char At(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
-    [[nodiscard]] std::string_view Slice(std::size_t start) const {
-        return text_.substr(start, at_ - start);
-    }
+// Where CSS would say infinity: large, but finite, so that arithmetic on it
+// stays defined.
+constexpr double kHuge = 1e12;
 
-    [[nodiscard]] bool StartsNumber() const {
-        std::size_t i = at_;
-        if (At(i) == '+' || At(i) == '-') {
-            ++i;
-        }
-        return IsDigit(At(i)) || (At(i) == '.' && IsDigit(At(i + 1)));
-    }
-
-    [[nodiscard]] bool StartsName() const {
-        const char c = At(at_);
-        if (c == '-') {
-            return IsNameStart(At(at_ + 1)) || At(at_ + 1) == '-';
-        }
-        return IsNameStart(c);
-    }
-
-    std::string_view ReadName() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && IsNameChar(text_[at_])) {
-            ++at_;
-        }
-        return Slice(start);
-    }
-
-    Token ReadNumeric(std::size_t start) {
-        if (text_[at_] == '+' || text_[at_] == '-') {
-            ++at_;
-        }
-        while (IsDigit(At(at_))) {
-            ++at_;
-        }
-        if (At(at_) == '.' && IsDigit(At(at_ + 1))) {
-            ++at_;
-            while (IsDigit(At(at_))) {
-                ++at_;
-            }
-        }
-        const char e = At(at_);
-        if ((e == 'e' || e == 'E') &&
-            (IsDigit(At(at_ + 1)) ||
-             ((At(at_ + 1) == '+' || At(at_ + 1) == '-') && IsDigit(At(at_ + 2))))) {
-            at_ += 2;
-            while (IsDigit(At(at_))) {
-                ++at_;
-            }
-        }
-        std::string_view digits = Slice(start);
-        if (!digits.empty() && digits.front() == '+') {
-            digits.remove_prefix(1); // from_chars takes no plus sign
-        }
-        double value = 0.0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            value = digits.front() == '-' ? -kHuge : kHuge;
-        } else if (error != std::errc() || end != digits.data() + digits.size()) {
-            return {Kind::Bad, Slice(start), {}, 0.0};
-        }
-        if (At(at_) == '%') {
-            ++at_;
-            return {Kind::Percentage, Slice(start), {}, value};
-        }
-        if (StartsName()) {
-            const std::string_view unit = ReadName();
-            return {Kind::Dimension, Slice(start), unit, value};
-        }
-        return {Kind::Number, Slice(start), {}, value};
-    }
-
+// One token at a time from the text, white space passed over. The current
+// token's names point into it, so they hold until the next.
+class Tokens {
 public:
-    // Where CSS would say infinity: large, but finite, so that arithmetic on it
-    // stays defined.
-    static constexpr double kHuge = 1e12;
+    explicit Tokens(std::string_view text) : text_(text), tokenizer_(text) {}
+
+    Token Next() {
+        do {
+            current_ = tokenizer_.Next();
+        } while (current_.type == reader::TokenType::Whitespace);
+        const std::string_view written = reader::SourceOf(text_, current_);
+        return {KindOf(current_), written, current_.value, current_.number};
+    }
 
 private:
     std::string_view text_;
-    std::size_t at_ = 0;
+    reader::Tokenizer tokenizer_;
+    reader::Token current_;
 };
 
 // ---- What each function reads ----------------------------------------------------
@@ -420,6 +342,18 @@ const NamedSpace* FindSpace(const std::array<NamedSpace, N>& spaces, std::string
 
 enum class HueWay { Shorter, Longer, Increasing, Decreasing };
 
+// The math functions a colour's channels may be written with.
+enum class MathFunction { Calc, Min, Max, Clamp, Abs, Sign };
+
+constexpr auto kMathFunctions = std::to_array<std::pair<std::string_view, MathFunction>>({
+    {"calc", MathFunction::Calc},
+    {"min", MathFunction::Min},
+    {"max", MathFunction::Max},
+    {"clamp", MathFunction::Clamp},
+    {"abs", MathFunction::Abs},
+    {"sign", MathFunction::Sign},
+});
+
 constexpr auto kHueWays = std::to_array<std::pair<std::string_view, HueWay>>({
     {"shorter", HueWay::Shorter},
     {"longer", HueWay::Longer},
@@ -427,8 +361,9 @@ constexpr auto kHueWays = std::to_array<std::pair<std::string_view, HueWay>>({
     {"decreasing", HueWay::Decreasing},
 });
 
-// calc() quantities: a plain number, a percentage or an angle in degrees.
-enum class Unit { Number, Percent, Angle };
+// calc() quantities: a plain number, a percentage, an angle in degrees or a
+// length in CSS pixels. A length is never a channel, but the ratio of two is.
+enum class Unit { Number, Percent, Angle, Length };
 
 struct Quantity {
     double value = 0.0;
@@ -451,6 +386,102 @@ std::optional<double> AngleInDegrees(double value, std::string_view unit) {
     return std::nullopt;
 }
 
+struct LengthUnit {
+    std::string_view name;
+    double pixels;
+};
+
+// Lengths in CSS pixels. A colour has no element of its own, so lengths
+// relative to a font or a box are taken as a browser takes them on a plain
+// page: its default font, 16px serif (the metrics of the Times-like serif
+// browsers default to, as Chromium gives them), no container, and a desktop
+// window of 1280 by 800.
+constexpr double kFontSize = 16.0;
+constexpr double kViewWidth = 1280.0 / 100.0;
+constexpr double kViewHeight = 800.0 / 100.0;
+constexpr auto kLengthUnits = std::to_array<LengthUnit>({
+    {"px", 1.0},
+    {"cm", 96.0 / 2.54},
+    {"mm", 96.0 / 25.4},
+    {"q", 96.0 / 101.6},
+    {"in", 96.0},
+    {"pt", 96.0 / 72.0},
+    {"pc", 16.0},
+    {"em", kFontSize},
+    {"rem", kFontSize},
+    {"ex", 7.34375},
+    {"rex", 7.34375},
+    {"ch", 8.0},
+    {"rch", 8.0},
+    {"cap", 10.4766},
+    {"rcap", 10.4766},
+    {"ic", kFontSize},
+    {"ric", kFontSize},
+    {"lh", 18.0},
+    {"rlh", 18.0},
+    {"vw", kViewWidth},
+    {"svw", kViewWidth},
+    {"lvw", kViewWidth},
+    {"dvw", kViewWidth},
+    {"vi", kViewWidth},
+    {"svi", kViewWidth},
+    {"lvi", kViewWidth},
+    {"dvi", kViewWidth},
+    {"cqw", kViewWidth},
+    {"cqi", kViewWidth},
+    {"vh", kViewHeight},
+    {"svh", kViewHeight},
+    {"lvh", kViewHeight},
+    {"dvh", kViewHeight},
+    {"vb", kViewHeight},
+    {"svb", kViewHeight},
+    {"lvb", kViewHeight},
+    {"dvb", kViewHeight},
+    {"cqh", kViewHeight},
+    {"cqb", kViewHeight},
+    {"vmin", kViewHeight},
+    {"svmin", kViewHeight},
+    {"lvmin", kViewHeight},
+    {"dvmin", kViewHeight},
+    {"cqmin", kViewHeight},
+    {"vmax", kViewWidth},
+    {"svmax", kViewWidth},
+    {"lvmax", kViewWidth},
+    {"dvmax", kViewWidth},
+    {"cqmax", kViewWidth},
+});
+
+std::optional<double> LengthInPixels(double value, std::string_view unit) {
+    for (const LengthUnit& length : kLengthUnits) {
+        if (SameIgnoringCase(unit, length.name)) {
+            return value * length.pixels;
+        }
+    }
+    return std::nullopt;
+}
+
+// Which channels of two spaces mean the same thing, so that a "none" in one
+// stays missing when the colour is mixed in the other.
+enum class Analogue { None, Red, Green, Blue, Lightness, Colourfulness, Hue, OpponentA, OpponentB };
+
+Analogue AnalogueOf(Space space, std::size_t channel) {
+    using enum Analogue;
+    switch (space) {
+    case Space::Lab:
+    case Space::Oklab:
+        return std::array{Lightness, OpponentA, OpponentB}[channel];
+    case Space::Lch:
+    case Space::Oklch:
+        return std::array{Lightness, Colourfulness, Hue}[channel];
+    case Space::Hsl:
+        return std::array{Hue, Colourfulness, Lightness}[channel];
+    case Space::Hwb:
+        return std::array{Hue, None, None}[channel];
+    default:
+        return std::array{Red, Green, Blue}[channel];
+    }
+}
+
 // Large enough for any nesting a person writes, small enough for any stack.
 constexpr int kMostNesting = 32;
 
@@ -471,7 +502,7 @@ struct Origin {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text), lexer_(text) { Advance(); }
+    explicit Reader(std::string_view text) : text_(text), tokens_(text) { Advance(); }
 
     std::optional<CssColour> ReadWhole() {
         std::optional<CssColour> colour = ReadColour();
@@ -481,13 +512,29 @@ public:
         return colour;
     }
 
+    std::optional<LightAndDark> ReadWholeLightDark() {
+        if (token_.kind != Kind::Function || !SameIgnoringCase(token_.name, kLightDarkFunction)) {
+            return Fail();
+        }
+        Advance();
+        const std::optional<CssColour> light = ReadColour();
+        if (!light || !Take(Kind::Comma)) {
+            return Fail();
+        }
+        const std::optional<CssColour> dark = ReadColour();
+        if (!dark || !Take(Kind::Close) || token_.kind != Kind::End) {
+            return Fail();
+        }
+        return LightAndDark{*light, *dark};
+    }
+
     // Where reading stopped, from the start of the text.
     [[nodiscard]] std::size_t FailedAt() const {
         return failedAt_ ? static_cast<std::size_t>(failedAt_->data() - text_.data()) : 0;
     }
 
 private:
-    void Advance() { token_ = lexer_.Next(); }
+    void Advance() { token_ = tokens_.Next(); }
 
     // Remembers the first place reading stopped.
     std::nullopt_t Fail() {
@@ -574,14 +621,15 @@ private:
     }
 
     static CssColour FromBytes(int red, int green, int blue, double alpha) {
-        return {ToLinearSrgb(Space::Srgb, {red / 255.0, green / 255.0, blue / 255.0}), alpha};
+        const Triple channels = {red / 255.0, green / 255.0, blue / 255.0};
+        return {ToLinearSrgb(Space::Srgb, channels), alpha, Space::Srgb, channels, {}};
     }
 
     std::optional<CssColour> ReadNamed() {
         const std::string_view name = token_.name;
         if (SameIgnoringCase(name, "transparent")) {
             Advance();
-            return CssColour{{}, 0.0};
+            return CssColour{{}, 0.0, Space::Srgb, {}, {}};
         }
         for (const NamedColour& named : kNamedColours) {
             if (SameIgnoringCase(name, named.name)) {
@@ -603,6 +651,10 @@ private:
         if (SameIgnoringCase(name, "color-mix")) {
             Advance();
             return ReadColourMix();
+        }
+        if (SameIgnoringCase(name, "alpha")) {
+            Advance();
+            return ReadAlphaFunction();
         }
         for (const FunctionRule& rule : kFunctions) {
             if (SameIgnoringCase(name, rule.name)) {
@@ -643,31 +695,43 @@ private:
             return std::nullopt;
         }
         read[0] = *first;
-        double alpha = from != nullptr ? from->alpha : 1.0;
+        CssColour colour;
+        colour.space = rule.space;
+        colour.alpha = from != nullptr ? from->alpha : 1.0;
         if (rule.legacy && from == nullptr && !first->none && token_.kind == Kind::Comma) {
-            if (!ReadLegacyRest(rule, read, alpha)) {
+            if (!ReadLegacyRest(rule, read, colour.alpha)) {
                 return std::nullopt;
             }
-        } else if (!ReadModernRest(rule, from, read, alpha)) {
+        } else if (!ReadModernRest(rule, from, read, colour)) {
             return std::nullopt;
         }
-        Triple channels = {read[0].value, read[1].value, read[2].value};
-        Tidy(rule.space, channels);
+        for (std::size_t i = 0; i < 3; ++i) {
+            colour.channels[i] = read[i].value / rule.channelScale;
+            colour.missing[i] = read[i].none;
+        }
+        Tidy(rule.space, colour.channels);
+        if (from != nullptr) {
+            // A relative colour keeps whatever its channels say, inside sRGB
+            // or not, as browsers keep it; the page fits it in afterwards.
+            colour.linear = ToLinearSrgb(rule.space, colour.channels);
+            return colour;
+        }
         if (rule.space == Space::Srgb) {
-            for (double& c : channels) {
-                c = std::clamp(c / rule.channelScale, 0.0, 1.0);
+            for (double& c : colour.channels) {
+                c = std::clamp(c, 0.0, 1.0);
             }
         }
-        Triple linear = ToLinearSrgb(rule.space, channels);
+        colour.linear = ToLinearSrgb(rule.space, colour.channels);
         if (rule.space == Space::Hsl || rule.space == Space::Hwb) {
-            // These name sRGB colours only: beyond it they stop at its edge.
-            Triple encoded = FromLinearSrgb(Space::Srgb, linear);
+            // As written, these name sRGB colours only: beyond it they stop
+            // at its edge.
+            Triple encoded = FromLinearSrgb(Space::Srgb, colour.linear);
             for (double& c : encoded) {
                 c = std::clamp(c, 0.0, 1.0);
             }
-            linear = ToLinearSrgb(Space::Srgb, encoded);
+            colour.linear = ToLinearSrgb(Space::Srgb, encoded);
         }
-        return CssColour{linear, alpha};
+        return colour;
     }
 
     // The clamps each space applies when it reads its channels.
@@ -718,7 +782,7 @@ private:
             }
         }
         if (Take(Kind::Comma)) {
-            const std::optional<double> value = ReadAlpha(nullptr, false);
+            const std::optional<double> value = ReadAlpha(nullptr);
             if (!value) {
                 return false;
             }
@@ -728,7 +792,7 @@ private:
     }
 
     bool ReadModernRest(const FunctionRule& rule, const Origin* from,
-                        std::array<ChannelValue, 3>& read, double& alpha) {
+                        std::array<ChannelValue, 3>& read, CssColour& colour) {
         for (std::size_t i = 1; i < 3; ++i) {
             const std::optional<ChannelValue> value = ReadChannel(rule.channels[i], from);
             if (!value) {
@@ -736,24 +800,27 @@ private:
             }
             read[i] = *value;
         }
-        return ReadAlphaAndClose(from, alpha);
+        return ReadAlphaAndClose(from, colour);
     }
 
-    bool ReadAlphaAndClose(const Origin* from, double& alpha) {
+    // "/ alpha" where the function has one, and the closing parenthesis.
+    bool ReadAlphaAndClose(const Origin* from, CssColour& colour) {
         if (Take(Kind::Slash)) {
-            const std::optional<double> value = ReadAlpha(from, true);
-            if (!value) {
-                return false;
+            colour.missing[3] = TakeIdent("none");
+            if (colour.missing[3]) {
+                colour.alpha = 0.0;
+            } else {
+                const std::optional<double> value = ReadAlpha(from);
+                if (!value) {
+                    return false;
+                }
+                colour.alpha = *value;
             }
-            alpha = *value;
         }
         return Take(Kind::Close) || (Fail(), false);
     }
 
-    std::optional<double> ReadAlpha(const Origin* from, bool noneAllowed) {
-        if (noneAllowed && TakeIdent("none")) {
-            return 0.0;
-        }
+    std::optional<double> ReadAlpha(const Origin* from) {
         if (from != nullptr && TakeIdent("alpha")) {
             return std::clamp(from->alpha, 0.0, 1.0);
         }
@@ -776,11 +843,7 @@ private:
             quantity = ReadKeyword(from);
             break;
         case Kind::Function:
-            if (!SameIgnoringCase(token_.name, "calc")) {
-                return Fail();
-            }
-            Advance();
-            quantity = ReadCalc(from);
+            quantity = ReadMathFunction(from);
             break;
         default:
             quantity = ReadPlain();
@@ -794,7 +857,7 @@ private:
         if (rule.hue && !std::isfinite(value)) {
             value = 0.0;
         }
-        value = std::clamp(value, -Lexer::kHuge, Lexer::kHuge);
+        value = std::clamp(value, -kHuge, kHuge);
         switch (quantity->unit) {
         case Unit::Number:
             return ChannelValue{value, Unit::Number};
@@ -808,6 +871,8 @@ private:
                 return Fail();
             }
             return ChannelValue{value, Unit::Angle};
+        case Unit::Length:
+            return Fail();
         }
         return Fail();
     }
@@ -838,14 +903,16 @@ private:
         case Kind::Percentage:
             quantity = {token_.value, Unit::Percent};
             break;
-        case Kind::Dimension: {
-            const std::optional<double> degrees = AngleInDegrees(token_.value, token_.name);
-            if (!degrees) {
+        case Kind::Dimension:
+            if (const std::optional<double> degrees = AngleInDegrees(token_.value, token_.name)) {
+                quantity = {*degrees, Unit::Angle};
+            } else if (const std::optional<double> pixels =
+                           LengthInPixels(token_.value, token_.name)) {
+                quantity = {*pixels, Unit::Length};
+            } else {
                 return Fail();
             }
-            quantity = {*degrees, Unit::Angle};
             break;
-        }
         default:
             return Fail();
         }
@@ -854,6 +921,75 @@ private:
     }
 
     // ---- calc() --------------------------------------------------------------------
+
+    // calc() or one of the other math functions, its name the current token.
+    std::optional<Quantity> ReadMathFunction(const Origin* from) {
+        const auto* const found =
+            std::find_if(kMathFunctions.begin(), kMathFunctions.end(),
+                         [this](const auto& f) { return SameIgnoringCase(f.first, token_.name); });
+        if (found == kMathFunctions.end()) {
+            return Fail();
+        }
+        const MathFunction function = found->second;
+        Advance();
+        const Nested nested(depth_);
+        if (nested.TooDeep()) {
+            return Fail();
+        }
+        std::optional<Quantity> result = ReadSum(from);
+        if (!result) {
+            return std::nullopt;
+        }
+        // The arguments after the first, each of the first one's kind.
+        const auto next = [&]() -> std::optional<double> {
+            if (!Take(Kind::Comma)) {
+                return Fail();
+            }
+            const std::optional<Quantity> argument = ReadSum(from);
+            if (!argument || argument->unit != result->unit) {
+                return Fail();
+            }
+            return argument->value;
+        };
+        switch (function) {
+        case MathFunction::Calc:
+            break;
+        case MathFunction::Min:
+        case MathFunction::Max:
+            while (token_.kind == Kind::Comma) {
+                const std::optional<double> other = next();
+                if (!other) {
+                    return std::nullopt;
+                }
+                result->value = function == MathFunction::Min ? std::min(result->value, *other)
+                                                              : std::max(result->value, *other);
+            }
+            break;
+        case MathFunction::Clamp: {
+            const std::optional<double> value = next();
+            const std::optional<double> high = value ? next() : std::nullopt;
+            if (!high) {
+                return std::nullopt;
+            }
+            result->value = std::max(result->value, std::min(*value, *high));
+            break;
+        }
+        case MathFunction::Abs:
+            result->value = std::abs(result->value);
+            break;
+        case MathFunction::Sign:
+            // 0, -0 and NaN stay as they are.
+            if (result->value != 0.0 && !std::isnan(result->value)) {
+                result->value = result->value > 0.0 ? 1.0 : -1.0;
+            }
+            result->unit = Unit::Number;
+            break;
+        }
+        if (!Take(Kind::Close)) {
+            return Fail();
+        }
+        return result;
+    }
 
     std::optional<Quantity> ReadCalc(const Origin* from) {
         const Nested nested(depth_);
@@ -892,10 +1028,12 @@ private:
                 return std::nullopt;
             }
             if (divide) {
-                if (factor->unit != Unit::Number) {
+                // Two quantities of one kind divide into a plain number.
+                if (factor->unit != Unit::Number && factor->unit != product->unit) {
                     return Fail();
                 }
                 product->value /= factor->value;
+                product->unit = factor->unit == Unit::Number ? product->unit : Unit::Number;
             } else {
                 if (product->unit != Unit::Number && factor->unit != Unit::Number) {
                     return Fail();
@@ -913,11 +1051,7 @@ private:
             Advance();
             return ReadCalc(from);
         case Kind::Function:
-            if (!SameIgnoringCase(token_.name, "calc")) {
-                return Fail();
-            }
-            Advance();
-            return ReadCalc(from);
+            return ReadMathFunction(from);
         case Kind::Ident:
             return ReadConstant(from);
         default:
@@ -980,19 +1114,43 @@ private:
                        FromLinearSrgb(space->space, originColour->linear), originColour->alpha};
         }
         const Origin* from = origin ? &*origin : nullptr;
-        Triple channels{};
-        for (double& c : channels) {
+        CssColour colour;
+        colour.space = space->space;
+        for (std::size_t i = 0; i < 3; ++i) {
             const std::optional<ChannelValue> value = ReadChannel({1.0}, from);
             if (!value) {
                 return std::nullopt;
             }
-            c = value->value;
+            colour.channels[i] = value->value;
+            colour.missing[i] = value->none;
         }
-        double alpha = from != nullptr ? from->alpha : 1.0;
-        if (!ReadAlphaAndClose(from, alpha)) {
+        colour.alpha = from != nullptr ? from->alpha : 1.0;
+        if (!ReadAlphaAndClose(from, colour)) {
             return std::nullopt;
         }
-        return CssColour{ToLinearSrgb(space->space, channels), alpha};
+        colour.linear = ToLinearSrgb(colour.space, colour.channels);
+        return colour;
+    }
+
+    // alpha(from <colour> / <alpha>): the colour with another opacity, where
+    // "alpha" stands for the origin's.
+    std::optional<CssColour> ReadAlphaFunction() {
+        if (!TakeIdent("from")) {
+            return Fail();
+        }
+        std::optional<CssColour> colour = ReadColour();
+        if (!colour) {
+            return std::nullopt;
+        }
+        if (token_.kind != Kind::Slash) {
+            return Fail();
+        }
+        const Origin origin{{}, {}, colour->alpha};
+        colour->missing[3] = false;
+        if (!ReadAlphaAndClose(&origin, *colour)) {
+            return std::nullopt;
+        }
+        return colour;
     }
 
     struct MixPart {
@@ -1083,35 +1241,73 @@ private:
         const double alphaFactor = std::min(total, 100.0) / 100.0;
         p1 /= total;
         p2 /= total;
-        Triple a = FromLinearSrgb(space, first.colour.linear);
-        Triple b = FromLinearSrgb(space, second.colour.linear);
+        CssColour a = InMixSpace(space, first.colour);
+        CssColour b = InMixSpace(space, second.colour);
+        // A channel missing from one colour takes the other's value; missing
+        // from both, it stays missing.
+        CssColour mixed;
+        mixed.space = space;
+        for (std::size_t i = 0; i < 4; ++i) {
+            double& valueA = i < 3 ? a.channels[i] : a.alpha;
+            double& valueB = i < 3 ? b.channels[i] : b.alpha;
+            if (a.missing[i] && !b.missing[i]) {
+                valueA = valueB;
+            } else if (b.missing[i] && !a.missing[i]) {
+                valueB = valueA;
+            }
+            mixed.missing[i] = a.missing[i] && b.missing[i];
+        }
         const std::size_t hue = HueIndex(space);
         if (IsPolar(space)) {
-            // A grey has no hue of its own: it takes the other colour's.
-            const bool aGrey = HasNoHue(space, a);
-            const bool bGrey = HasNoHue(space, b);
-            if (aGrey && !bGrey) {
-                a[hue] = b[hue];
-            } else if (bGrey && !aGrey) {
-                b[hue] = a[hue];
-            }
-            FixHues(way, a[hue], b[hue]);
+            a.channels[hue] = WholeTurn(a.channels[hue]);
+            b.channels[hue] = WholeTurn(b.channels[hue]);
+            FixHues(way, a.channels[hue], b.channels[hue]);
         }
-        const double alphaA = first.colour.alpha;
-        const double alphaB = second.colour.alpha;
-        const double alpha = alphaA * p1 + alphaB * p2;
-        Triple mixed{};
+        mixed.alpha = a.alpha * p1 + b.alpha * p2;
         for (std::size_t i = 0; i < 3; ++i) {
-            const bool isHue = IsPolar(space) && i == hue;
-            if (isHue) {
-                mixed[i] = a[i] * p1 + b[i] * p2;
+            if (IsPolar(space) && i == hue) {
+                mixed.channels[i] = a.channels[i] * p1 + b.channels[i] * p2;
             } else {
                 // Premultiplied, so that a nearly transparent colour weighs little.
-                mixed[i] = a[i] * alphaA * p1 + b[i] * alphaB * p2;
-                mixed[i] = alpha > 0.0 ? mixed[i] / alpha : mixed[i];
+                mixed.channels[i] = a.channels[i] * a.alpha * p1 + b.channels[i] * b.alpha * p2;
+                mixed.channels[i] =
+                    mixed.alpha > 0.0 ? mixed.channels[i] / mixed.alpha : mixed.channels[i];
             }
         }
-        return CssColour{ToLinearSrgb(space, mixed), alpha * alphaFactor};
+        mixed.linear = ToLinearSrgb(space, mixed.channels);
+        mixed.alpha *= alphaFactor;
+        return mixed;
+    }
+
+    // A colour as the mix sees it: in the mixing space, its own channels as
+    // written if it was written there. Converted from another space, a
+    // channel is missing where an analogous one was, and a hue is missing
+    // where the colour has none, as on a grey.
+    static CssColour InMixSpace(Space space, const CssColour& colour) {
+        if (colour.space == space) {
+            return colour;
+        }
+        CssColour converted = colour;
+        converted.space = space;
+        converted.channels = FromLinearSrgb(space, colour.linear);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Analogue analogue = AnalogueOf(space, i);
+            converted.missing[i] = false;
+            for (std::size_t j = 0; j < 3 && analogue != Analogue::None; ++j) {
+                converted.missing[i] =
+                    converted.missing[i] ||
+                    (colour.missing[j] && AnalogueOf(colour.space, j) == analogue);
+            }
+        }
+        if (IsPolar(space) && HasNoHue(space, converted.channels)) {
+            converted.missing[HueIndex(space)] = true;
+        }
+        return converted;
+    }
+
+    static double WholeTurn(double hue) {
+        hue = std::fmod(hue, 360.0);
+        return hue < 0.0 ? hue + 360.0 : hue;
     }
 
     static bool HasNoHue(Space space, const Triple& c) {
@@ -1159,13 +1355,17 @@ private:
     }
 
     std::string_view text_;
-    Lexer lexer_;
+    Tokens tokens_;
     Token token_;
     int depth_ = 0;
     std::optional<std::string_view> failedAt_;
 };
 
 } // namespace
+
+std::optional<LightAndDark> ReadLightDarkColours(std::string_view text) {
+    return Reader(text).ReadWholeLightDark();
+}
 
 std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt) {
     Reader reader(text);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace reader {
@@ -230,16 +231,16 @@ struct ColourContext {
 };
 
 std::string ColourTextOf(const CssColour& colour) {
-    char text[160];
-    std::snprintf(text, sizeof text, "color(srgb-linear %.17g %.17g %.17g / %.17g)",
+    std::array<char, 160> text{};
+    std::snprintf(text.data(), text.size(), "color(srgb-linear %.17g %.17g %.17g / %.17g)",
                   colour.linear[0], colour.linear[1], colour.linear[2], colour.alpha);
-    return text;
+    return text.data();
 }
 
 std::string HexText(std::uint32_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(value));
-    return text;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(value));
+    return text.data();
 }
 
 constexpr std::size_t kMostValueDepth = 32;
@@ -610,7 +611,7 @@ struct Cascade::Gathered {
         const ParentSelectors* nestedParent = nullptr; // what & means inside it
     };
 
-    bool Interesting(const std::vector<Declaration>& declarations) const {
+    [[nodiscard]] bool Interesting(const std::vector<Declaration>& declarations) const {
         return std::any_of(declarations.begin(), declarations.end(), [](const Declaration& d) {
             return IsCustom(d.name) || !LonghandsOf(d.name).empty();
         });
@@ -657,7 +658,7 @@ struct Cascade::Gathered {
         for (std::size_t at = begin; at < end; ++at) {
             const Token& token = sheet.tokens[at];
             if (token.type == TokenType::Ident) {
-                layer = LayerChild(layer, token.value);
+                layer = LayerChild(layer, std::string(token.value));
             }
         }
         return layer;
@@ -848,7 +849,10 @@ struct Priority {
     Specificity specificity = 0;
     long order = 0;    // the rule's
     long position = 0; // the declaration's within its rule
-    friend auto operator<=>(const Priority&, const Priority&) = default;
+    friend bool operator<(const Priority& a, const Priority& b) {
+        return std::tie(a.important, a.attached, a.layer, a.specificity, a.order, a.position) <
+               std::tie(b.important, b.attached, b.layer, b.specificity, b.order, b.position);
+    }
 };
 
 struct Candidate {
@@ -908,7 +912,7 @@ bool IsLink(Node node) {
 
 struct Declared {
     std::array<std::vector<Candidate>, kPropertyCount> properties;
-    std::unordered_map<std::string, Candidate> customs;
+    std::unordered_map<std::string_view, Candidate> customs; // names point into the sheets
 };
 
 struct ComputedColour {
@@ -919,7 +923,9 @@ struct ComputedColour {
 using CustomValue = std::shared_ptr<const Pieces>; // null: no value (guaranteed-invalid)
 
 struct Computed {
-    std::unordered_map<std::string, CustomValue> customs;
+    // The custom properties declared on this element that a colour has
+    // asked for so far; the others are looked up on the ancestors.
+    std::unordered_map<std::string_view, CustomValue> customs;
     SchemeValue scheme;
     bool dark = false; // used colour scheme
     ComputedColour color;
@@ -927,6 +933,25 @@ struct Computed {
     bool backgroundImage = false;
     std::optional<ComputedColour> outline; // the focused link's, when the page sets one
 };
+
+// A selector as written, each run of white space one space, for a message.
+std::string OnOneLine(std::string_view text) {
+    std::string out;
+    bool space = false;
+    for (const char c : text) {
+        const bool isSpace = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        if (isSpace) {
+            space = true;
+            continue;
+        }
+        if (space && !out.empty()) {
+            out += ' ';
+        }
+        space = false;
+        out += c;
+    }
+    return out;
+}
 
 ColourSource SourceOf(const Candidate& candidate) {
     ColourSource source;
@@ -942,7 +967,7 @@ ColourSource SourceOf(const Candidate& candidate) {
         return source;
     }
     source.kind = ColourSource::Kind::Rule;
-    source.selector = std::string(reader::SourceOf(*entry.sheet, entry.prelude));
+    source.selector = OnOneLine(reader::SourceOf(*entry.sheet, entry.prelude));
     source.line = entry.line;
     if (entry.file != nullptr) {
         source.file = *entry.file;
@@ -1069,8 +1094,8 @@ private:
         const PageSources& sources = *gathered_.sources;
         attached_.clear();
         attached_.reserve(2);
-        const std::pair<const StyleSheet*, Node> styles[] = {{sources.htmlStyle, Node::Html},
-                                                             {sources.bodyStyle, Node::Body}};
+        const std::array<std::pair<const StyleSheet*, Node>, 2> styles = {
+            {{sources.htmlStyle, Node::Html}, {sources.bodyStyle, Node::Body}}};
         for (const auto& [sheet, node] : styles) {
             if (sheet == nullptr || sheet->rules.empty()) {
                 continue;
@@ -1089,9 +1114,9 @@ private:
                 Add(node, entry, declaration, 0);
             }
         }
-        const std::pair<std::size_t, Property> hints[] = {
-            {colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
-            {colour::IndexOf(colour::Attribute::Text), Property::Color}};
+        const std::array<std::pair<std::size_t, Property>, 2> hints = {
+            {{colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
+             {colour::IndexOf(colour::Attribute::Text), Property::Color}}};
         for (const auto& [index, property] : hints) {
             if (const auto& hint = sources.bodyHints[index]) {
                 Candidate candidate;
@@ -1145,7 +1170,7 @@ private:
                 !IsCustom(in[i].token->value)) {
                 return {Status::Invalid, {}};
             }
-            const std::string& name = in[i].token->value;
+            const std::string_view name = in[i].token->value;
             ++i;
             while (i < close && in[i].token->type == TokenType::Whitespace) {
                 ++i;
@@ -1154,11 +1179,11 @@ private:
             if (i < close && !hasFallback) {
                 return {Status::Invalid, {}};
             }
-            Resolution resolution = ResolveCustom(node, name);
+            CustomValue value;
+            Resolution resolution = LookUp(node, name, value);
             if (resolution.status == Status::Cycle) {
                 return resolution;
             }
-            const CustomValue& value = computed_[IndexOf(node)].customs[name];
             if (resolution.status == Status::Ok && value) {
                 if (!Spend(value->size() + 1)) {
                     return {Status::Invalid, {}};
@@ -1168,7 +1193,7 @@ private:
                 if (!Spend(close - i)) {
                     return {Status::Invalid, {}};
                 }
-                const Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
+                Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
                 if (fallback.status != Status::Ok) {
                     return fallback;
                 }
@@ -1180,40 +1205,41 @@ private:
         return {};
     }
 
-    // The custom property's computed value on the node, worked out when
-    // first asked for.
-    Resolution ResolveCustom(Node node, const std::string& name) {
+    // The custom property's computed value on the node: its own where it
+    // declares one, else its nearest ancestor's. Each is worked out when
+    // first asked for, so that only what the colours use costs anything.
+    Resolution LookUp(Node node, std::string_view name, CustomValue& value) {
+        for (std::optional<Node> at = node; at; at = ParentNode(*at)) {
+            if (declared_[IndexOf(*at)].customs.contains(name)) {
+                Resolution resolution = ResolveCustom(*at, name);
+                value = computed_[IndexOf(*at)].customs[name];
+                return resolution;
+            }
+        }
+        value = nullptr;
+        return {};
+    }
+
+    Resolution ResolveCustom(Node node, std::string_view name) {
         auto& states = resolving_[IndexOf(node)];
-        const auto state = states.find(name);
-        if (state != states.end()) {
+        if (const auto state = states.find(name); state != states.end()) {
             if (state->second) {
-                return {Status::Cycle, name};
+                return {Status::Cycle, std::string(name)};
             }
             return {};
         }
-        const Declared& declared = declared_[IndexOf(node)];
-        const auto found = declared.customs.find(name);
-        Computed& computed = computed_[IndexOf(node)];
-        if (found == declared.customs.end()) {
-            states[name] = false;
-            return {}; // inherited, already in place
-        }
         states[name] = true;
-        const Candidate& candidate = found->second;
-        const Entry& entry = *candidate.entry;
-        const Pieces pieces = PiecesOf(*entry.sheet, candidate.declaration->value);
-        const std::optional<Node> parent = ParentNode(node);
-        const auto inherited = [&]() -> CustomValue {
-            if (!parent) {
-                return nullptr;
-            }
-            const auto& customs = computed_[IndexOf(*parent)].customs;
-            const auto it = customs.find(name);
-            return it == customs.end() ? nullptr : it->second;
-        };
+        const Candidate& candidate = declared_[IndexOf(node)].customs.at(name);
+        const Pieces pieces = PiecesOf(*candidate.entry->sheet, candidate.declaration->value);
+        Computed& computed = computed_[IndexOf(node)];
         Resolution resolution;
         if (const auto keyword = WideKeyword(pieces)) {
-            computed.customs[name] = *keyword == "initial" ? nullptr : inherited();
+            CustomValue inherited;
+            if (const std::optional<Node> parent = ParentNode(node);
+                parent && *keyword != "initial") {
+                resolution = LookUp(*parent, name, inherited);
+            }
+            computed.customs[name] = inherited;
         } else {
             auto value = std::make_shared<Pieces>();
             resolution = Substitute(node, pieces, 0, pieces.size(), *value, 0);
@@ -1271,13 +1297,6 @@ private:
 
     void Compute(Node node) {
         const std::optional<Node> parent = ParentNode(node);
-        Computed& computed = computed_[IndexOf(node)];
-        if (parent) {
-            computed.customs = computed_[IndexOf(*parent)].customs;
-        }
-        for (const auto& [name, candidate] : declared_[IndexOf(node)].customs) {
-            ResolveCustom(node, name);
-        }
         ComputeScheme(node, parent);
         ComputeColor(node, parent);
         if (node == Node::Html || node == Node::Body) {
@@ -1530,7 +1549,7 @@ private:
     std::vector<Entry> attached_;
     std::array<Declared, kNodeCount> declared_{};
     std::array<Computed, kNodeCount> computed_{};
-    std::array<std::unordered_map<std::string, bool>, kNodeCount> resolving_{};
+    std::array<std::unordered_map<std::string_view, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
 };
 

@@ -215,4 +215,17 @@ HtmlParts ReadHtml(std::string_view text) {
     return HtmlReader(text).Read();
 }
 
+bool HoldsTags(const StyleSheet& sheet) {
+    const auto& tokens = sheet.tokens;
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+        const Token& next = tokens[at + 1];
+        if (tokens[at].type == TokenType::Delim && tokens[at].delim == '<' &&
+            (next.type == TokenType::Ident || next.type == TokenType::Function ||
+             (next.type == TokenType::Delim && (next.delim == '/' || next.delim == '!')))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace reader

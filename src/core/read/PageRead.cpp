@@ -1,11 +1,11 @@
 #include "core/read/PageRead.h"
 
 #include "core/colour/ColourParse.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/StyleSheetText.h"
 #include "core/read/Ascii.h"
 #include "core/read/Cascade.h"
 #include "core/read/Html.h"
+#include "core/read/ProgramOutput.h"
 
 #include <deque>
 
@@ -93,7 +93,10 @@ public:
         : text_(text), loadSheet_(loadSheet) {}
 
     PageReading Read() {
-        const HtmlParts parts = ReadHtml(text_);
+        // A style sheet is read as it is; only a text with tags in it, outside
+        // the comments and strings a sheet may mention them in, is a page.
+        const StyleSheet& whole = Parse(text_);
+        const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text_) : HtmlParts{};
         // Without a style sheet or a style attribute, a BODY tag with any of
         // the five colours decides alone, as it always has.
         const bool styled = !parts.sheets.empty() || HasStyle(parts.html) || HasStyle(parts.body);
@@ -119,7 +122,7 @@ public:
                 sources.bodyHints = BodyHints(*parts.body);
             }
         } else {
-            sources.sheets.push_back({&Parse(text_), {}, 1});
+            sources.sheets.push_back({&whole, {}, 1});
         }
         sources.importSheet = [this](std::string_view address) { return Load(address); };
         Cascade cascade(sources, text_.size() + loadedLength_);
@@ -323,7 +326,7 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
         return reading;
     }
     // The program's own outputs give both schemes back exactly as written.
-    if (const std::optional<colour::SchemePair> pair = colour::ReadSchemePair(text)) {
+    if (const std::optional<colour::SchemePair> pair = ReadProgramOutput(text)) {
         PageReading reading;
         reading.kind = TextKind::ProgramOutput;
         reading.schemes.push_back(FromProgramOutput(pair->light));

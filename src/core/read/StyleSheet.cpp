@@ -263,7 +263,10 @@ private:
 StyleSheet Tokenized(std::string_view text) {
     StyleSheet sheet;
     sheet.text = text;
-    sheet.tokens = Tokenize(text);
+    Tokens tokens = Tokenize(text);
+    sheet.tokens = std::move(tokens.list);
+    sheet.unescaped = std::move(tokens.unescaped);
+    sheet.commentLeftOpen = tokens.commentLeftOpen;
     sheet.closer = FindClosers(sheet.tokens);
     return sheet;
 }

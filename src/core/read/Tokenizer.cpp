@@ -137,7 +137,8 @@ void Tokenizer::Advance(std::size_t count) {
 void Tokenizer::SkipComments() {
     while (At(0) == '/' && At(1) == '*') {
         const std::size_t close = text_.find("*/", pos_ + 2);
-        const std::size_t end = close == std::string_view::npos ? text_.size() : close + 2;
+        commentLeftOpen_ = close == std::string_view::npos;
+        const std::size_t end = commentLeftOpen_ ? text_.size() : close + 2;
         Advance(end - pos_);
     }
 }
@@ -198,20 +199,43 @@ void Tokenizer::ConsumeEscape(std::string& out) {
     AppendUtf8(out, code);
 }
 
-std::string Tokenizer::ConsumeName() {
-    std::string name;
+std::string_view Tokenizer::ConsumeName() {
+    const std::size_t start = pos_;
+    // Most names hold no escape and no NUL: they are the text itself, and
+    // none of their bytes is a new line.
+    std::size_t end = pos_;
+    while (end < text_.size()) {
+        const int c = static_cast<unsigned char>(text_[end]);
+        if (c == 0 || c == '\\' || !IsNameChar(c)) {
+            break;
+        }
+        ++end;
+    }
+    if (end >= text_.size() || (text_[end] != '\\' && text_[end] != '\0')) {
+        pos_ = end;
+        return text_.substr(start, end - start);
+    }
+    scratch_.clear();
     for (;;) {
         const int c = At(0);
         if (c != kEnd && IsNameChar(c)) {
-            AppendByte(name, c);
+            AppendByte(scratch_, c);
             Advance(1);
         } else if (StartsEscape(0)) {
             Advance(1);
-            ConsumeEscape(name);
+            ConsumeEscape(scratch_);
         } else {
-            return name;
+            return Kept(start, pos_);
         }
     }
+}
+
+std::string_view Tokenizer::Kept(std::size_t start, std::size_t end) {
+    const std::string_view written = text_.substr(start, end - start);
+    if (written == scratch_) {
+        return written;
+    }
+    return unescaped_.emplace_back(scratch_);
 }
 
 void Tokenizer::ConsumeNumber(Token& token) {
@@ -275,19 +299,22 @@ void Tokenizer::ConsumeIdentLike(Token& token) {
         token.type = TokenType::Function;
         return;
     }
-    token.value.clear();
     ConsumeUrl(token);
 }
 
 void Tokenizer::ConsumeString(Token& token, char quote) {
     Advance(1);
     token.type = TokenType::String;
+    const std::size_t start = pos_;
+    scratch_.clear();
     for (;;) {
         const int c = At(0);
         if (c == kEnd) {
+            token.value = Kept(start, pos_);
             return;
         }
         if (c == quote) {
+            token.value = Kept(start, pos_);
             Advance(1);
             return;
         }
@@ -302,11 +329,11 @@ void Tokenizer::ConsumeString(Token& token, char quote) {
             } else if (IsNewline(At(0))) {
                 Advance(1);
             } else if (At(0) != kEnd) {
-                ConsumeEscape(token.value);
+                ConsumeEscape(scratch_);
             }
             continue;
         }
-        AppendByte(token.value, c);
+        AppendByte(scratch_, c);
         Advance(1);
     }
 }
@@ -316,35 +343,41 @@ void Tokenizer::ConsumeUrl(Token& token) {
     while (IsWhitespace(At(0))) {
         Advance(1);
     }
+    const std::size_t start = pos_;
+    scratch_.clear();
     for (;;) {
         const int c = At(0);
         if (c == kEnd) {
+            token.value = Kept(start, pos_);
             return;
         }
         if (c == ')') {
+            token.value = Kept(start, pos_);
             Advance(1);
             return;
         }
         if (IsWhitespace(c)) {
+            const std::size_t end = pos_;
             while (IsWhitespace(At(0))) {
                 Advance(1);
             }
             if (At(0) == ')' || At(0) == kEnd) {
+                token.value = Kept(start, end);
                 Advance(1);
                 return;
             }
         } else if (c == '\\' && StartsEscape(0)) {
             Advance(1);
-            ConsumeEscape(token.value);
+            ConsumeEscape(scratch_);
             continue;
         } else if (c != '"' && c != '\'' && c != '(' && c != '\\' && !IsNonPrintable(c)) {
-            AppendByte(token.value, c);
+            AppendByte(scratch_, c);
             Advance(1);
             continue;
         }
         ConsumeBadUrlRemnants();
         token.type = TokenType::BadUrl;
-        token.value.clear();
+        token.value = {};
         return;
     }
 }
@@ -498,12 +531,16 @@ Token Tokenizer::Next() {
     return token;
 }
 
-std::vector<Token> Tokenize(std::string_view text) {
-    std::vector<Token> tokens;
+Tokens Tokenize(std::string_view text) {
+    Tokens tokens;
+    // Style sheets run to about a token in four bytes.
+    tokens.list.reserve(text.size() / 4 + 1);
     Tokenizer tokenizer(text);
     for (Token token = tokenizer.Next(); token.type != TokenType::End; token = tokenizer.Next()) {
-        tokens.push_back(std::move(token));
+        tokens.list.push_back(token);
     }
+    tokens.unescaped = tokenizer.TakeUnescaped();
+    tokens.commentLeftOpen = tokenizer.CommentLeftOpen();
     return tokens;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,23 +46,31 @@ enum class TokenType {
     End,
 };
 
+// A value points into the text, or, where escapes changed it, into the
+// tokenizer's own store of such values.
 struct Token {
-    TokenType type = TokenType::End;
-    std::string value;
+    std::string_view value;
     double number = 0;
-    bool isInteger = false; // for Number and Dimension: written without "." or "e"
-    bool hashIsId = false;
-    char delim = 0;
     std::size_t offset = 0; // where the token starts in the text
     std::size_t length = 0; // how many bytes of the text it spans
     std::size_t line = 1;   // 1-based
+    TokenType type = TokenType::End;
+    char delim = 0;
+    bool isInteger = false; // for Number and Dimension: written without "." or "e"
+    bool hashIsId = false;
 };
 
 // Cuts the text into tokens one at a time; after the last, End forever.
+// Token values stay valid as long as the text and the tokenizer (or the
+// values it hands over) do.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
     Token Next();
+    // The values escapes changed, which the tokens so far point into.
+    std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
+    // Whether a comment ran to the end of the text unclosed.
+    [[nodiscard]] bool CommentLeftOpen() const { return commentLeftOpen_; }
 
 private:
     // The byte `ahead` bytes on, or kEnd past the text.
@@ -73,7 +82,10 @@ private:
     [[nodiscard]] bool StartsIdentifier(std::size_t ahead) const;
     [[nodiscard]] bool StartsNumber(std::size_t ahead) const;
     void ConsumeEscape(std::string& out);
-    std::string ConsumeName();
+    std::string_view ConsumeName();
+    // The value just built, as a view into the text where it reads as
+    // written there, else kept in the store.
+    std::string_view Kept(std::size_t start, std::size_t end);
     void ConsumeNumber(Token& token);
     void ConsumeNumeric(Token& token);
     void ConsumeIdentLike(Token& token);
@@ -84,10 +96,19 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
+    std::string scratch_;
+    std::deque<std::string> unescaped_;
+    bool commentLeftOpen_ = false;
 };
 
-// All the tokens of the text, End not included.
-std::vector<Token> Tokenize(std::string_view text);
+// All the tokens of the text, End not included, and the values escapes
+// changed, which they point into.
+struct Tokens {
+    std::vector<Token> list;
+    std::deque<std::string> unescaped;
+    bool commentLeftOpen = false;
+};
+Tokens Tokenize(std::string_view text);
 
 // The token's text as written in the source.
 inline std::string_view SourceOf(std::string_view text, const Token& token) {

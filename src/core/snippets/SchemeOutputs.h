@@ -1,6 +1,6 @@
 // Both schemes' colours, light and dark, in the forms pages and design tools
 // take them today: a style sheet that follows the reader's preference, design
-// tokens, and a Tailwind theme. Each is read back by colour::ReadSchemePair.
+// tokens, and a Tailwind theme. Each is read back by reader::ReadProgramOutput.
 //
 // Every output breaks its lines with LF alone, with no break after the last
 // line, and writes colours as lower-case hex ("#0a80ff"), as ColoursAsCss does.

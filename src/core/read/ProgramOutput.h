@@ -1,10 +1,8 @@
-// Reading back both schemes from what the program wrote for them: the
-// both-scheme style sheet (alone or in a page's <style>), the design tokens
-// and the Tailwind theme (see snippets/SchemeOutputs.h).
-//
-// Like the other readers of pasted text, it reads in one pass, nests no
-// deeper than a fixed bound, and answers nullopt for whatever it does not
-// understand.
+// The program's own outputs read back exactly: the both-scheme style sheet
+// (alone or in a page's <style>), the Tailwind theme and the design tokens
+// (see snippets/SchemeOutputs.h for what they hold). They are recognised by
+// the names they write, and read from the same tokens and rules as any
+// sheet; the tokens' JSON is read by nlohmann/json.
 #pragma once
 
 #include "core/colour/Schemes.h"
@@ -12,12 +10,10 @@
 #include <optional>
 #include <string_view>
 
-namespace colour {
+namespace reader {
 
 // Both schemes' six colours, or nullopt when the text is none of the three
-// forms, so that the caller can read it as a single set (ReadColourSet).
-// Colours may be written in any spelling a style sheet takes (hex, oklch(),
-// names, ...). What decides:
+// forms. What decides:
 //
 // - The style sheet: the custom properties --page-background, --page-text,
 //   --page-link, --page-visited, --page-active and --page-focus in a :root
@@ -38,6 +34,6 @@ namespace colour {
 //
 // All six colours of a scheme or none: a scheme with a colour missing or not
 // readable, or a colour that is not opaque, gives nullopt.
-std::optional<SchemePair> ReadSchemePair(std::string_view text);
+std::optional<colour::SchemePair> ReadProgramOutput(std::string_view text);
 
-} // namespace colour
+} // namespace reader

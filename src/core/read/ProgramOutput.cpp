@@ -1,0 +1,477 @@
+#include "core/read/ProgramOutput.h"
+
+#include "core/colour/ColourParse.h"
+#include "core/colour/CssColours.h"
+#include "core/read/Ascii.h"
+#include "core/read/Html.h"
+#include "core/read/StyleSheet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace reader {
+
+namespace {
+
+using colour::kSchemeColourCount;
+using colour::kSchemeColourPlaces;
+using colour::Rgb;
+using colour::SchemeColours;
+using colour::SchemePair;
+
+using SixColours = std::array<std::optional<Rgb>, kSchemeColourCount>;
+
+std::optional<SchemeColours> CompleteScheme(const SixColours& six) {
+    if (std::any_of(six.begin(), six.end(), [](const auto& c) { return !c.has_value(); })) {
+        return std::nullopt;
+    }
+    SchemeColours scheme;
+    for (std::size_t i = 0; i < colour::kAttributeCount; ++i) {
+        scheme.page[i] = *six[i];
+    }
+    scheme.focus = *six[colour::kFocusPlace];
+    return scheme;
+}
+
+bool NoneFound(const SixColours& six) {
+    return std::none_of(six.begin(), six.end(), [](const auto& c) { return c.has_value(); });
+}
+
+// Which of the six a custom property names, after its prefix.
+std::optional<std::size_t> PlaceNamed(std::string_view property, std::string_view prefix) {
+    if (!property.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    property.remove_prefix(prefix.size());
+    for (std::size_t i = 0; i < kSchemeColourPlaces.size(); ++i) {
+        if (property == kSchemeColourPlaces[i].name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Style sheets -----------------------------------------------------------------
+
+// Tokens as compared and read: white space runs as one space (comments are
+// gone with the tokens), names in ASCII lower case where `lower`.
+std::string TextOf(const StyleSheet& sheet, TokenRange range, bool lower) {
+    std::string text;
+    for (std::size_t at = range.begin; at < range.end; ++at) {
+        const Token& token = sheet.tokens[at];
+        if (token.type == TokenType::Whitespace) {
+            text += ' ';
+        } else {
+            text += reader::SourceOf(sheet.text, token);
+        }
+    }
+    return lower ? LowerAscii(text) : text;
+}
+
+std::string PreludeOf(const StyleSheet& sheet, const Rule& rule) {
+    const std::string prelude = TextOf(sheet, rule.prelude, true);
+    return rule.kind == Rule::Kind::At ? "@" + rule.name + (prelude.empty() ? "" : " " + prelude)
+                                       : prelude;
+}
+
+bool NamesRoot(std::string_view selectors) {
+    while (!selectors.empty()) {
+        const std::size_t comma = selectors.find(',');
+        std::string_view one = selectors.substr(0, comma);
+        while (!one.empty() && one.front() == ' ') {
+            one.remove_prefix(1);
+        }
+        while (!one.empty() && one.back() == ' ') {
+            one.remove_suffix(1);
+        }
+        if (one == colour::kRootSelector) {
+            return true;
+        }
+        selectors.remove_prefix(comma == std::string_view::npos ? selectors.size() : comma + 1);
+    }
+    return false;
+}
+
+bool IsTailwindTheme(std::string_view prelude) {
+    // "@theme", or with its options: "@theme inline", "@theme static".
+    return prelude.starts_with(colour::kTailwindTheme) &&
+           (prelude.size() == colour::kTailwindTheme.size() ||
+            prelude[colour::kTailwindTheme.size()] == ' ');
+}
+
+// Where Tailwind's dark values go: under the dark variant or the dark media
+// query, with nothing around them but the theme, its layer and :root.
+bool IsTailwindDark(const std::vector<std::string>& path) {
+    bool dark = false;
+    for (const std::string& prelude : path) {
+        if (prelude == colour::kTailwindDarkVariant || prelude == colour::kDarkSchemeMedia) {
+            dark = true;
+        } else if (prelude != colour::kTailwindThemeLayer && !IsTailwindTheme(prelude) &&
+                   !NamesRoot(prelude)) {
+            return false;
+        }
+    }
+    return dark;
+}
+
+// The last declaration that gives each of the six, and whether its colour is
+// the second of a light-dark() pair; read once the whole sheet is through.
+struct Given {
+    const Declaration* declaration = nullptr;
+    bool second = false;
+};
+using SixGiven = std::array<std::optional<Given>, kSchemeColourCount>;
+
+struct SheetFound {
+    SixGiven pageLight;
+    SixGiven pageDark;
+    SixGiven tailwindLight;
+    SixGiven tailwindDark;
+};
+
+bool IsLightDark(const StyleSheet& sheet, TokenRange value) {
+    return !value.empty() && sheet.tokens[value.begin].type == TokenType::Function &&
+           SameIgnoringCase(sheet.tokens[value.begin].value, colour::kLightDarkFunction) &&
+           sheet.closer[value.begin] == value.end - 1;
+}
+
+void ReadDeclaration(const StyleSheet& sheet, const std::vector<std::string>& path,
+                     const Declaration& declaration, SheetFound& found) {
+    const bool rootOnly = path.size() == 1 && path.front() == colour::kRootSelector;
+    const bool theme = path.size() == 1 && IsTailwindTheme(path.front());
+    std::optional<std::size_t> place;
+    SixGiven* light = nullptr;
+    SixGiven* dark = nullptr;
+    if (rootOnly && (place = PlaceNamed(declaration.name, colour::kPagePropertyPrefix))) {
+        light = &found.pageLight;
+        dark = &found.pageDark;
+    } else if ((place = PlaceNamed(declaration.name, colour::kTailwindPropertyPrefix))) {
+        if (theme) {
+            light = &found.tailwindLight;
+            // A lone colour in the theme says nothing of the dark scheme.
+            dark = IsLightDark(sheet, declaration.value) ? &found.tailwindDark : nullptr;
+        } else if (IsTailwindDark(path)) {
+            dark = &found.tailwindDark;
+        }
+    }
+    if (light != nullptr) {
+        (*light)[*place] = Given{&declaration, false};
+    }
+    if (dark != nullptr) {
+        (*dark)[*place] = Given{&declaration, light != nullptr};
+    }
+}
+
+void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, std::vector<std::string>& path,
+          SheetFound& found) {
+    for (const Rule& rule : rules) {
+        const bool own = rule.kind != Rule::Kind::NestedDeclarations;
+        if (own) {
+            path.push_back(PreludeOf(sheet, rule));
+        }
+        for (const Declaration& declaration : rule.declarations) {
+            ReadDeclaration(sheet, path, declaration, found);
+        }
+        Walk(sheet, rule.rules, path, found);
+        if (own) {
+            path.pop_back();
+        }
+    }
+}
+
+// A value's light and dark colour: both from light-dark(), or one colour for
+// both; nullopt when either does not read.
+std::optional<std::pair<Rgb, Rgb>> ReadLightDark(const StyleSheet& sheet, TokenRange value) {
+    if (!IsLightDark(sheet, value)) {
+        const std::optional<Rgb> both = colour::ParseSingleColour(TextOf(sheet, value, false));
+        return both ? std::optional(std::pair(*both, *both)) : std::nullopt;
+    }
+    const std::size_t close = value.end - 1;
+    for (std::size_t at = value.begin + 1; at < close;) {
+        if (sheet.tokens[at].type == TokenType::Comma) {
+            const auto first =
+                colour::ParseSingleColour(TextOf(sheet, {value.begin + 1, at}, false));
+            const auto second = colour::ParseSingleColour(TextOf(sheet, {at + 1, close}, false));
+            if (!first || !second) {
+                return std::nullopt;
+            }
+            return std::pair(*first, *second);
+        }
+        at = OpensBlock(sheet.tokens[at].type) ? sheet.closer[at] + 1 : at + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<SixColours> ReadGiven(const StyleSheet& sheet, const SixGiven& given) {
+    SixColours six;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (!given[i]) {
+            continue;
+        }
+        const auto colours = ReadLightDark(sheet, given[i]->declaration->value);
+        if (!colours || given[i]->declaration->important) {
+            return std::nullopt;
+        }
+        six[i] = given[i]->second ? colours->second : colours->first;
+    }
+    return six;
+}
+
+// What the program wrote is whole: every brace pairs up, every comment
+// closes. A copy cut short is not taken for it.
+bool WrittenWhole(const StyleSheet& sheet) {
+    std::size_t opened = 0;
+    std::size_t closed = 0;
+    for (std::size_t at = 0; at < sheet.tokens.size(); ++at) {
+        if (sheet.tokens[at].type == TokenType::OpenCurly) {
+            ++opened;
+            if (sheet.closer[at] >= sheet.tokens.size()) {
+                return false;
+            }
+        } else if (sheet.tokens[at].type == TokenType::CloseCurly) {
+            ++closed;
+        }
+    }
+    return !sheet.commentLeftOpen && opened == closed;
+}
+
+std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
+    StyleSheet whole = ParseStyleSheet(text);
+    const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text) : HtmlParts{};
+    std::string_view css = text;
+    if (parts.isPage) {
+        const auto style =
+            std::find_if(parts.sheets.begin(), parts.sheets.end(),
+                         [](const auto& s) { return s.kind == HtmlSheet::Kind::StyleElement; });
+        if (style == parts.sheets.end()) {
+            return std::nullopt;
+        }
+        css = style->text;
+    }
+    const StyleSheet sheet = parts.isPage ? ParseStyleSheet(css) : std::move(whole);
+    if (!WrittenWhole(sheet)) {
+        return std::nullopt;
+    }
+    SheetFound found;
+    std::vector<std::string> path;
+    Walk(sheet, sheet.rules, path, found);
+    const auto pageLight = ReadGiven(sheet, found.pageLight);
+    const auto pageDark = ReadGiven(sheet, found.pageDark);
+    const auto tailwindLight = ReadGiven(sheet, found.tailwindLight);
+    const auto tailwindDark = ReadGiven(sheet, found.tailwindDark);
+    if (!pageLight || !pageDark || !tailwindLight || !tailwindDark) {
+        return std::nullopt;
+    }
+    if (!NoneFound(*pageLight)) {
+        const auto light = CompleteScheme(*pageLight);
+        const auto dark = CompleteScheme(*pageDark);
+        if (!light || !dark) {
+            return std::nullopt;
+        }
+        return SchemePair{*light, *dark};
+    }
+    const auto light = CompleteScheme(*tailwindLight);
+    if (!light) {
+        return std::nullopt;
+    }
+    if (NoneFound(*tailwindDark)) {
+        return SchemePair{*light, std::nullopt};
+    }
+    const auto dark = CompleteScheme(*tailwindDark);
+    if (!dark) {
+        return std::nullopt;
+    }
+    return SchemePair{*light, *dark};
+}
+
+// ---- Design tokens ----------------------------------------------------------------
+
+// Deeper than any token file a person writes; a paste of millions of
+// numbers is turned away before it takes the memory.
+constexpr int kMostJsonNesting = 32;
+constexpr std::size_t kMostJsonValues = 100000;
+
+// How a token's colour space is written as a style sheet colour, for the
+// colour reader to read: color(space c1 c2 c3), or the space's own function;
+// hsl() and hwb() take their second and third components as percentages.
+struct TokenSpace {
+    std::string_view name;
+    bool ownFunction;
+    bool percentages;
+};
+
+constexpr auto kTokenSpaces = std::to_array<TokenSpace>({
+    {"srgb", false, false},
+    {"srgb-linear", false, false},
+    {"display-p3", false, false},
+    {"a98-rgb", false, false},
+    {"prophoto-rgb", false, false},
+    {"rec2020", false, false},
+    {"xyz-d65", false, false},
+    {"xyz-d50", false, false},
+    {"lab", true, false},
+    {"lch", true, false},
+    {"oklab", true, false},
+    {"oklch", true, false},
+    {"hsl", true, true},
+    {"hwb", true, true},
+});
+
+constexpr std::string_view kNone = "none";
+
+using Json = nlohmann::json;
+
+std::string NumberText(double number) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string(kNone);
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// A colour object's colour as a style sheet colour text; nullopt when its
+// components are not three numbers (or "none").
+std::optional<std::string> ColourObjectText(const TokenSpace& space, const Json& object) {
+    const Json* components = Member(object, "components");
+    if (components == nullptr || !components->is_array() || components->size() != 3) {
+        return std::nullopt;
+    }
+    std::string text = space.ownFunction ? std::string(space.name) + "("
+                                         : "color(" + std::string(space.name) + " ";
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Json& component = (*components)[i];
+        if (component.is_number()) {
+            text += NumberText(component.get<double>());
+            text += space.percentages && i > 0 ? "%" : "";
+        } else if (component.is_string() && component.get_ref<const std::string&>() == kNone) {
+            text += kNone;
+        } else {
+            return std::nullopt;
+        }
+        text += i < 2 ? " " : ")";
+    }
+    return text;
+}
+
+// A token's colour: its $value as a colour object or a colour text. Page
+// colours are opaque, so an alpha below 1 does not read.
+std::optional<Rgb> TokenColour(const Json& token) {
+    const Json* type = Member(token, "$type");
+    if (type != nullptr && (!type->is_string() || type->get_ref<const std::string&>() != "color")) {
+        return std::nullopt;
+    }
+    const Json* value = Member(token, "$value");
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (value->is_string()) {
+        return colour::ParseSingleColour(value->get_ref<const std::string&>());
+    }
+    if (!value->is_object()) {
+        return std::nullopt;
+    }
+    const Json* alpha = Member(*value, "alpha");
+    if (alpha != nullptr && (!alpha->is_number() || alpha->get<double>() < 1.0)) {
+        return std::nullopt;
+    }
+    if (const Json* name = Member(*value, "colorSpace"); name != nullptr && name->is_string()) {
+        const auto& written = name->get_ref<const std::string&>();
+        const auto* space = std::find_if(kTokenSpaces.begin(), kTokenSpaces.end(),
+                                         [&](const TokenSpace& s) { return s.name == written; });
+        if (space != kTokenSpaces.end()) {
+            const std::optional<std::string> text = ColourObjectText(*space, *value);
+            return text ? colour::ParseSingleColour(*text) : std::nullopt;
+        }
+    }
+    // A colour space this reader does not know: the hex is there for that.
+    const Json* hex = Member(*value, "hex");
+    if (hex != nullptr && hex->is_string()) {
+        return colour::ParseSingleColour(hex->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+std::optional<SchemeColours> TokenScheme(const Json& group) {
+    SixColours six;
+    for (std::size_t i = 0; i < kSchemeColourPlaces.size(); ++i) {
+        const Json* token = Member(group, kSchemeColourPlaces[i].name);
+        if (token == nullptr) {
+            return std::nullopt;
+        }
+        six[i] = TokenColour(*token);
+    }
+    return CompleteScheme(six);
+}
+
+std::optional<Json> ParseJson(std::string_view text) {
+    std::size_t values = 0;
+    bool refused = false;
+    const Json::parser_callback_t bounded = [&](int depth, Json::parse_event_t event, Json&) {
+        if (depth > kMostJsonNesting ||
+            (event == Json::parse_event_t::value && ++values > kMostJsonValues)) {
+            refused = true;
+        }
+        return !refused;
+    };
+    Json document = Json::parse(text, bounded, false);
+    if (refused || document.is_discarded()) {
+        return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<SchemePair> ReadDesignTokens(std::string_view text) {
+    const std::optional<Json> document = ParseJson(text);
+    if (!document || !document->is_object()) {
+        return std::nullopt;
+    }
+    const Json* page = Member(*document, colour::kTokenGroup);
+    const Json& groups = page != nullptr ? *page : *document;
+    const Json* lightGroup = Member(groups, colour::kLightTokenGroup);
+    if (lightGroup == nullptr) {
+        return std::nullopt;
+    }
+    const auto light = TokenScheme(*lightGroup);
+    if (!light) {
+        return std::nullopt;
+    }
+    const Json* darkGroup = Member(groups, colour::kDarkTokenGroup);
+    if (darkGroup == nullptr) {
+        return SchemePair{*light, std::nullopt};
+    }
+    const auto dark = TokenScheme(*darkGroup);
+    if (!dark) {
+        return std::nullopt;
+    }
+    return SchemePair{*light, *dark};
+}
+
+} // namespace
+
+std::optional<SchemePair> ReadProgramOutput(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
+    // JSON starts with its object; no style sheet or page does.
+    if (first != std::string_view::npos && text[first] == '{') {
+        return ReadDesignTokens(text.substr(first));
+    }
+    // Both style sheets name the page's colours with these prefixes; a text
+    // without either is neither, and a large paste of some other style sheet
+    // is turned away at the speed of a search rather than read through.
+    if (text.find(colour::kPagePropertyPrefix) == std::string_view::npos &&
+        text.find(colour::kTailwindPropertyPrefix) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return ReadStyleSheet(text);
+}
+
+} // namespace reader
