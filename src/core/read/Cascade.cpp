@@ -596,7 +596,6 @@ struct Cascade::Gathered {
     std::vector<Condition> conditions;
     std::vector<Entry> entries;
     std::vector<Layer> layers{Layer{}};
-    std::vector<std::string> importsNotFollowed;
     // The files of the linked and imported sheets being walked, outermost first.
     std::vector<std::string_view> importChain;
     bool asksColourScheme = false;
@@ -779,8 +778,7 @@ struct Cascade::Gathered {
             imported = sources->importSheet(address, place.file == nullptr ? "" : *place.file);
         }
         if (imported.sheet == nullptr) {
-            importsNotFollowed.push_back(address);
-            return;
+            return; // the reader of the page has said why
         }
         // A sheet that imports itself, directly or through others, adds
         // nothing the second time; browsers pass the import over.
@@ -1642,10 +1640,6 @@ bool Cascade::NamesClass(std::string_view name) const {
     };
     return std::any_of(gathered_->lists.begin(), gathered_->lists.end(),
                        [&](const SelectorList& list) { return ListNames(list, names, 0); });
-}
-
-const std::vector<std::string>& Cascade::ImportsNotFollowed() const {
-    return gathered_->importsNotFollowed;
 }
 
 } // namespace reader

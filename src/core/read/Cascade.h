@@ -48,7 +48,7 @@ struct PageSources {
     PlainPage page;
     // Reads an @import's sheet, `address` as written in the sheet named
     // `linkingFile` (empty for the text itself); a null sheet when it is not
-    // followed (the note then says so).
+    // followed (the page's reader notes why).
     struct Imported {
         const StyleSheet* sheet = nullptr;
         std::string file;
@@ -83,9 +83,6 @@ public:
     [[nodiscard]] bool AsksColourScheme() const;
     [[nodiscard]] bool NamesAttribute(std::string_view name, std::string_view value) const;
     [[nodiscard]] bool NamesClass(std::string_view name) const;
-
-    // The @import addresses that were not followed, in order.
-    [[nodiscard]] const std::vector<std::string>& ImportsNotFollowed() const;
 
     struct Gathered;
 
