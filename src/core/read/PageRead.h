@@ -37,7 +37,7 @@ struct ColourSource {
     Kind kind = Kind::BrowserDefault;
     std::string selector;
     std::size_t line = 0; // 1-based; 0 when there is no line
-    std::string file;     // empty for the text itself, else the linked sheet's path as written
+    std::string file;     // empty for the text itself, else the path the loader gave the sheet
     friend bool operator==(const ColourSource&, const ColourSource&) = default;
 };
 
