@@ -208,6 +208,161 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>background</source>
+        <translation>fondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitado</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>foco</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>predeterminado del navegador</translation>
+    </message>
+    <message>
+        <source>program output</source>
+        <translation>salida del programa</translation>
+    </message>
+    <message>
+        <source>style=&quot;&quot; on %1</source>
+        <translation>style=&quot;&quot; en %1</translation>
+    </message>
+    <message>
+        <source>%1 on BODY</source>
+        <translation>%1 en BODY</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>composited over the background</source>
+        <translation>compuesto sobre el fondo</translation>
+    </message>
+    <message>
+        <source>gamut-mapped into sRGB</source>
+        <translation>ajustado a la gama sRGB</translation>
+    </message>
+    <message>
+        <source>the image&apos;s fallback colour</source>
+        <translation>el color de respaldo de la imagen</translation>
+    </message>
+    <message>
+        <source>not followed: %1</source>
+        <translation>no seguido: %1</translation>
+    </message>
+    <message>
+        <source>remote, not fetched: %1</source>
+        <translation>remoto, no descargado: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet read: %1</source>
+        <translation>hoja enlazada leída: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet not readable: %1</source>
+        <translation>hoja enlazada ilegible: %1</translation>
+    </message>
+    <message>
+        <source>one colour alone, not the colours of a page</source>
+        <translation>un solo color, no los colores de una página</translation>
+    </message>
+    <message>
+        <source>a BODY tag without all five of its colours</source>
+        <translation>una etiqueta BODY sin sus cinco colores</translation>
+    </message>
+    <message>
+        <source>no page colours: looked for a BODY tag, style rules for html, body, :root and links, and style=&quot;&quot; on html and body</source>
+        <translation>sin colores de página: se buscó una etiqueta BODY, reglas de estilo para html, body, :root y los enlaces, y style=&quot;&quot; en html y body</translation>
+    </message>
+    <message>
+        <source>has transparency: %1</source>
+        <translation>tiene transparencia: %1</translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation>no entendido: %1</translation>
+    </message>
+    <message>
+        <source>light scheme</source>
+        <translation>esquema claro</translation>
+    </message>
+    <message>
+        <source>dark scheme</source>
+        <translation>esquema oscuro</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin definir</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>requiere %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLA</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>no-colours</source>
+        <translation>sin colores</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>not a regular file: a folder, pipe, device or socket</source>
+        <translation>no es un archivo normal: una carpeta, tubería, dispositivo o socket</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>mayor de %1 MB</translation>
+    </message>
+    <message>
+        <source>not read within %1 seconds</source>
+        <translation>no leído en %1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>

@@ -4,6 +4,8 @@
 #include "core/files/FileText.h"
 #include "core/read/PageRead.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,36 +36,50 @@ constexpr std::string_view kUsage =
     "Exit status of --check: 0 when every pair passes AA, 1 when one fails,\n"
     "2 when a file cannot be read or holds no page colours.\n";
 
-std::string WhyNotRead(files::FileText::Outcome outcome) {
+std::string WhyNotRead(files::FileText::Outcome outcome, const check::Translate& translate) {
     using Outcome = files::FileText::Outcome;
+    const auto text = [&](const char* english) {
+        return QString::fromStdString(translate ? translate(english) : std::string(english));
+    };
     switch (outcome) {
     case Outcome::Read:
         break;
     case Outcome::Missing:
-        return "no such file";
+        return text(QT_TRANSLATE_NOOP("CheckTable", "no such file")).toStdString();
     case Outcome::NotReadable:
-        return "it cannot be read";
+        return text(QT_TRANSLATE_NOOP("CheckTable", "it cannot be read")).toStdString();
     case Outcome::NotRegular:
-        return "not a regular file: a folder, pipe, device or socket";
+        return text(QT_TRANSLATE_NOOP("CheckTable",
+                                      "not a regular file: a folder, pipe, device or socket"))
+            .toStdString();
     case Outcome::TooBig:
-        return "larger than " + std::to_string(files::kFileMostBytes >> 20) + " MB";
+        return text(QT_TRANSLATE_NOOP("CheckTable", "larger than %1 MB"))
+            .arg(files::kFileMostBytes >> 20)
+            .toStdString();
     case Outcome::TooSlow:
-        return "not read within " + std::to_string(files::kFileMostTime.count() / 1000) +
-               " seconds";
+        return text(QT_TRANSLATE_NOOP("CheckTable", "not read within %1 seconds"))
+            .arg(files::kFileMostTime.count() / 1000)
+            .toStdString();
     }
     return {};
 }
 
-check::FileCheck CheckFile(const std::string& name) {
+check::FileCheck CheckFile(const std::string& name, const check::Translate& translate) {
     const bool standardInput = name == kStandardInput;
     const files::FileText text =
         standardInput ? files::ReadStandardInput() : files::ReadFileText(name);
     if (text.outcome != files::FileText::Outcome::Read) {
-        return {name, check::FileStatus::Unreadable, WhyNotRead(text.outcome), {}};
+        return {name, check::FileStatus::Unreadable, WhyNotRead(text.outcome, translate), {}};
     }
     // Sheets linked from standard input are looked for in the working folder.
     const reader::SheetLoader loader = files::LocalSheetLoader(standardInput ? "" : name);
-    return check::CheckedFile(name, reader::ReadPastedText(text.text, loader));
+    return check::CheckedFile(name, reader::ReadPastedText(text.text, loader), translate);
+}
+
+// The table's texts in the language of the translations installed; none
+// without an application object.
+std::string TableText(const char* english) {
+    return QCoreApplication::translate(check::kTableContext, english).toStdString();
 }
 
 int Usage(std::FILE* err, std::string_view problem) {
@@ -119,9 +135,11 @@ int RunCommandLine(Arguments arguments, std::FILE* out, std::FILE* err) {
     }
     std::vector<check::FileCheck> checked;
     checked.reserve(names.size());
+    // The JSON's keys and values are fixed; its messages stay English too.
+    const check::Translate translate = json ? check::Translate() : check::Translate(TableText);
     for (const std::string& name : names) {
-        checked.push_back(CheckFile(name));
+        checked.push_back(CheckFile(name, translate));
     }
-    Write(out, json ? check::CheckJson(checked) : check::CheckTable(checked));
+    Write(out, json ? check::CheckJson(checked) : check::CheckTable(checked, translate));
     return check::CheckExitStatus(checked);
 }

@@ -359,9 +359,11 @@ namespace {
 // host, and named where they are not read.
 TEST(Cascade, LinkedSheetsAndTheirNotes) {
     using Kind = reader::ReadNote::Kind;
-    const reader::SheetLoader loader = [](std::string_view address) -> std::optional<std::string> {
+    const reader::SheetLoader loader =
+        [](std::string_view address,
+           std::string_view /*linkingSheet*/) -> std::optional<reader::LinkedSheet> {
         if (address == "theme.css") {
-            return std::string("p{color:#0000AA}");
+            return reader::LinkedSheet{"theme.css", "p{color:#0000AA}"};
         }
         return std::nullopt;
     };

@@ -8,6 +8,7 @@
 #include "core/read/ProgramOutput.h"
 
 #include <deque>
+#include <set>
 
 namespace reader {
 
@@ -109,8 +110,8 @@ public:
             for (const HtmlSheet& sheet : parts.sheets) {
                 if (sheet.kind == HtmlSheet::Kind::StyleElement) {
                     sources.sheets.push_back({&Parse(sheet.text), {}, sheet.firstLine});
-                } else if (const StyleSheet* linked = Load(sheet.address)) {
-                    sources.sheets.push_back({linked, sheet.address, 1});
+                } else if (PageSources::Imported linked = Load(sheet.address, {}); linked.sheet) {
+                    sources.sheets.push_back({linked.sheet, std::move(linked.file), 1});
                 }
             }
             sources.htmlStyle = StyleOf(parts.html);
@@ -125,7 +126,9 @@ public:
         } else {
             sources.sheets.push_back({&whole, {}, 1});
         }
-        sources.importSheet = [this](std::string_view address) { return Load(address); };
+        sources.importSheet = [this](std::string_view address, std::string_view linkingFile) {
+            return Load(address, linkingFile);
+        };
         Cascade cascade(sources, text_.size() + loadedLength_);
         if (!cascade.FoundAnything()) {
             return std::move(reading_);
@@ -171,25 +174,29 @@ private:
     }
 
     // A linked or imported sheet: read through the loader when there is
-    // one, never from another host.
-    const StyleSheet* Load(std::string_view address) {
+    // one, never from another host. `linkingFile` is the sheet that links
+    // it, empty for the text itself.
+    PageSources::Imported Load(std::string_view address, std::string_view linkingFile) {
         if (IsRemote(address)) {
             reading_.notes.push_back({ReadNote::Kind::RemoteNotFetched, std::string(address)});
-            return nullptr;
+            return {};
         }
         if (!loadSheet_) {
             reading_.notes.push_back({ReadNote::Kind::ImportNotFollowed, std::string(address)});
-            return nullptr;
+            return {};
         }
-        std::optional<std::string> loaded = loadSheet_(address);
+        std::optional<LinkedSheet> loaded = loadSheet_(address, linkingFile);
         if (!loaded) {
             reading_.notes.push_back({ReadNote::Kind::LinkedSheetRefused, std::string(address)});
-            return nullptr;
+            return {};
         }
-        reading_.notes.push_back({ReadNote::Kind::LinkedSheetRead, std::string(address)});
-        loadedLength_ += loaded->size();
-        const std::string& kept = texts_.emplace_back(std::move(*loaded));
-        return &Parse(kept);
+        // A sheet linked from several places is named once.
+        if (notedSheets_.insert(loaded->path).second) {
+            reading_.notes.push_back({ReadNote::Kind::LinkedSheetRead, loaded->path});
+        }
+        loadedLength_ += loaded->text.size();
+        const std::string& kept = texts_.emplace_back(std::move(loaded->text));
+        return {&Parse(kept), std::move(loaded->path)};
     }
 
     // A BODY tag with any of the five colours decides alone, as it always
@@ -288,6 +295,7 @@ private:
     std::deque<StyleSheet> sheets_;
     std::deque<std::string> texts_;
     std::size_t loadedLength_ = 0;
+    std::set<std::string> notedSheets_;
 };
 
 } // namespace
