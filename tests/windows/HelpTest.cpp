@@ -297,9 +297,9 @@ private slots:
         QTest::newRow("Shift+H from the end")
             << "keyboard.html" << true << keys({back}) << "Help window"
             << "Help window, heading level 2";
-        QTest::newRow("H after the last") << "contrast.html" << true << keys({back, next})
-                                          << "The line for a colour-vision deficiency"
-                                          << "No more headings";
+        QTest::newRow("H after the last")
+            << "contrast.html" << true << keys({back, next}) << "Rows for colour visions"
+            << "No more headings";
     }
     void headingKeysMoveThroughTheTopic() {
         QFETCH(QString, page);
