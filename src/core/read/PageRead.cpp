@@ -185,6 +185,13 @@ private:
             reading_.notes.push_back({ReadNote::Kind::ImportNotFollowed, std::string(address)});
             return {};
         }
+        // A sheet may import another twice, and that one two more: without a
+        // bound on the sheets read, thirty levels would mean a billion reads.
+        if (loadCount_ == kMostLinkedSheets || loadedLength_ >= kMostLinkedLength) {
+            reading_.notes.push_back({ReadNote::Kind::LinkedSheetRefused, std::string(address)});
+            return {};
+        }
+        ++loadCount_;
         std::optional<LinkedSheet> loaded = loadSheet_(address, linkingFile);
         if (!loaded) {
             reading_.notes.push_back({ReadNote::Kind::LinkedSheetRefused, std::string(address)});
@@ -295,6 +302,7 @@ private:
     std::deque<StyleSheet> sheets_;
     std::deque<std::string> texts_;
     std::size_t loadedLength_ = 0;
+    std::size_t loadCount_ = 0;
     std::set<std::string> notedSheets_;
 };
 

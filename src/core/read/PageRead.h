@@ -117,6 +117,11 @@ struct LinkedSheet {
     std::string text;
 };
 
+// How many linked and imported sheets one reading reads at most, and how
+// much of their text in all: past either, a link is refused and named so.
+inline constexpr std::size_t kMostLinkedSheets = 64;
+inline constexpr std::size_t kMostLinkedLength = std::size_t{64} * 1024 * 1024;
+
 // Reads a linked sheet by the address a link gives, relative to the sheet
 // that holds the link, as a browser resolves it: `linkingSheet` is the path
 // an earlier load gave that sheet, empty for the text itself. nullopt when
