@@ -589,6 +589,56 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Aufruf: htmlpallux [--check [--json] DATEI...] [--help] [--version]
+
+Ohne Argumente öffnet sich das Fenster.
+
+  --check DATEI...  für jede HTML-Seite oder jedes Stylesheet (- für die
+                    Standardeingabe) die Seitenfarben jedes Schemas ausgeben,
+                    woher jede kam, und das WCAG-2-Urteil jedes Paares, das die
+                    Kontrastprüfung bewertet; lokale Stylesheets, die sie über
+                    einen relativen Pfad einbindet, werden mitgelesen, aus dem
+                    Netz wird nichts geholt
+  --json            dasselbe als JSON
+  --help            dies ausgeben und beenden
+  --version         die Version ausgeben und beenden
+
+Rückgabewert von --check: 0, wenn jedes Paar AA besteht, 1, wenn eines
+scheitert, 2, wenn eine Datei nicht lesbar ist oder keine Seitenfarben hat.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json und Dateinamen gehören zu --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check braucht mindestens eine Datei (- für die Standardeingabe)</translation>
+    </message>
+</context>
+<context>
     <name>ContrastWindow</name>
     <message>
         <source>Contrast check</source>

@@ -589,6 +589,56 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Uso: htmlpallux [--check [--json] ARCHIVO...] [--help] [--version]
+
+Sin argumentos, abre la ventana.
+
+  --check ARCHIVO...  para cada página HTML u hoja de estilo (- para la entrada
+                      estándar), muestra sus colores de página en cada esquema,
+                      de dónde vino cada uno y el veredicto WCAG 2 de cada par
+                      que valora la comprobación de contraste; también se leen
+                      las hojas locales que enlaza por ruta relativa, nada se
+                      descarga de la red
+  --json              lo mismo en JSON
+  --help              muestra esto y termina
+  --version           muestra la versión y termina
+
+Estado de salida de --check: 0 si cada par pasa AA, 1 si alguno falla,
+2 si un archivo no se puede leer o no tiene colores de página.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json y los nombres de archivo van con --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check necesita al menos un archivo (- para la entrada estándar)</translation>
+    </message>
+</context>
+<context>
     <name>ContrastWindow</name>
     <message>
         <source>Contrast check</source>

@@ -589,6 +589,56 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Usage : htmlpallux [--check [--json] FICHIER...] [--help] [--version]
+
+Sans argument, ouvre la fenêtre.
+
+  --check FICHIER...  pour chaque page HTML ou feuille de style (- pour
+                      l’entrée standard), affiche ses couleurs de page dans
+                      chaque schéma, l’origine de chacune et le verdict WCAG 2
+                      de chaque paire que juge la vérification du contraste ;
+                      les feuilles locales liées par un chemin relatif sont lues
+                      aussi, rien n’est jamais pris sur le réseau
+  --json              la même chose en JSON
+  --help              affiche ceci et quitte
+  --version           affiche la version et quitte
+
+Code de sortie de --check : 0 si chaque paire passe AA, 1 si l’une échoue,
+2 si un fichier ne peut être lu ou n’a pas de couleurs de page.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json et les noms de fichier vont avec --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check demande au moins un fichier (- pour l’entrée standard)</translation>
+    </message>
+</context>
+<context>
     <name>ContrastWindow</name>
     <message>
         <source>Contrast check</source>

@@ -19,22 +19,23 @@ constexpr std::string_view kVersionOption = "--version";
 constexpr std::string_view kStandardInput = "-";
 constexpr int kUsageStatus = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]\n"
-    "\n"
-    "Without arguments, opens the window.\n"
-    "\n"
-    "  --check FILE...  for each HTML page or style sheet (- for standard input),\n"
-    "                   print its page colours in each scheme, where each came\n"
-    "                   from, and the WCAG 2 verdict of every pair the contrast\n"
-    "                   check rates; local sheets it links by relative path are\n"
-    "                   read too, nothing is fetched from the network\n"
-    "  --json           the same as JSON\n"
-    "  --help           print this and exit\n"
-    "  --version        print the version and exit\n"
-    "\n"
-    "Exit status of --check: 0 when every pair passes AA, 1 when one fails,\n"
-    "2 when a file cannot be read or holds no page colours.\n";
+// The usage text, translated like the table (context "CommandLine").
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]\n"
+                   "\n"
+                   "Without arguments, opens the window.\n"
+                   "\n"
+                   "  --check FILE...  for each HTML page or style sheet (- for standard input),\n"
+                   "                   print its page colours in each scheme, where each came\n"
+                   "                   from, and the WCAG 2 verdict of every pair the contrast\n"
+                   "                   check rates; local sheets it links by relative path are\n"
+                   "                   read too, nothing is fetched from the network\n"
+                   "  --json           the same as JSON\n"
+                   "  --help           print this and exit\n"
+                   "  --version        print the version and exit\n"
+                   "\n"
+                   "Exit status of --check: 0 when every pair passes AA, 1 when one fails,\n"
+                   "2 when a file cannot be read or holds no page colours.\n");
 
 std::string WhyNotRead(files::FileText::Outcome outcome, const check::Translate& translate) {
     using Outcome = files::FileText::Outcome;
@@ -82,9 +83,15 @@ std::string TableText(const char* english) {
     return QCoreApplication::translate(check::kTableContext, english).toStdString();
 }
 
-int Usage(std::FILE* err, std::string_view problem) {
-    std::fprintf(err, "htmlpallux: %.*s\n%.*s", static_cast<int>(problem.size()), problem.data(),
-                 static_cast<int>(kUsage.size()), kUsage.data());
+// A text of the command line in the user's language, where translations are
+// installed.
+std::string CommandLineText(const char* english) {
+    return QCoreApplication::translate("CommandLine", english).toStdString();
+}
+
+int Usage(std::FILE* err, const std::string& problem) {
+    const std::string usage = CommandLineText(kUsage);
+    std::fprintf(err, "htmlpallux: %s\n%s", problem.c_str(), usage.c_str());
     return kUsageStatus;
 }
 
@@ -114,7 +121,7 @@ int RunCommandLine(Arguments arguments, std::FILE* out, std::FILE* err) {
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == kHelpOption) {
-            Write(out, kUsage);
+            Write(out, CommandLineText(kUsage));
             return 0;
         } else if (argument == kVersionOption) {
             Write(out, "htmlpallux " PALLUX_VERSION "\n");
@@ -124,14 +131,20 @@ int RunCommandLine(Arguments arguments, std::FILE* out, std::FILE* err) {
         } else if (argument == kJsonOption) {
             json = true;
         } else {
-            return Usage(err, "unknown option " + std::string(argument));
+            return Usage(err, QCoreApplication::translate("CommandLine", "unknown option %1")
+                                  .arg(QString::fromUtf8(argument.data(),
+                                                         static_cast<qsizetype>(argument.size())))
+                                  .toStdString());
         }
     }
     if (!check) {
-        return Usage(err, "--json and file names go with --check");
+        return Usage(err, CommandLineText(QT_TRANSLATE_NOOP(
+                              "CommandLine", "--json and file names go with --check")));
     }
     if (names.empty()) {
-        return Usage(err, "--check needs at least one file (- for standard input)");
+        return Usage(err,
+                     CommandLineText(QT_TRANSLATE_NOOP(
+                         "CommandLine", "--check needs at least one file (- for standard input)")));
     }
     std::vector<check::FileCheck> checked;
     checked.reserve(names.size());

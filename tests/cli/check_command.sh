@@ -105,6 +105,9 @@ has "  helles Schema"
 has "    Hintergrund  #FFFFFF  body, Zeile 1"
 has "Text gegen Hintergrund      2.85:1   braucht 4.5:1  DURCHGEFALLEN"
 has "gone.css: nicht lesbar (Datei nicht vorhanden)"
+LOCALE=de_DE.UTF-8 check 0 --help
+has "Aufruf: htmlpallux"
+has "  --json            dasselbe als JSON"
 LOCALE=de_DE.UTF-8 check 2 --check --json gone.css
 json 'j["files"][0]["status"] == "unreadable" and j["files"][0]["message"] == "no such file"'
 
