@@ -174,6 +174,75 @@ TEST(SchemeOutputs, KnownPairWrittenExactly) {
     EXPECT_EQ(snippets::ColoursAsTailwindTheme(kLight, kDark), kTailwindTheme);
 }
 
+// With P3 colours: the sRGB sheet as it was, and before its more-contrast
+// block the P3 colours for screens that show them; tokens in display-p3
+// keeping the sRGB hex; Tailwind's P3 colours in oklch() after each scheme's
+// hex ones.
+TEST(SchemeOutputs, WideGamutColoursFollowTheirFallbacks) {
+    const colour::P3Colour red{{10000, 0, 0}};
+    const colour::P3Colour white{{10000, 10000, 10000}};
+    const colour::P3Colour black{{0, 0, 0}};
+    const colour::P3Colour green{{0, 5000, 1250}};
+    const colour::WidePair wide{{white, black, red, green, red}, {black, white, green, red, green}};
+    const std::string p3Block = R"(@media (color-gamut: p3) {
+  @supports (color: color(display-p3 0 0 0)) {
+    :root {
+      --page-background: light-dark(color(display-p3 1 1 1), color(display-p3 0 0 0));
+      --page-text: light-dark(color(display-p3 0 0 0), color(display-p3 1 1 1));
+      --page-link: light-dark(color(display-p3 1 0 0), color(display-p3 0 0.5 0.125));
+      --page-visited: light-dark(color(display-p3 0 0.5 0.125), color(display-p3 1 0 0));
+      --page-active: light-dark(color(display-p3 1 0 0), color(display-p3 0 0.5 0.125));
+    }
+    @supports not (color: light-dark(#000, #fff)) {
+      :root {
+        --page-background: color(display-p3 1 1 1);
+        --page-text: color(display-p3 0 0 0);
+        --page-link: color(display-p3 1 0 0);
+        --page-visited: color(display-p3 0 0.5 0.125);
+        --page-active: color(display-p3 1 0 0);
+      }
+      @media (prefers-color-scheme: dark) {
+        :root {
+          --page-background: color(display-p3 0 0 0);
+          --page-text: color(display-p3 1 1 1);
+          --page-link: color(display-p3 0 0.5 0.125);
+          --page-visited: color(display-p3 1 0 0);
+          --page-active: color(display-p3 0 0.5 0.125);
+        }
+      }
+    }
+  }
+}
+)";
+    std::string expected = kBothSchemesCss;
+    expected.insert(expected.find("@media (prefers-contrast: more)"), p3Block);
+    EXPECT_EQ(
+        snippets::ColoursAsCssForBothSchemes(kLight, kDark, kLightMore, kDarkMore, false, wide),
+        expected);
+
+    const std::string tokens = snippets::ColoursAsDesignTokens(kLight, kDark, wide);
+    for (const char* line :
+         {R"("link": {"$type": "color", "$value": {"colorSpace": "display-p3", "components": )"
+          R"([1, 0, 0], "hex": "#0645ad"}},)",
+          R"("background": {"$type": "color", "$value": {"colorSpace": "display-p3", )"
+          R"("components": [0, 0, 0], "hex": "#121212"}},)",
+          R"("focus": {"$type": "color", "$value": {"colorSpace": "display-p3", "components": )"
+          R"([0.2178, 0.4443, 0.8794], "hex": "#1a73e8"}})"}) {
+        EXPECT_NE(tokens.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(tokens.find("\"srgb\""), std::string::npos);
+
+    const std::string tailwind = snippets::ColoursAsTailwindTheme(kLight, kDark, wide);
+    const std::string lightP3 = "    @media (color-gamut: p3) {\n"
+                                "      --color-page-background: oklch(100% 0 0);\n";
+    const std::string darkHex = "    @variant dark {\n      --color-page-background: #121212;\n";
+    const std::string darkP3 = "      @media (color-gamut: p3) {\n"
+                               "        --color-page-background: oklch(0% 0 0);\n";
+    ASSERT_NE(tailwind.find(lightP3), std::string::npos) << tailwind;
+    EXPECT_LT(tailwind.find(lightP3), tailwind.find(darkHex));
+    EXPECT_LT(tailwind.find(darkHex), tailwind.find(darkP3));
+}
+
 // Black and white, whose OKLCH forms are known without a calculator: each
 // light-dark() line followed by the same in oklch(), the rest as without.
 TEST(SchemeOutputs, OklchFollowsEachLightDarkDeclaration) {

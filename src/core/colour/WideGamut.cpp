@@ -102,8 +102,8 @@ ContrastGrid CheckContrastOfBoth(const ColourSet& fallbacks, const P3Set& wide) 
     worst(grid.visited, Attribute::VisitedLink);
     worst(grid.active, Attribute::ActiveLink);
     grid.linkFromText =
-        std::min(grid.linkFromText, P3ContrastRatio(wide[IndexOf(Attribute::Link)],
-                                                  wide[IndexOf(Attribute::Text)]));
+        std::min(grid.linkFromText,
+                 P3ContrastRatio(wide[IndexOf(Attribute::Link)], wide[IndexOf(Attribute::Text)]));
     grid.linkDistinguishable = IsLinkDistinguishable(grid.linkFromText);
     return grid;
 }

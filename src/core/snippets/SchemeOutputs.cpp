@@ -92,9 +92,8 @@ std::string LowerCaseHex(Rgb colour) {
 // A component 0..1 as the tokens write it: "0", "1", "0.502", never "0.5020".
 std::string ComponentText(double component) {
     std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), component,
-                      std::chars_format::fixed, kComponentDecimals);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), component,
+                                            std::chars_format::fixed, kComponentDecimals);
     std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
     while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
         text.pop_back();

@@ -10,7 +10,6 @@
 #include "core/colour/WideGamut.h"
 
 #include <optional>
-
 #include <string>
 
 namespace snippets {
