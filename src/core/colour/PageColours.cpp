@@ -36,9 +36,9 @@ void PageColours::SetAll(const ColourSet& colours) {
     chosenWide_ = wide_[IndexOf(selected_)];
 }
 
-void PageColours::SetAllWide(const P3Set& colours) {
-    wide_ = colours;
-    colours_ = SrgbFallbacksOf(colours);
+void PageColours::SetAll(const ColourSet& colours, const P3Set& wide) {
+    colours_ = colours;
+    wide_ = wide;
     chosen_ = colours_[IndexOf(selected_)];
     chosenWide_ = wide_[IndexOf(selected_)];
 }

@@ -51,8 +51,9 @@ public:
     // Replaces all five colours at once (a pasted or recent colour set); the
     // chosen colour becomes the selected attribute's new one.
     void SetAll(const ColourSet& colours);
-    // The same from P3 colours, which fall back to their sRGB ones.
-    void SetAllWide(const P3Set& colours);
+    // The same with their P3 forms, of which `colours` are the fallbacks
+    // (SrgbFallbacksOf), as another PageColours holds them.
+    void SetAll(const ColourSet& colours, const P3Set& wide);
 
     [[nodiscard]] Rgb Colour(Attribute attribute) const { return colours_[IndexOf(attribute)]; }
     [[nodiscard]] const ColourSet& All() const { return colours_; }

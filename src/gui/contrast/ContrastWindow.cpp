@@ -167,6 +167,10 @@ QString VerdictText(bool pass) {
 
 constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
     "ContrastWindow", "The lowest contrast of the colours as the chosen deficiency shows them");
+// Under the grid with wide gamut on.
+constexpr const char* kGamutLine = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Each ratio is the lower of the Display P3 colours' and their sRGB "
+                      "fallbacks': a pass holds on every screen");
 
 QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
@@ -453,7 +457,8 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
     sample->setData(kSecondInkRole, second);
 }
 
-void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus) {
+void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                                  const colour::P3Set* wide) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
@@ -462,7 +467,8 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
     const QColor background = ToQColor(colours[colour::IndexOf(colour::Attribute::Background)]);
     const QColor text = ToQColor(colours[colour::IndexOf(colour::Attribute::Text)]);
     const QColor link = ToQColor(colours[colour::IndexOf(colour::Attribute::Link)]);
-    const colour::ContrastGrid grid = colour::CheckContrast(colours);
+    const colour::ContrastGrid grid = wide != nullptr ? colour::CheckContrastOfBoth(colours, *wide)
+                                                      : colour::CheckContrast(colours);
     const std::array<const colour::ContrastVerdict*, 4> onBackground = {
         &grid.text, &grid.link, &grid.visited, &grid.active};
     for (std::size_t i = 0; i < onBackground.size(); ++i) {
@@ -489,11 +495,32 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         const int row = static_cast<int>(index);
         const bool besideLink = index == kFocusAgainstLinkRow;
         ShowSample(row, background, besideLink ? link : ToQColor(focus), ToQColor(focus));
-        const double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
+        double ratio = colour::ContrastRatio(focus, colours[colour::IndexOf(against)]);
+        if (wide != nullptr) {
+            ratio = std::min(ratio, colour::P3ContrastRatio(colour::P3Of(focus),
+                                                            (*wide)[colour::IndexOf(against)]));
+        }
         grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
         ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
     }
+    ShowGamutLine(wide != nullptr);
     FitPage();
+}
+
+void ContrastWindow::ShowGamutLine(bool wide) {
+    if (gamutLine_ == nullptr) {
+        if (!wide) {
+            return; // the window stays as it was built
+        }
+        gamutLine_ = new QLabel(this);
+        gamutLine_->setObjectName(QLatin1StringView(names::kContrastGamutLine));
+        gamutLine_->setTextFormat(Qt::PlainText);
+        gamutLine_->setWordWrap(true);
+        gamutLine_->setMargin(kCellMargin);
+        gamutLine_->setText(ContrastTr(kGamutLine));
+        lines_->insertWidget(1, gamutLine_);
+    }
+    gamutLine_->setVisible(wide);
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision,

@@ -29,7 +29,11 @@ public:
 
     // Refreshes the grid from the five page colours and the focus ring's; a
     // message about other colours than these goes.
-    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus);
+    // With `wide`, the P3 colours of which `colours` are the sRGB fallbacks:
+    // every ratio is then the lower of the two, so each verdict holds for
+    // both, and a line under the grid says so.
+    void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
+                      const colour::P3Set* wide = nullptr);
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
@@ -73,6 +77,8 @@ private:
     void ShowVerdict(int row, int column, bool pass, double ratio);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
+    // The line that says the ratios judge P3 colours and fallbacks, or none.
+    void ShowGamutLine(bool wide);
     // Grows the window to show the whole page (the message included) where
     // the screen has room.
     void FitPage();
@@ -86,5 +92,6 @@ private:
     QLabel* message_ = nullptr;
     std::optional<colour::ColourSet> shown_;
     QLabel* simulated_ = nullptr;
+    QLabel* gamutLine_ = nullptr;
     QLabel* focusRingVerdict_ = nullptr;
 };

@@ -52,6 +52,7 @@ inline constexpr const char* kContrastWindow = "ContrastWindow";
 inline constexpr const char* kContrastGrid = "contrastGrid";
 inline constexpr const char* kNudgeButton = "cmdNudge";
 inline constexpr const char* kContrastCloseButton = "cmdClose";
+inline constexpr const char* kContrastGamutLine = "gamutLine";
 inline constexpr const char* kFocusRingVerdictLine = "lblFocusRing";
 
 // Menus and their entries
@@ -72,6 +73,7 @@ inline constexpr const char* kVisionTritanopiaEntry = "mnu_vision_tritanopia";
 inline constexpr const char* kVisionAchromatopsiaEntry = "mnu_vision_achromatopsia";
 inline constexpr const char* kAttributesPickEntry = "mnu_attrib_pick";
 inline constexpr const char* kAttributesOklchEntry = "mnu_attrib_oklch";
+inline constexpr const char* kAttributesWideGamutEntry = "mnu_attrib_p3";
 inline constexpr const char* kAttributesDarkEntry = "mnu_attrib_dark";
 inline constexpr const char* kAttributesMakeDarkEntry = "mnu_attrib_make_dark";
 inline constexpr const char* kAttributesBackgroundEntry = "mnu_attrib_background";
