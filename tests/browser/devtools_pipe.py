@@ -62,9 +62,10 @@ class Interrupted(Exception):
 class DevToolsPipe:
     """One headless Chromium with its own profile, spoken to over fds 3 and 4."""
 
-    def __init__(self, chromium, deadline, name="devtools-pipe"):
+    def __init__(self, chromium, deadline, name="devtools-pipe", flags=()):
         """`name` starts the scratch folder's name, so that a folder left
-        behind says which check made it."""
+        behind says which check made it; `flags` go to Chromium after its
+        own."""
         self.deadline = deadline
         self.next_id = 0
         self.pending = b""
@@ -94,7 +95,8 @@ class DevToolsPipe:
                 # A session of its own, so that Chromium and every helper it
                 # starts can be ended together by its group id.
                 self.process = subprocess.Popen(
-                    [chromium, *CHROMIUM_FLAGS, "--user-data-dir=" + profile, CHROMIUM_START_PAGE],
+                    [chromium, *CHROMIUM_FLAGS, *flags, "--user-data-dir=" + profile,
+                     CHROMIUM_START_PAGE],
                     env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                     close_fds=False,
                     preexec_fn=place_pipes, start_new_session=True)
