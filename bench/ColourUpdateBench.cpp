@@ -2,8 +2,11 @@
 // attribute's colour, the BODY tag, label texts and the preview colour; with
 // the sliders in RGB (oklch:0) and in OKLCH (oklch:1). In OKLCH the chroma
 // slider sweeps its range from a mid green, so about half of the steps lie
-// past the edge of sRGB, where the colour is searched for.
+// past the edge of sRGB, where the colour is searched for. With wide gamut on
+// (BM_WideGamut...) the same sweep reaches P3: each step then finds the P3
+// colour and maps it to its sRGB fallback.
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/ObjectNames.h"
@@ -19,11 +22,12 @@
 namespace {
 
 // The window as a user would have it for the run: bands on, the sliders in
-// RGB or OKLCH, a strong green chosen for the text.
-void SetUp(MainWindow& window, bool oklch) {
+// RGB or OKLCH, wide gamut on or off, a strong green chosen for the text.
+void SetUp(MainWindow& window, bool oklch, bool wide = false) {
     window.StartUp();
     window.Picker()->SetContrastBandsShown(true); // the default look, whatever was remembered
     window.Picker()->SetSlidersInOklch(oklch);
+    window.findChild<ColourModel*>()->SetWideGamut(wide);
     window.Picker()->SelectAttribute(colour::Attribute::Text);
     window.Picker()->SetSelectedColour({0, 160, 0});
 }
@@ -36,10 +40,12 @@ int NextValue(const QScrollBar* slider, int value) {
 
 } // namespace
 
-static void BM_ColourUpdate(benchmark::State& state) {
+namespace {
+
+void RunColourUpdate(benchmark::State& state, bool oklch, bool wide) {
     MainWindow window;
-    SetUp(window, state.range(0) != 0);
-    QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
+    SetUp(window, oklch, wide);
+    QScrollBar* moving = window.Picker()->Sliders()[oklch ? 1 : 0];
     int value = 0;
     for (auto _ : state) {
         value = NextValue(moving, value);
@@ -47,7 +53,19 @@ static void BM_ColourUpdate(benchmark::State& state) {
     }
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
+
+} // namespace
+
+static void BM_ColourUpdate(benchmark::State& state) {
+    RunColourUpdate(state, state.range(0) != 0, false);
+}
 BENCHMARK(BM_ColourUpdate)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chroma sweep in OKLCH with wide gamut on.
+static void BM_WideGamutColourUpdate(benchmark::State& state) {
+    RunColourUpdate(state, true, true);
+}
+BENCHMARK(BM_WideGamutColourUpdate)->Unit(benchmark::kMicrosecond);
 
 // One colour update and the repaint of the three sliders it changes, with the
 // contrast bands off and on, in RGB and in OKLCH: the difference is what
@@ -94,11 +112,11 @@ protected:
 // as the event loop does after a real move (the sliders, read-outs, tag box,
 // preview); whole:1 repaints the whole window each step, which a drag never
 // does, as an upper bound.
-static void BM_SliderDragStep(benchmark::State& state) {
-    const bool oklch = state.range(0) != 0;
-    const bool whole = state.range(1) != 0;
+namespace {
+
+void RunDragStep(benchmark::State& state, bool oklch, bool whole, bool wide) {
     MainWindow window;
-    SetUp(window, oklch);
+    SetUp(window, oklch, wide);
     QCoreApplication::processEvents(); // the start-up's own paints are not counted
     auto* red = window.findChild<QScrollBar*>(names::kRedSlider);
     QStyleOptionSlider option;
@@ -140,6 +158,12 @@ static void BM_SliderDragStep(benchmark::State& state) {
                                                             benchmark::Counter::kAvgIterations);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
+
+} // namespace
+
+static void BM_SliderDragStep(benchmark::State& state) {
+    RunDragStep(state, state.range(0) != 0, state.range(1) != 0, false);
+}
 BENCHMARK(BM_SliderDragStep)
     ->ArgNames({"oklch", "whole"})
     ->Args({0, 0})
@@ -147,3 +171,9 @@ BENCHMARK(BM_SliderDragStep)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// A drag step in OKLCH with wide gamut on, repainting what changed.
+static void BM_WideGamutDragStep(benchmark::State& state) {
+    RunDragStep(state, true, false, true);
+}
+BENCHMARK(BM_WideGamutDragStep)->Unit(benchmark::kMicrosecond);
