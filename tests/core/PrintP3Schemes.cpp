@@ -23,10 +23,10 @@ using colour::P3Set;
 // a degree): on white, links at lightness 53 % in the blues, purples and
 // reds, where P3 holds more chroma than sRGB; on black, grey text and links
 // at 92 % in the yellows and greens, 3:1 from that text.
-constexpr std::array<OklchPlace, colour::kAttributeCount> kLight = {{
-    {10000, 0, 0}, {0, 0, 0}, {5300, 3700, 26400}, {5300, 3700, 32000}, {5300, 3700, 2900}}};
-constexpr std::array<OklchPlace, colour::kAttributeCount> kDark = {{
-    {0, 0, 0}, {6000, 0, 0}, {9200, 3700, 14000}, {9200, 3700, 10000}, {9200, 3700, 12500}}};
+constexpr std::array<OklchPlace, colour::kAttributeCount> kLight = {
+    {{10000, 0, 0}, {0, 0, 0}, {5300, 3700, 26400}, {5300, 3700, 32000}, {5300, 3700, 2900}}};
+constexpr std::array<OklchPlace, colour::kAttributeCount> kDark = {
+    {{0, 0, 0}, {6000, 0, 0}, {9200, 3700, 14000}, {9200, 3700, 10000}, {9200, 3700, 12500}}};
 
 P3Set WideSet(const std::array<OklchPlace, colour::kAttributeCount>& places) {
     P3Set wide{};

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +122,35 @@ TEST(WideGamut, GridTakesTheWorseOfBoth) {
         EXPECT_NEAR(grid.active.ratio, row.ratio, 0.01) << row.name;
         EXPECT_EQ(grid.text.aaNormal, row.aa) << row.name;
     }
+}
+
+// Along the chroma slider at P3 red's lightness and hue: contrast bands
+// inside sRGB, then where sRGB ends, then past P3, in that order; without
+// wide gamut the trough knows only where sRGB ends.
+TEST(WideGamut, TroughMarksWhereSrgbAndP3End) {
+    const colour::OklchPlace place = {6486, 0, 2896};
+    std::vector<int> values;
+    for (int chroma = 0; chroma <= colour::kOklchScales[1].maximum; chroma += 10) {
+        values.push_back(chroma);
+    }
+    const auto wide = colour::OklchTroughAlong(1, place, Rgb{255, 255, 255}, values, true);
+    const auto narrow = colour::OklchTroughAlong(1, place, Rgb{255, 255, 255}, values, false);
+    using colour::ContrastBand;
+    const auto rank = [](ContrastBand band) {
+        return band == ContrastBand::OutsideP3 ? 2 : band == ContrastBand::OutsideSrgb ? 1 : 0;
+    };
+    int reached = 0;
+    bool sawBetweenEdges = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_TRUE(wide[i] && narrow[i]);
+        ASSERT_GE(rank(*wide[i]), reached) << "chroma " << values[i];
+        reached = rank(*wide[i]);
+        sawBetweenEdges = sawBetweenEdges || reached == 1;
+        EXPECT_NE(*narrow[i], ContrastBand::OutsideP3);
+        EXPECT_EQ(rank(*narrow[i]) > 0, rank(*wide[i]) > 0) << "chroma " << values[i];
+    }
+    EXPECT_TRUE(sawBetweenEdges);
+    EXPECT_EQ(reached, 2);
 }
 
 // The texts the outputs write: display-p3 channels to four decimals without

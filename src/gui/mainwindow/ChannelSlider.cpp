@@ -264,8 +264,8 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
             const QRect band(x0, area.top(), x1 - x0, area.height());
             const bool pastP3 = *shades[first] == colour::ContrastBand::OutsideP3;
             const bool outside = pastP3 || *shades[first] == colour::ContrastBand::OutsideSrgb;
-            const auto shade =
-                static_cast<std::size_t>(pastP3 ? colour::ContrastBand::OutsideSrgb : *shades[first]);
+            const auto shade = static_cast<std::size_t>(pastP3 ? colour::ContrastBand::OutsideSrgb
+                                                               : *shades[first]);
             for (const QRect& side : sides) {
                 const QRect shown = band & side;
                 if (!shown.isEmpty()) {

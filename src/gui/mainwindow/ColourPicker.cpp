@@ -540,9 +540,9 @@ void ColourPicker::ShowGamutNote() {
     QWidget* pane = ChildNamed(this, names::kPreviewPane);
     const bool wide = model_->WideGamut();
     pane->setToolTip(wide ? PickerTr(kPreviewFallbacksNote) : QString());
-    pane->setAccessibleDescription(
-        wide ? PickerTr(kPreviewDescription) + QLatin1StringView(". ") + PickerTr(kPreviewFallbacksNote)
-             : PickerTr(kPreviewDescription));
+    pane->setAccessibleDescription(wide ? PickerTr(kPreviewDescription) + QLatin1StringView(". ") +
+                                              PickerTr(kPreviewFallbacksNote)
+                                        : PickerTr(kPreviewDescription));
 }
 
 void ColourPicker::SetPreviewVision(colour::Vision vision) {
