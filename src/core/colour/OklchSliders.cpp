@@ -95,11 +95,9 @@ SliderReading ReadOklchSlider(std::size_t slider, int value) {
     return {shown, Formatted(kReadoutFormats.at(slider), shown)};
 }
 
-std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
-                                                          const OklchPlace& place,
-                                                          const std::optional<Rgb>& against,
-                                                          std::span<const int> values,
-                                                          bool wideGamut) {
+std::vector<std::optional<ContrastBand>>
+OklchTroughAlong(std::size_t slider, const OklchPlace& place, const std::optional<Rgb>& against,
+                 std::span<const int> values, bool wideGamut) {
     std::vector<std::optional<ContrastBand>> shades;
     shades.reserve(values.size());
     OklchPlace at = place;

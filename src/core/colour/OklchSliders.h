@@ -74,10 +74,8 @@ SliderReading ReadOklchSlider(std::size_t slider, int value);
 // other two sliders held at `place`: outside sRGB, OutsideSrgb; inside, the
 // contrast band of the colour there against `against`, or nothing without it.
 // With `wideGamut`, outside P3 too is OutsideP3.
-std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
-                                                          const OklchPlace& place,
-                                                          const std::optional<Rgb>& against,
-                                                          std::span<const int> values,
-                                                          bool wideGamut = false);
+std::vector<std::optional<ContrastBand>>
+OklchTroughAlong(std::size_t slider, const OklchPlace& place, const std::optional<Rgb>& against,
+                 std::span<const int> values, bool wideGamut = false);
 
 } // namespace colour
