@@ -285,6 +285,14 @@ def open_tab(browser, url):
     return session
 
 
+def with_last_words(browser, error):
+    """`error`, a check that could not be made, with the end of Chromium's
+    log, which most often says why."""
+    tail = browser.log_tail()
+    said = "\nChromium's last words:\n" + tail if tail else ""
+    return NotChecked(str(error) + said)
+
+
 def evaluate(browser, session, expression):
     result = browser.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
                           session)

@@ -25,7 +25,7 @@ import time
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
     EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
+    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check, with_last_words)
 
 
 LIST_LINE = re.compile(r"(#[0-9a-fA-F]{6}) (oklch\([^()]*\))$")
@@ -165,9 +165,7 @@ def run(colours, chromium, timeout, most_listed):
         unrounded = computed_colours(browser, session,
                                      [UNROUNDED_SRGB % text for _, text, _ in wrong[:most_listed]])
     except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
+        raise with_last_words(browser, error) from error
     finally:
         browser.close()
     elapsed = time.monotonic() - started

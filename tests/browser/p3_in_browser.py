@@ -27,7 +27,7 @@ import urllib.parse
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
     EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked, adopt_orphans, evaluate, open_tab,
-    run_check)
+    run_check, with_last_words)
 
 NAMES = ("background", "text", "link", "visited", "active", "focus")
 PROFILES = (("display-p3-d65", True), ("srgb", False))
@@ -126,9 +126,7 @@ def read_browser(chromium, profile, sheet, deadline):
             computed[scheme] = evaluate(browser, session, COMPUTED % json.dumps(list(NAMES)))
         return matches, computed
     except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
+        raise with_last_words(browser, error) from error
     finally:
         browser.close()
 

@@ -32,7 +32,7 @@ import time
 sys.dont_write_bytecode = True
 from devtools_pipe import (  # noqa: E402  (after the line above on purpose)
     EXIT_PASS, EXIT_WRONG, DevToolsPipe, NotChecked,
-    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check)
+    adopt_orphans, evaluate, hex_text, open_tab, painted_colours, run_check, with_last_words)
 
 
 COLOUR_NAMES = ("background", "text", "link", "visited", "active", "focus")
@@ -368,9 +368,7 @@ def run(page, expected, chromium, timeout):
         resolved = resolve_colours(browser, session,
                                    {t for texts in raw.values() for t in texts.values()})
     except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
+        raise with_last_words(browser, error) from error
     finally:
         browser.close()
 
