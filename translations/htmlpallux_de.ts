@@ -225,6 +225,10 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Die Seitenfarben, wie ein sRGB-Bildschirm sie zeigt: Hintergrund, Text und die drei Linkfarben, jede die sRGB-Ersatzfarbe ihrer Display-P3-Farbe</translation>
+    </message>
+    <message>
         <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
         <translation>So gezeigt, wie ein Browser sie auf einem sRGB-Bildschirm zeigt: die sRGB-Ersatzfarben der Display-P3-Farben</translation>
     </message>

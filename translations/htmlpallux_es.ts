@@ -225,6 +225,10 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Los colores de la página como los muestra una pantalla sRGB: fondo, texto y los tres colores de enlace, cada uno el color sRGB de reserva de su color Display P3</translation>
+    </message>
+    <message>
         <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
         <translation>Mostrados como un navegador los muestra en una pantalla sRGB: los colores sRGB de reserva de los colores Display P3</translation>
     </message>

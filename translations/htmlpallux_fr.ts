@@ -225,6 +225,10 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Les couleurs de la page telles qu’un écran sRGB les montre : fond, texte et les trois couleurs de lien, chacune la couleur sRGB de repli de sa couleur Display P3</translation>
+    </message>
+    <message>
         <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
         <translation>Affichées comme un navigateur les affiche sur un écran sRGB : les couleurs sRGB de repli des couleurs Display P3</translation>
     </message>

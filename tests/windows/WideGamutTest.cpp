@@ -89,6 +89,7 @@ private slots:
         QCOMPARE(model()->SelectedColour(), fallback);
         QVERIFY(window->BodyTag().contains(QString("LINK=\"%1\"").arg(Hex(fallback))));
         QVERIFY(!child(names::kPreviewPane)->toolTip().isEmpty());
+        QVERIFY(child(names::kPreviewPane)->accessibleDescription().contains("sRGB fallback"));
 
         // The link's row judges the lower ratio of the two on the white page.
         window->ShowContrastWindow();
@@ -113,6 +114,7 @@ private slots:
         setSwitch(names::kAttributesWideGamutEntry, false);
         QCOMPARE(window->BodyTag(), tag);
         QVERIFY(child(names::kPreviewPane)->toolTip().isEmpty());
+        QVERIFY(!child(names::kPreviewPane)->accessibleDescription().contains("sRGB"));
         QTRY_VERIFY(!child<QLabel>(contrast, names::kContrastGamutLine)->isVisible());
         QVERIFY(!copied(names::kFileBothSchemesEntry).contains("display-p3"));
         QVERIFY(!copied(names::kFileTokensEntry).contains("display-p3"));

@@ -154,10 +154,14 @@ constexpr TwipPlace kPreviewPane{4680, 360, 2415, 3375};
 constexpr const char* kPreviewName = QT_TRANSLATE_NOOP("ColourPicker", "Preview");
 constexpr const char* kPreviewDescription = QT_TRANSLATE_NOOP(
     "ColourPicker", "The page colours: background, text and the three link colours");
-// Told by the preview with wide gamut on: it paints what an sRGB screen shows.
+// With wide gamut on the preview paints what an sRGB screen shows, and says
+// so in its tool tip and its description.
 constexpr const char* kPreviewFallbacksNote = QT_TRANSLATE_NOOP(
     "ColourPicker", "Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the "
                     "Display P3 colours");
+constexpr const char* kPreviewWideDescription = QT_TRANSLATE_NOOP(
+    "ColourPicker", "The page colours as an sRGB screen shows them: background, text and the "
+                    "three link colours, each the sRGB fallback of its Display P3 colour");
 
 struct PreviewLabel {
     const char* name = nullptr;
@@ -540,9 +544,7 @@ void ColourPicker::ShowGamutNote() {
     QWidget* pane = ChildNamed(this, names::kPreviewPane);
     const bool wide = model_->WideGamut();
     pane->setToolTip(wide ? PickerTr(kPreviewFallbacksNote) : QString());
-    pane->setAccessibleDescription(wide ? PickerTr(kPreviewDescription) + QLatin1StringView(". ") +
-                                              PickerTr(kPreviewFallbacksNote)
-                                        : PickerTr(kPreviewDescription));
+    pane->setAccessibleDescription(PickerTr(wide ? kPreviewWideDescription : kPreviewDescription));
 }
 
 void ColourPicker::SetPreviewVision(colour::Vision vision) {
