@@ -308,19 +308,27 @@ private slots:
             << "body { background-color: #102030; color: white; }\na:link { color: #abc; }\n"
                "a:visited { color: purple; }\na:active { color: rgb(255, 0, 0); }"
             << QStringList{"#102030", "#FFFFFF", "#AABBCC", "#800080", "#FF0000"} << QString();
+        // What a browser shows: the links it colours itself where a sheet
+        // does not, a rule left open at the end, a colour it does not
+        // understand dropped.
+        QTest::newRow("a rule set with two of the five")
+            << "body { background-color: #102030; color: white; }"
+            << QStringList{"#102030", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"} << QString();
+        QTest::newRow("a rule left open")
+            << "body { color: #fff; "
+            << QStringList{"#FFFFFF", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"} << QString();
+        QTest::newRow("a rule set with a colour not understood")
+            << "body { background-color: #000; color: white } a:link { color: bleu }"
+            << QStringList{"#000000", "#FFFFFF", "#0000EE", "#551A8B", "#FF0000"} << QString();
         // Nothing changes; the message says what was found, if anything.
         const QString none = "The clipboard holds no colour";
         QTest::newRow("no colour") << "hello, world" << QStringList{} << none;
         QTest::newRow("a tag missing a colour")
             << "<body bgcolor=red text=blue link=green vlink=gray>" << QStringList{}
             << "Found: background, text, link, visited link.\nMissing: active link.";
-        QTest::newRow("a rule set with two of the five")
-            << "body { background-color: #102030; color: white; }" << QStringList{}
-            << "Found: background, text.\nMissing: link, visited link, active link.";
         QTest::newRow("a tag with an unreadable colour")
             << "<body bgcolor=red text=blue link=green vlink=gray alink=#12>" << QStringList{}
             << "Found: background, text, link, visited link.\nMissing: active link.";
-        QTest::newRow("broken CSS") << "body { color: #fff; " << QStringList{} << none;
         QTest::newRow("huge") << QString(1 << 20, QChar('x')) << QStringList{} << none;
         // Colours as style sheets write them today.
         QTest::newRow("oklch()") << "oklch(62.8% 0.2577 29.23)"
@@ -345,11 +353,6 @@ private slots:
         QTest::newRow("a colour not understood")
             << "oklch(62% 0.2 blue)" << QStringList{}
             << "\u201coklch(62% 0.2 blue)\u201d was not understood";
-        QTest::newRow("a rule set with a colour not understood")
-            << "body { background-color: #000; color: white } a:link { color: bleu }"
-            << QStringList{}
-            << "Missing: link, visited link, active link.\nNot understood: "
-               "\u201cbleu\u201d.";
     }
     void pastingColoursIn() {
         QFETCH(QString, clipboard);

@@ -22,17 +22,17 @@
 #include <string_view>
 #include <vector>
 
-namespace read {
+namespace reader {
 
 // Where one of a scheme's colours came from, for the message after a paste
 // and for `--check`.
 struct ColourSource {
     enum class Kind {
-        Rule,            // a style rule: `selector` as written, `line` where it starts
-        StyleAttribute,  // style="" on html or body: `selector` is "html" or "body"
-        BodyAttribute,   // a legacy BODY attribute: `selector` is its name, "BGCOLOR"...
-        BrowserDefault,  // nothing set it: the browser's own colour
-        ProgramOutput,   // one of the program's outputs, read as written
+        Rule,           // a style rule: `selector` as written, `line` where it starts
+        StyleAttribute, // style="" on html or body: `selector` is "html" or "body"
+        BodyAttribute,  // a legacy BODY attribute: `selector` is its name, "BGCOLOR"...
+        BrowserDefault, // nothing set it: the browser's own colour
+        ProgramOutput,  // one of the program's outputs, read as written
     };
     Kind kind = Kind::BrowserDefault;
     std::string selector;
@@ -71,9 +71,9 @@ struct SchemeReading {
 // Things worth saying that concern no single colour.
 struct ReadNote {
     enum class Kind {
-        ImportNotFollowed, // @import or <link> that was not read: `detail` is its address
-        RemoteNotFetched,  // an http(s) address: nothing is ever fetched
-        LinkedSheetRead,   // a local sheet that was read: `detail` is its path
+        ImportNotFollowed,  // @import or <link> that was not read: `detail` is its address
+        RemoteNotFetched,   // an http(s) address: nothing is ever fetched
+        LinkedSheetRead,    // a local sheet that was read: `detail` is its path
         LinkedSheetRefused, // too big, not a regular file, unreadable: `detail` is its path
     };
     Kind kind{};
@@ -118,4 +118,4 @@ using SheetLoader = std::function<std::optional<std::string>(std::string_view ad
 // The one entry point for pasted and dropped text.
 PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet = {});
 
-} // namespace read
+} // namespace reader

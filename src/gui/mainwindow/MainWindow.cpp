@@ -2,11 +2,11 @@
 
 #include "core/colour/ColourParse.h"
 #include "core/colour/Contrast.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/Schemes.h"
 #include "core/colour/VisionSimulation.h"
 #include "core/help/HelpTopics.h"
 #include "core/placement/Placement.h"
+#include "core/read/PageRead.h"
 #include "core/snippets/InsertSnippets.h"
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
@@ -1227,41 +1227,52 @@ void MainWindow::PasteColours() {
                                  tr(kClipboardSilentText).arg(kClipboardAnswerMilliseconds / 1000));
         return;
     }
-    const std::string text = pasted->toStdString();
-    // The style sheet, tokens and theme outputs give both schemes back.
-    if (const std::optional<colour::SchemePair> schemes = colour::ReadSchemePair(text)) {
-        colours_->SetSchemes(*schemes);
+    const reader::PageReading reading = reader::ReadPastedText(pasted->toStdString());
+    using reader::TextKind;
+    switch (reading.kind) {
+    case TextKind::ProgramOutput:
+        colours_->SetSchemes(reading.Schemes());
         return;
-    }
-    using colour::ColourReadOutcome;
-    const colour::ColourSetReading set = colour::ReadColourSet(text);
-    if (set.colours) {
-        picker_->SetAllColours(*set.colours);
-        if (set.outcome == ColourReadOutcome::Mapped) {
+    case TextKind::BodyTag:
+    case TextKind::Page: {
+        // Two schemes replace both; one sets the five colours, as a BODY tag does.
+        const colour::SchemePair schemes = reading.Schemes();
+        if (schemes.dark) {
+            colours_->SetSchemes(schemes);
+        } else {
+            picker_->SetAllColours(schemes.light.page);
+        }
+        const bool mapped = std::any_of(
+            reading.schemes.begin(), reading.schemes.end(), [](const reader::SchemeReading& s) {
+                return std::any_of(s.page.begin(), s.page.end(), [](const reader::PageColour& c) {
+                    return c.note == reader::ColourNote::Mapped;
+                });
+            });
+        if (mapped) {
             QMessageBox::information(this, tr(kPasteTitle), tr(kMappedSetText));
         }
         return;
     }
-    const colour::ColourReading single = colour::ReadSingleColour(text);
-    if (single.outcome == ColourReadOutcome::Ok || single.outcome == ColourReadOutcome::Mapped) {
-        picker_->SetSelectedColour(single.colour);
-        if (single.outcome == ColourReadOutcome::Mapped) {
+    case TextKind::SingleColour:
+        picker_->SetSelectedColour(*reading.single);
+        if (reading.singleMapped) {
             QMessageBox::information(
                 this, tr(kPasteTitle),
-                tr(kMappedText).arg(QString::fromStdString(colour::ColourText(single.colour))));
+                tr(kMappedText).arg(QString::fromStdString(colour::ColourText(*reading.single))));
         }
         return;
+    case TextKind::PartialBodyTag:
+    case TextKind::Nothing:
+        break;
     }
     // A colour with transparency, alone or in a set, is named as such.
-    for (const auto& [outcome, offending] :
-         {std::pair(single.outcome, single.offending), std::pair(set.outcome, set.offending)}) {
-        if (outcome == ColourReadOutcome::Transparent) {
-            QMessageBox::information(this, tr(kPasteTitle),
-                                     tr(kTransparentText).arg(QString::fromStdString(offending)));
-            return;
-        }
+    if (reading.offendingTransparent) {
+        QMessageBox::information(
+            this, tr(kPasteTitle),
+            tr(kTransparentText).arg(QString::fromStdString(reading.offending)));
+        return;
     }
-    const colour::FoundPlaces& found = set.found;
+    const auto& found = reading.found;
     QStringList present;
     QStringList missing;
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -1272,14 +1283,14 @@ void MainWindow::PasteColours() {
         const QString missingList = missing.join(tr(kNameSeparator));
         QMessageBox::information(
             this, tr(kPasteTitle),
-            set.offending.empty()
+            reading.offending.empty()
                 ? tr(kPartialSetText).arg(presentList, missingList)
                 : tr(kPartialSetNotUnderstoodText)
-                      .arg(presentList, missingList, QString::fromStdString(set.offending)));
+                      .arg(presentList, missingList, QString::fromStdString(reading.offending)));
         return;
     }
-    // The colour that spoilt a rule set, or else the text itself.
-    const std::string& notUnderstood = set.offending.empty() ? single.offending : set.offending;
+    // The colour that spoilt a BODY tag, or else the text itself.
+    const std::string& notUnderstood = reading.offending;
     QMessageBox::information(
         this, tr(kPasteTitle),
         notUnderstood.empty() ? tr(kNoColourText)
