@@ -360,6 +360,49 @@ TEST(SchemeOutputs, EachOutputReadsBackToTheSamePair) {
     }
 }
 
+// With P3 colours, each output gives back the P3 colours exactly and their
+// fallbacks as the sRGB pair; without, it gives no P3 colours.
+TEST(SchemeOutputs, WideGamutOutputsReadBackToTheSameP3Colours) {
+    const colour::P3Colour red{{10000, 0, 0}};
+    const colour::P3Colour lime{{4584, 9853, 2983}}; // sRGB's own green
+    const colour::P3Colour green{{1234, 9876, 2}};
+    const colour::P3Colour white{{10000, 10000, 10000}};
+    const colour::P3Colour ink{{1200, 1300, 1900}};
+    const colour::WidePair wide{{white, ink, red, green, lime}, {ink, white, green, lime, red}};
+    const SchemeColours light{colour::SrgbFallbacksOf(wide.light), Hex(0x1A73E8)};
+    const SchemeColours dark{colour::SrgbFallbacksOf(wide.dark), Hex(0xFDD663)};
+    const std::string css =
+        snippets::ColoursAsCssForBothSchemes(light, dark, kLightMore, kDarkMore, false, wide);
+    const struct {
+        const char* form;
+        std::string text;
+        std::string withoutWide;
+    } outputs[] = {
+        {"style sheet", css,
+         snippets::ColoursAsCssForBothSchemes(light, dark, kLightMore, kDarkMore, false)},
+        {"page", snippets::Html5Page(css, "", "", "2026-12-14T10:00:00Z"), ""},
+        {"design tokens", snippets::ColoursAsDesignTokens(light, dark, wide),
+         snippets::ColoursAsDesignTokens(light, dark)},
+        {"Tailwind theme", snippets::ColoursAsTailwindTheme(light, dark, wide),
+         snippets::ColoursAsTailwindTheme(light, dark)},
+    };
+    for (const auto& output : outputs) {
+        const std::optional<colour::WidePair> read = colour::ReadWidePair(output.text);
+        ASSERT_TRUE(read.has_value()) << output.form << "\n" << output.text;
+        EXPECT_EQ(read->light, wide.light) << output.form;
+        EXPECT_EQ(read->dark, wide.dark) << output.form;
+        EXPECT_EQ(ReadSchemePair(output.text), (SchemePair{light, dark})) << output.form;
+        if (!output.withoutWide.empty()) {
+            EXPECT_FALSE(colour::ReadWidePair(output.withoutWide).has_value()) << output.form;
+        }
+    }
+    // A P3 block that lacks a colour gives none.
+    std::string partial = css;
+    const std::string link = "      --page-link: light-dark(";
+    partial.erase(partial.find(link), partial.find('\n', partial.find(link)) - partial.find(link));
+    EXPECT_FALSE(colour::ReadWidePair(partial).has_value());
+}
+
 const std::string kSixLight = "--color-page-background: #fff; --color-page-text: #111;"
                               " --color-page-link: #00f; --color-page-visited: purple;"
                               " --color-page-active: red; --color-page-focus: #08f;";

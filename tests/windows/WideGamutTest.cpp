@@ -120,6 +120,36 @@ private slots:
         QVERIFY(!copied(names::kFileTokensEntry).contains("display-p3"));
     }
 
+    // Each output copied with a P3 link pastes back with that link in P3,
+    // not mapped into sRGB.
+    void pasteKeepsTheP3Colours_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("CSS for both schemes") << QString(names::kFileBothSchemesEntry);
+        QTest::newRow("design tokens") << QString(names::kFileTokensEntry);
+        QTest::newRow("Tailwind theme") << QString(names::kFileTailwindEntry);
+    }
+    void pasteKeepsTheP3Colours() {
+        QFETCH(QString, entry);
+        setSwitch(names::kAttributesOklchEntry, true);
+        setSwitch(names::kAttributesWideGamutEntry, true);
+        window->Picker()->SelectAttribute(colour::Attribute::Link);
+        for (std::size_t i = 0; i < kSliders.size(); ++i) {
+            slider(kSliders[i])->setValue(kRedPlace[i]);
+        }
+        const colour::P3Colour chosen = model()->ChosenWide();
+        QVERIFY(!colour::InsideSrgb(colour::LinearSrgbOf(chosen)));
+        const QString output = copied(entry.toLatin1().constData());
+        const QString tag = window->BodyTag();
+
+        window->Picker()->SetSelectedColour({0, 0, 0});
+        QCOMPARE(model()->ChosenWide(), colour::P3Of(colour::Rgb{0, 0, 0}));
+        QApplication::clipboard()->setText(output);
+        action(names::kAttributesPasteEntry)->trigger();
+        QCOMPARE(model()->Colours().AllWide()[colour::IndexOf(colour::Attribute::Link)], chosen);
+        QCOMPARE(model()->ChosenWide(), chosen);
+        QCOMPARE(window->BodyTag(), tag);
+    }
+
     void choiceIsRememberedAcrossARestart() {
         QVERIFY(!action(names::kAttributesWideGamutEntry)->isChecked());
         QVERIFY(!model()->WideGamut());

@@ -1,6 +1,7 @@
 #include "core/colour/SchemeRead.h"
 
 #include "core/colour/ColourParse.h"
+#include "core/colour/CssColour.h"
 #include "core/colour/CssColours.h"
 #include "core/colour/StyleSheetText.h"
 
@@ -65,9 +66,11 @@ std::optional<std::size_t> PlaceNamed(std::string_view property, std::string_vie
     return std::nullopt;
 }
 
-// A value's light and dark colour: both from light-dark(), or one colour for
-// both; nullopt when either does not read.
-std::optional<std::pair<Rgb, Rgb>> ReadLightDark(std::string_view value) {
+// A value's light and dark colour, each as `read` reads one: both from
+// light-dark(), or one colour for both; nullopt when either does not read.
+template <typename Colour>
+std::optional<std::pair<Colour, Colour>>
+ReadLightDarkWith(std::string_view value, std::optional<Colour> (*read)(std::string_view)) {
     value = Trim(value);
     const std::size_t open = kLightDarkFunction.size();
     if (value.size() > open && SameIgnoringCase(value.substr(0, open), kLightDarkFunction) &&
@@ -78,8 +81,8 @@ std::optional<std::pair<Rgb, Rgb>> ReadLightDark(std::string_view value) {
         for (std::size_t at = 0; at < inside.size(); ++at) {
             depth += inside[at] == '(' ? 1 : inside[at] == ')' ? -1 : 0;
             if (depth == 0 && inside[at] == ',') {
-                const std::optional<Rgb> light = ParseSingleColour(inside.substr(0, at));
-                const std::optional<Rgb> dark = ParseSingleColour(inside.substr(at + 1));
+                const std::optional<Colour> light = read(inside.substr(0, at));
+                const std::optional<Colour> dark = read(inside.substr(at + 1));
                 if (!light || !dark) {
                     return std::nullopt;
                 }
@@ -88,8 +91,21 @@ std::optional<std::pair<Rgb, Rgb>> ReadLightDark(std::string_view value) {
         }
         return std::nullopt;
     }
-    const std::optional<Rgb> both = ParseSingleColour(value);
+    const std::optional<Colour> both = read(value);
     return both ? std::optional(std::pair(*both, *both)) : std::nullopt;
+}
+
+std::optional<std::pair<Rgb, Rgb>> ReadLightDark(std::string_view value) {
+    return ReadLightDarkWith(value, ParseSingleColour);
+}
+
+// One opaque colour as its P3 form, kept out of sRGB where it lies there.
+std::optional<P3Colour> ReadP3Colour(std::string_view text) {
+    const std::optional<CssColour> read = ReadCssColour(text);
+    if (!read || read->alpha < 1.0) {
+        return std::nullopt;
+    }
+    return P3FromLinearSrgb(read->linear);
 }
 
 // ---- Style sheets -----------------------------------------------------------------
@@ -258,6 +274,77 @@ std::optional<SixColours> ReadGiven(const SixGiven& given) {
         six[i] = given[i]->second ? colours->second : colours->first;
     }
     return six;
+}
+
+// The P3 colours of the five page colours of both schemes, as declarations
+// give them; only the last one for each place counts, as in SheetFound.
+struct WideFound {
+    SixGiven light;
+    SixGiven dark;
+};
+
+bool PathIs(const BlockPath& path, std::initializer_list<std::string_view> preludes) {
+    return path.size() == preludes.size() &&
+           std::equal(path.begin(), path.end(), preludes.begin(),
+                      [](const Block& block, std::string_view prelude) {
+                          return prelude == kRootSelector ? block.namesRoot
+                                                          : block.prelude == prelude;
+                      });
+}
+
+// Where the outputs write the P3 colours: the style sheet's light-dark()
+// under :root in the P3 blocks, and the Tailwind theme's light and dark
+// values in its P3 block under :root and under the dark variant.
+void ReadWideDeclaration(const BlockPath& path, std::string_view property, std::string_view value,
+                         WideFound& found) {
+    std::optional<std::size_t> place;
+    if (PathIs(path, {kWideGamutMedia, kWithP3Colours, kRootSelector}) &&
+        (place = PlaceNamed(property, kPagePropertyPrefix))) {
+        found.light[*place] = Given{value, false};
+        found.dark[*place] = Given{value, true};
+    } else if ((place = PlaceNamed(property, kTailwindPropertyPrefix))) {
+        if (PathIs(path, {kTailwindThemeLayer, kRootSelector, kWideGamutMedia})) {
+            found.light[*place] = Given{value, false};
+        } else if (PathIs(path, {kTailwindThemeLayer, kRootSelector, kTailwindDarkVariant,
+                                 kWideGamutMedia})) {
+            found.dark[*place] = Given{value, false};
+        }
+    }
+}
+
+std::optional<P3Set> ReadWideGiven(const SixGiven& given) {
+    P3Set wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        if (!given[i]) {
+            return std::nullopt;
+        }
+        const auto colours = ReadLightDarkWith(given[i]->value, ReadP3Colour);
+        if (!colours) {
+            return std::nullopt;
+        }
+        wide[i] = given[i]->second ? colours->second : colours->first;
+    }
+    return wide;
+}
+
+std::optional<WidePair> ReadWideStyleSheet(std::string_view text) {
+    const std::optional<std::string> css = sheet::WithoutComments(sheet::StyleSheetIn(text));
+    if (!css) {
+        return std::nullopt;
+    }
+    WideFound found;
+    if (!ForEachNestedDeclaration(*css, [&found](const BlockPath& path, std::string_view property,
+                                                 std::string_view value) {
+            ReadWideDeclaration(path, property, value, found);
+        })) {
+        return std::nullopt;
+    }
+    const std::optional<P3Set> light = ReadWideGiven(found.light);
+    const std::optional<P3Set> dark = ReadWideGiven(found.dark);
+    if (!light || !dark) {
+        return std::nullopt;
+    }
+    return WidePair{*light, *dark};
 }
 
 std::optional<SchemePair> ReadStyleSheet(std::string_view text) {
@@ -641,6 +728,38 @@ std::optional<Rgb> TokenColour(const JsonValue& token) {
     return std::nullopt;
 }
 
+// A page token's colour in P3, when it gives one: a colour object in
+// display-p3.
+std::optional<P3Colour> TokenP3Colour(const JsonValue& token) {
+    const JsonValue* value = token.Member("$value");
+    if (value == nullptr || !TokenColour(token)) {
+        return std::nullopt;
+    }
+    const TokenSpace* space = KnownSpace(*value);
+    if (space == nullptr || space->name != "display-p3") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = ColourObjectText(space, *value);
+    return text ? ReadP3Colour(*text) : std::nullopt;
+}
+
+std::optional<P3Set> WideTokenSet(const JsonValue* group) {
+    if (group == nullptr) {
+        return std::nullopt;
+    }
+    P3Set wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const JsonValue* token = group->Member(kSchemeColourPlaces[i].name);
+        const std::optional<P3Colour> colour =
+            token != nullptr ? TokenP3Colour(*token) : std::nullopt;
+        if (!colour) {
+            return std::nullopt;
+        }
+        wide[i] = *colour;
+    }
+    return wide;
+}
+
 std::optional<SchemeColours> TokenScheme(const JsonValue& group) {
     SixColours six;
     for (std::size_t i = 0; i < kSchemeColourPlaces.size(); ++i) {
@@ -653,13 +772,32 @@ std::optional<SchemeColours> TokenScheme(const JsonValue& group) {
     return CompleteScheme(six);
 }
 
+// The group that holds the schemes' groups: "page", or the document itself.
+const JsonValue& SchemeGroups(const JsonValue& document) {
+    const JsonValue* page = document.Member(kTokenGroup);
+    return page != nullptr ? *page : document;
+}
+
+std::optional<WidePair> ReadWideDesignTokens(std::string_view text) {
+    const std::optional<JsonValue> document = JsonReader(text).ReadDocument();
+    if (!document) {
+        return std::nullopt;
+    }
+    const JsonValue& groups = SchemeGroups(*document);
+    const std::optional<P3Set> light = WideTokenSet(groups.Member(kLightTokenGroup));
+    const std::optional<P3Set> dark = WideTokenSet(groups.Member(kDarkTokenGroup));
+    if (!light || !dark) {
+        return std::nullopt;
+    }
+    return WidePair{*light, *dark};
+}
+
 std::optional<SchemePair> ReadDesignTokens(std::string_view text) {
     const std::optional<JsonValue> document = JsonReader(text).ReadDocument();
     if (!document) {
         return std::nullopt;
     }
-    const JsonValue* page = document->Member(kTokenGroup);
-    const JsonValue& groups = page != nullptr ? *page : *document;
+    const JsonValue& groups = SchemeGroups(*document);
     const JsonValue* lightGroup = groups.Member(kLightTokenGroup);
     if (lightGroup == nullptr) {
         return std::nullopt;
@@ -695,6 +833,18 @@ std::optional<SchemePair> ReadSchemePair(std::string_view text) {
         return std::nullopt;
     }
     return ReadStyleSheet(text);
+}
+
+std::optional<WidePair> ReadWidePair(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.starts_with('{')) {
+        return ReadWideDesignTokens(trimmed);
+    }
+    // Both style sheets put their P3 colours under this media query.
+    if (text.find(kWideGamutMedia) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return ReadWideStyleSheet(text);
 }
 
 } // namespace colour

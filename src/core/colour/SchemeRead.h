@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/colour/Schemes.h"
+#include "core/colour/WideGamut.h"
 
 #include <optional>
 #include <string_view>
@@ -39,5 +40,12 @@ namespace colour {
 // All six colours of a scheme or none: a scheme with a colour missing or not
 // readable, or a colour that is not opaque, gives nullopt.
 std::optional<SchemePair> ReadSchemePair(std::string_view text);
+
+// The Display P3 colours of one of those outputs written with wide gamut on:
+// the style sheet's block for P3 screens, the tokens in display-p3, the
+// Tailwind theme's values for P3 screens. ReadSchemePair gives their sRGB
+// fallbacks. Nothing when the text does not give all five page colours of
+// both schemes so.
+std::optional<WidePair> ReadWidePair(std::string_view text);
 
 } // namespace colour

@@ -330,6 +330,7 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
         if (pair->dark) {
             reading.schemes.push_back(FromProgramOutput(*pair->dark));
         }
+        reading.wide = colour::ReadWidePair(text);
         return reading;
     }
     PageReading reading = PageReader(text, loadSheet).Read();

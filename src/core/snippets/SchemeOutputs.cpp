@@ -73,12 +73,6 @@ constexpr std::string_view kTokenClosing = R"("}})";
 // channel with room to spare, and P3 colours are held to four.
 constexpr int kComponentDecimals = 4;
 
-// Wide-gamut colours go to screens that show them, in browsers that read
-// them: one that knows the media query but not color() would otherwise take
-// a custom property it cannot use, and lose the fallback with it.
-constexpr std::string_view kWideGamutMedia = "@media (color-gamut: p3)";
-constexpr std::string_view kWithP3Colours = "@supports (color: color(display-p3 0 0 0))";
-
 std::string LowerCaseHex(Rgb colour) {
     std::string text = colour::ColourText(colour);
     for (char& c : text) {
@@ -201,8 +195,8 @@ P3Texts TextsOf(const colour::P3Set& colours, std::string (*write)(colour::P3Col
 void WriteP3Schemes(BlockWriter& css, const colour::WidePair& wide) {
     const P3Texts light = TextsOf(wide.light, colour::DisplayP3Text);
     const P3Texts dark = TextsOf(wide.dark, colour::DisplayP3Text);
-    css.Open(kWideGamutMedia);
-    css.Open(kWithP3Colours);
+    css.Open(colour::kWideGamutMedia);
+    css.Open(colour::kWithP3Colours);
     css.Open(colour::kRootSelector);
     for (std::size_t i = 0; i < light.size(); ++i) {
         css.Line(Declaration(PageProperty(i), LightDark(light[i], dark[i])));
@@ -289,7 +283,7 @@ void WriteTailwindProperties(BlockWriter& css, const SchemeColours& scheme) {
 // The P3 colours in oklch(), over the hex ones on screens that show them.
 void WriteTailwindP3Properties(BlockWriter& css, const colour::P3Set& wide) {
     const P3Texts texts = TextsOf(wide, colour::OklchTextOf);
-    css.Open(kWideGamutMedia);
+    css.Open(colour::kWideGamutMedia);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         css.Line(Declaration(TailwindProperty(i), texts[i]));
     }

@@ -113,21 +113,25 @@ void ColourModel::SetDarkScheme(const colour::SchemeColours& dark) {
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
-void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
-    PlaceScheme(Scheme::Light, schemes.light);
+void ColourModel::SetSchemes(const colour::SchemePair& schemes,
+                             const std::optional<colour::WidePair>& wide) {
+    PlaceScheme(Scheme::Light, schemes.light, wide ? &wide->light : nullptr);
     if (schemes.dark) {
-        PlaceScheme(Scheme::Dark, *schemes.dark);
+        PlaceScheme(Scheme::Dark, *schemes.dark, wide ? &wide->dark : nullptr);
     }
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
-void ColourModel::PlaceScheme(Scheme scheme, const colour::SchemeColours& colours) {
+void ColourModel::PlaceScheme(Scheme scheme, const colour::SchemeColours& colours,
+                              const colour::P3Set* wide) {
+    const colour::ColourSet page = wide != nullptr ? colour::SrgbFallbacksOf(*wide) : colours.page;
+    const colour::P3Set pageWide = wide != nullptr ? *wide : colour::P3Of(colours.page);
     if (shown_ == scheme) {
-        colours_.SetAll(colours.page);
+        colours_.SetAll(page, pageWide);
         shownFocusStale_ = false;
     } else {
-        hiddenColours_ = colours.page;
-        hiddenWide_ = colour::P3Of(colours.page);
+        hiddenColours_ = page;
+        hiddenWide_ = pageWide;
     }
     focus_[SchemeIndex(scheme)] = colours.focus;
     hasDark_ = hasDark_ || scheme == Scheme::Dark;

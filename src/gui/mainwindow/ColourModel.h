@@ -82,8 +82,11 @@ public:
     // The dark scheme replaced (made from the light one).
     void SetDarkScheme(const colour::SchemeColours& dark);
     // Both schemes read back from an output or a recent set: the light one,
-    // and the dark one when the pair has one (else the dark one stays).
-    void SetSchemes(const colour::SchemePair& schemes);
+    // and the dark one when the pair has one (else the dark one stays). With
+    // `wide`, their page colours are those P3 colours, and the pair's the
+    // fallbacks that follow from them.
+    void SetSchemes(const colour::SchemePair& schemes,
+                    const std::optional<colour::WidePair>& wide = std::nullopt);
 
 signals:
     void changed(ColourModel::Changes what);
@@ -98,7 +101,8 @@ private:
     // until someone asks for the colour (Focus).
     void NoteWhetherFocusShows();
     // One scheme's colours and focus colour put in place, shown or not.
-    void PlaceScheme(colour::Scheme scheme, const colour::SchemeColours& colours);
+    void PlaceScheme(colour::Scheme scheme, const colour::SchemeColours& colours,
+                     const colour::P3Set* wide = nullptr);
     [[nodiscard]] const colour::ColourSet& ColoursOf(colour::Scheme scheme) const;
     void SettleShownFocus() const;
 

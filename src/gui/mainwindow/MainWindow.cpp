@@ -1231,7 +1231,7 @@ void MainWindow::PasteColours() {
     using reader::TextKind;
     switch (reading.kind) {
     case TextKind::ProgramOutput:
-        colours_->SetSchemes(reading.Schemes());
+        colours_->SetSchemes(reading.Schemes(), reading.wide);
         return;
     case TextKind::BodyTag:
     case TextKind::Page: {
