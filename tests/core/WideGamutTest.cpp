@@ -94,28 +94,24 @@ TEST(WideGamut, LuminanceIsY) {
     }
 }
 
-// Each ratio of the grid is the lower of the P3 pair's and the fallback
-// pair's. P3's red has Y 0.2290, its fallback #FF0B0C 0.2153: on black the
-// fallback is the weaker (5.31 against 5.58), on white the P3 red (3.76
-// against 3.96).
-TEST(WideGamut, GridTakesTheWorseOfBoth) {
+// A pair's ratio is the lower of the P3 pair's and the fallback pair's.
+// P3's red has Y 0.2290, its fallback #FF0B0C 0.2153: on black the fallback
+// is the weaker (5.31 against 5.58), on white the P3 red (3.76 against 3.96).
+TEST(WideGamut, RatioTakesTheWorseOfBoth) {
     const P3Colour red = P3(10000, 0, 0);
     const struct {
         const char* name;
         P3Colour background;
         double ratio;
-        bool aa;
     } rows[] = {
-        {"on black", P3(0, 0, 0), 5.305, true},
-        {"on white", P3(10000, 10000, 10000), 3.764, false},
+        {"on black", P3(0, 0, 0), 5.305},
+        {"on white", P3(10000, 10000, 10000), 3.764},
     };
     for (const auto& row : rows) {
-        const colour::P3Set wide = {row.background, red, red, red, red};
-        const colour::ContrastGrid grid =
-            colour::CheckContrastOfBoth(colour::SrgbFallbacksOf(wide), wide);
-        EXPECT_NEAR(grid.text.ratio, row.ratio, 0.01) << row.name;
-        EXPECT_NEAR(grid.active.ratio, row.ratio, 0.01) << row.name;
-        EXPECT_EQ(grid.text.aaNormal, row.aa) << row.name;
+        const double ratio = colour::ContrastRatioOfBoth(colour::SrgbFallbackOf(red),
+                                                         colour::SrgbFallbackOf(row.background),
+                                                         red, row.background);
+        EXPECT_NEAR(ratio, row.ratio, 0.01) << row.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/colour/WideGamut.h"
 
+#include "core/colour/Contrast.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -90,22 +92,8 @@ double P3ContrastRatio(P3Colour a, P3Colour b) {
     return (std::max(la, lb) + kFlare) / (std::min(la, lb) + kFlare);
 }
 
-ContrastGrid CheckContrastOfBoth(const ColourSet& fallbacks, const P3Set& wide) {
-    ContrastGrid grid = CheckContrast(fallbacks);
-    const P3Colour background = wide[IndexOf(Attribute::Background)];
-    const auto worst = [&](ContrastVerdict& verdict, Attribute attribute) {
-        verdict = JudgeContrast(
-            std::min(verdict.ratio, P3ContrastRatio(wide[IndexOf(attribute)], background)));
-    };
-    worst(grid.text, Attribute::Text);
-    worst(grid.link, Attribute::Link);
-    worst(grid.visited, Attribute::VisitedLink);
-    worst(grid.active, Attribute::ActiveLink);
-    grid.linkFromText =
-        std::min(grid.linkFromText,
-                 P3ContrastRatio(wide[IndexOf(Attribute::Link)], wide[IndexOf(Attribute::Text)]));
-    grid.linkDistinguishable = IsLinkDistinguishable(grid.linkFromText);
-    return grid;
+double ContrastRatioOfBoth(Rgb colour, Rgb against, P3Colour wideColour, P3Colour wideAgainst) {
+    return std::min(ContrastRatio(colour, against), P3ContrastRatio(wideColour, wideAgainst));
 }
 
 std::string DisplayP3Text(P3Colour colour) {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "core/colour/ColourSpaces.h"
-#include "core/colour/Contrast.h"
 #include "core/colour/Rgb.h"
 
 #include <array>
@@ -55,10 +54,9 @@ ColourSet SrgbFallbacksOf(const P3Set& colours);
 double P3Luminance(P3Colour colour);
 double P3ContrastRatio(P3Colour a, P3Colour b);
 
-// The contrast grid with every ratio the lower of the P3 colours' and their
-// sRGB fallbacks', so that each verdict holds for both. `fallbacks` are
-// SrgbFallbacksOf(wide), which the caller already holds.
-ContrastGrid CheckContrastOfBoth(const ColourSet& fallbacks, const P3Set& wide);
+// A pair's ratio as judged with wide gamut on: the lower of the sRGB
+// colours' and the P3 colours', so that a verdict on it holds for both.
+double ContrastRatioOfBoth(Rgb colour, Rgb against, P3Colour wideColour, P3Colour wideAgainst);
 
 // "color(display-p3 0.9175 0.2003 0.1386)": four decimals at most, trailing
 // zeros left off.

@@ -625,11 +625,11 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         const Pair& pair = pairs[i];
         const int row = PairRow(i);
         ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
-        double ratio = colour::ContrastRatio(pair.colour, pair.against);
-        if (wide != nullptr) {
-            ratio = std::min(ratio, colour::P3ContrastRatio(pair.wideColour, pair.wideAgainst));
-        }
-        ShowPairVerdicts(row, i, ratio);
+        ShowPairVerdicts(row, i,
+                         wide != nullptr
+                             ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
+                                                           pair.wideColour, pair.wideAgainst)
+                             : colour::ContrastRatio(pair.colour, pair.against));
         if (!WorstRowsShown()) {
             continue;
         }
