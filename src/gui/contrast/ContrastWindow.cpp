@@ -625,16 +625,21 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         const Pair& pair = pairs[i];
         const int row = PairRow(i);
         ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
-        ShowPairVerdicts(row, i,
-                         wide != nullptr
-                             ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
-                                                           pair.wideColour, pair.wideAgainst)
-                             : colour::ContrastRatio(pair.colour, pair.against));
+        const double ratio = wide != nullptr
+                                 ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
+                                                               pair.wideColour, pair.wideAgainst)
+                                 : colour::ContrastRatio(pair.colour, pair.against);
+        ShowPairVerdicts(row, i, ratio);
         if (!WorstRowsShown()) {
             continue;
         }
-        // The row under it: the pair as the vision that sees it worst.
-        const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+        // The row under it: the pair as the vision that sees it worst. The
+        // deficiencies see the fallbacks; normal vision's ratio is the row's
+        // own, with P3 colours lower than the fallbacks' alone, and wins a tie.
+        colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+        if (ratio <= worst.ratio) {
+            worst = {ratio, colour::Vision::Normal};
+        }
         const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
             return ink(
                 rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
