@@ -225,8 +225,13 @@ TEST(Cascade, CanvasTransparencyAndFocus) {
     const Row rows[] = {
         {"body's background goes to the canvas", "body{background:#123}",
          "#112233 #000000 " DEFAULT_LINKS},
-        {"html's wins over body's", "html{background:#FFFFFF} body{background:#000000}",
-         "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"the text sits on body's background when html has one too",
+         "html{background:#EEEEEE} body{background:#FFFFFF}", "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"body's half alpha over html's canvas",
+         "html{background:#000000} body{background:rgba(255,255,255,.5)}",
+         "#808080 #000000 " DEFAULT_LINKS},
+        {"html's canvas where body paints none",
+         "html{background:#EEEEEE} body{background:transparent}", "#EEEEEE #000000 " DEFAULT_LINKS},
         {"transparent falls through to the canvas of a dark root",
          ":root{color-scheme:dark} body{background:transparent}",
          "#121212 #FFFFFF #9E9EFF #D0ADF0 #FF9E9E"},
@@ -247,6 +252,17 @@ TEST(Cascade, CanvasTransparencyAndFocus) {
         {"focus ring in the link's colour", "a{color:#AA0000} :focus-visible{outline:1px dotted}",
          "#FFFFFF #000000 #AA0000 #AA0000 #AA0000 focus #AA0000"},
         {"no ring", "a:focus{outline:none}", "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"all: revert leaves the browser's ring, which is none of the page's",
+         "body{color:#222;background:#fff} a{color:#06c} a{all: revert}",
+         "#FFFFFF #222222 " DEFAULT_LINKS},
+        {"a visited colour takes the unvisited one's alpha",
+         "a{color:#00c} a:visited{color:rgba(255,0,0,.5)}",
+         "#FFFFFF #000000 #0000CC #FF0000 #0000CC"},
+        {"system colours in both schemes",
+         ":root{color-scheme: light dark} body{background: Canvas; color: CanvasText} "
+         "a{color: LinkText} a:visited{color: VisitedText} a:active{color: ActiveText}",
+         "#FFFFFF #000000 " DEFAULT_LINKS, "#121212 #FFFFFF #9E9EFF #D0ADF0 #FF0000",
+         "color-scheme"},
     };
     for (const Row& row : rows) {
         Check(row);

@@ -166,7 +166,7 @@ constexpr auto kSystemColours = std::to_array<SystemColour>({
     {"canvastext", 0x000000, 0xFFFFFF},
     {"linktext", 0x0000EE, 0x9E9EFF},
     {"visitedtext", 0x551A8B, 0xD0ADF0},
-    {"activetext", 0xFF0000, 0xFF9E9E},
+    {"activetext", 0xFF0000, 0xFF0000},
     {"buttonface", 0xEFEFEF, 0x6B6B6B},
     {"buttontext", 0x000000, 0xFFFFFF},
     {"buttonborder", 0x767676, 0x6B6B6B},
@@ -216,9 +216,9 @@ CssColour DefaultLinkColour(LinkState state, bool dark) {
     case LinkState::Visited:
         return SystemCss("visitedtext", dark);
     case LinkState::Active:
-        return SystemCss("activetext", dark);
+        return SystemCss("-webkit-activelink", dark);
     default:
-        return SystemCss("linktext", dark);
+        return SystemCss("-webkit-link", dark);
     }
 }
 
@@ -1450,10 +1450,21 @@ private:
         }
     }
 
+    const Candidate* UnlessReverted(Node node, const Candidate* winner) {
+        if (winner == nullptr || winner->hint != nullptr) {
+            return winner;
+        }
+        const std::optional<Pieces> value = ValueOf(node, *winner);
+        const auto keyword = value ? WideKeyword(*value) : std::nullopt;
+        return keyword && *keyword == "revert" ? nullptr : winner;
+    }
+
     void ComputeOutline(Node node) {
         Computed& computed = computed_[IndexOf(node)];
-        const Candidate* colourWinner = Winner(node, Property::OutlineColor);
-        const Candidate* styleWinner = Winner(node, Property::OutlineStyle);
+        // A page's revert hands the ring back to the browser, which is no
+        // ring of the page's.
+        const Candidate* colourWinner = UnlessReverted(node, Winner(node, Property::OutlineColor));
+        const Candidate* styleWinner = UnlessReverted(node, Winner(node, Property::OutlineStyle));
         // The browser's own ring is not the page's: only a rule of the page counts.
         if (colourWinner == nullptr && styleWinner == nullptr) {
             return;
@@ -1527,24 +1538,37 @@ private:
         return painted;
     }
 
+    // What one box's background paints over `under`.
+    static PageColour Painting(const Computed& box, Rgb under) {
+        PageColour background;
+        if (box.backgroundImage) {
+            // An image has no one colour: its fallback stands for it, over
+            // the white a canvas starts as.
+            background = Painted(box.background, colour::Rgb{255, 255, 255});
+            background.note = ColourNote::ImageFallback;
+        } else if (box.background.colour.alpha <= 0) {
+            background.rgb = under;
+        } else {
+            background = Painted(box.background, under);
+        }
+        return background;
+    }
+
     CascadeReading Assemble() {
         CascadeReading reading;
         const Computed& html = computed_[IndexOf(Node::Html)];
         const Computed& body = computed_[IndexOf(Node::Body)];
         // The canvas takes html's background, or body's when html has none.
-        const bool htmlHasOne = html.background.colour.alpha > 0 || html.backgroundImage;
-        const Computed& canvas = htmlHasOne ? html : body;
+        const auto paints = [](const Computed& box) {
+            return box.background.colour.alpha > 0 || box.backgroundImage;
+        };
+        const Computed& canvas = paints(html) ? html : body;
         const Rgb base = RgbOf(SystemColourValue("canvas", html.dark).value_or(0xFFFFFF));
-        PageColour background;
-        if (canvas.backgroundImage) {
-            // An image has no one colour: its fallback stands for it, over
-            // the white a canvas starts as.
-            background = Painted(canvas.background, colour::Rgb{255, 255, 255});
-            background.note = ColourNote::ImageFallback;
-        } else if (canvas.background.colour.alpha <= 0) {
-            background.rgb = base;
-        } else {
-            background = Painted(canvas.background, base);
+        PageColour background = Painting(canvas, base);
+        // When html takes the canvas, body's own background is still what
+        // the paragraphs sit on.
+        if (&canvas == &html && paints(body)) {
+            background = Painting(body, background.rgb);
         }
         auto& page = reading.scheme.page;
         page[colour::IndexOf(colour::Attribute::Background)] = background;
@@ -1552,8 +1576,11 @@ private:
             Painted(computed_[IndexOf(Node::Paragraph)].color, background.rgb);
         page[colour::IndexOf(colour::Attribute::Link)] =
             Painted(computed_[IndexOf(Node::Link)].color, background.rgb);
-        page[colour::IndexOf(colour::Attribute::VisitedLink)] =
-            Painted(computed_[IndexOf(Node::Visited)].color, background.rgb);
+        // A visited colour keeps the unvisited one's alpha, so that visited
+        // links cannot be told apart by their transparency.
+        ComputedColour visited = computed_[IndexOf(Node::Visited)].color;
+        visited.colour.alpha = computed_[IndexOf(Node::Link)].color.colour.alpha;
+        page[colour::IndexOf(colour::Attribute::VisitedLink)] = Painted(visited, background.rgb);
         page[colour::IndexOf(colour::Attribute::ActiveLink)] =
             Painted(computed_[IndexOf(Node::Active)].color, background.rgb);
         if (const auto& outline = computed_[IndexOf(Node::Focused)].outline) {
