@@ -301,6 +301,9 @@ TEST(Cascade, PagesStyleAttributesAndBodyHints) {
          "<html><style>body{color:#111111}</style><body bgcolor=#ffffcc text=#333300 "
          "link=#0000cc>",
          "#FFFFCC #111111 #0000CC #551A8B #FF0000"},
+        {"a custom property set in one style element, used in the next",
+         "<html><style>:root{--c:#0000AA}</style><style>p{color:var(--c)}</style>",
+         "#FFFFFF #0000AA " DEFAULT_LINKS},
         {"a <style> inside a comment is no style",
          "<html><!-- <style>p{color:red}</style> --><body style=\"color:#0000AA\">",
          "#FFFFFF #0000AA " DEFAULT_LINKS},

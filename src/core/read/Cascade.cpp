@@ -575,6 +575,11 @@ struct Entry {
     const StyleSheet* sheet = nullptr;
     const std::vector<Declaration>* declarations = nullptr;
     const SelectorList* selectors = nullptr; // null for the style attributes and hints
+    // A rule that sets custom properties alone has its selectors parsed
+    // only once every sheet is walked and some var() is known to name one.
+    bool selectorsLater = false;
+    bool nested = false;
+    Specificity nestingSpecificity = 0;
     const ParentSelectors* parent = nullptr;
     int condition = -1;
     int layer = 0;
@@ -598,6 +603,7 @@ struct Cascade::Gathered {
     std::vector<Entry> entries;
     std::vector<Layer> layers{Layer{}};
     bool asksColourScheme = false;
+    bool droppedCustoms = false; // rules that set only custom properties no var() names
     std::size_t varBudget = 0;
     // The custom properties some var() names: no other can reach a colour.
     std::unordered_set<std::string_view> usedCustoms;
@@ -706,10 +712,31 @@ struct Cascade::Gathered {
         }
     }
 
+    static bool OnlyCustoms(const std::vector<Declaration>& declarations) {
+        return std::all_of(declarations.begin(), declarations.end(),
+                           [](const Declaration& d) { return IsCustom(d.name); });
+    }
+
+    [[nodiscard]] bool UsesAny(const std::vector<Declaration>& declarations) const {
+        return std::any_of(declarations.begin(), declarations.end(),
+                           [this](const Declaration& d) { return usedCustoms.contains(d.name); });
+    }
+
     void WalkStyleRule(const Rule& rule, const Place& place, std::size_t depth) {
         const bool nested = place.styleList != nullptr;
-        std::optional<SelectorList> list = ParseSelectorList(
-            *place.sheet, rule.prelude, nested, nested ? HighestSpecificity(*place.styleList) : 0);
+        const Specificity nesting = nested ? HighestSpecificity(*place.styleList) : 0;
+        if (rule.rules.empty() && OnlyCustoms(rule.declarations)) {
+            AddEntry(place, rule.declarations, nullptr, place.nestedParent, rule.prelude,
+                     rule.line);
+            if (!entries.empty() && entries.back().declarations == &rule.declarations) {
+                entries.back().selectorsLater = true;
+                entries.back().nested = nested;
+                entries.back().nestingSpecificity = nesting;
+            }
+            return;
+        }
+        std::optional<SelectorList> list =
+            ParseSelectorList(*place.sheet, rule.prelude, nested, nesting);
         if (!list) {
             return;
         }
@@ -835,6 +862,28 @@ struct Cascade::Gathered {
             inner.condition = static_cast<int>(conditions.size()) - 1;
         }
         Walk(imported->rules, inner, depth + 1);
+    }
+
+    // The rules left for later: those whose custom properties some var()
+    // names get their selectors, the others go.
+    void ParseLaterSelectors() {
+        std::erase_if(entries, [this](Entry& entry) {
+            if (!entry.selectorsLater) {
+                return false;
+            }
+            if (!UsesAny(*entry.declarations)) {
+                droppedCustoms = true;
+                return true;
+            }
+            std::optional<SelectorList> list = ParseSelectorList(
+                *entry.sheet, entry.prelude, entry.nested, entry.nestingSpecificity);
+            if (!list) {
+                return true;
+            }
+            lists.push_back(std::move(*list));
+            entry.selectors = &lists.back();
+            return false;
+        });
     }
 
     // Later layers win; a layer's own rules come after its sublayers', and
@@ -1624,6 +1673,7 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
             gathered_->NoteUsedCustoms(*style);
         }
     }
+    gathered_->ParseLaterSelectors();
     gathered_->RankLayers();
 }
 
@@ -1639,8 +1689,8 @@ bool Cascade::FoundAnything() const {
         return sheet != nullptr && !sheet->rules.empty() &&
                !sheet->rules.front().declarations.empty();
     };
-    return !gathered_->entries.empty() || hasDeclarations(sources.htmlStyle) ||
-           hasDeclarations(sources.bodyStyle) ||
+    return !gathered_->entries.empty() || gathered_->droppedCustoms ||
+           hasDeclarations(sources.htmlStyle) || hasDeclarations(sources.bodyStyle) ||
            std::any_of(sources.bodyHints.begin(), sources.bodyHints.end(),
                        [](const auto& hint) { return hint.has_value(); });
 }
