@@ -406,8 +406,8 @@ void Tokenizer::ConsumeBadUrlRemnants() {
 Token Tokenizer::Next() {
     SkipComments();
     Token token;
-    token.offset = pos_;
-    token.line = line_;
+    token.offset = static_cast<std::uint32_t>(pos_);
+    token.line = static_cast<std::uint32_t>(line_);
     const int c = At(0);
     const auto single = [&](TokenType type) {
         token.type = type;
@@ -527,14 +527,15 @@ Token Tokenizer::Next() {
         }
         break;
     }
-    token.length = pos_ - token.offset;
+    token.length = static_cast<std::uint32_t>(pos_ - token.offset);
     return token;
 }
 
 Tokens Tokenize(std::string_view text) {
     Tokens tokens;
-    // Style sheets run to about a token in four bytes.
-    tokens.list.reserve(text.size() / 4 + 1);
+    // Style sheets run to about a token in two or three bytes; room for them
+    // all at once spares copying millions of tokens as the list grows.
+    tokens.list.reserve(text.size() / 2 + 1);
     Tokenizer tokenizer(text);
     for (Token token = tokenizer.Next(); token.type != TokenType::End; token = tokenizer.Next()) {
         tokens.list.push_back(token);
