@@ -301,6 +301,16 @@ TEST(Cascade, PagesStyleAttributesAndBodyHints) {
          "<html><style>body{color:#111111}</style><body bgcolor=#ffffcc text=#333300 "
          "link=#0000cc>",
          "#FFFFCC #111111 #0000CC #551A8B #FF0000"},
+        {"a style element's media attribute holds as @media would",
+         "<!DOCTYPE html><html><head><style media=\"print\">body{color:red}</style>"
+         "<style media=\"screen and (min-width: 2000px)\">body{background:#000}</style>"
+         "<style media=\"screen\">body{color:#246}</style></head>",
+         "#FFFFFF #224466 " DEFAULT_LINKS},
+        {"a dark scheme behind a style element's media",
+         "<html><style media=\"(prefers-color-scheme: dark)\">body{background:#000;color:#fff}"
+         "</style>",
+         "#FFFFFF #000000 " DEFAULT_LINKS, "#000000 #FFFFFF " DEFAULT_LINKS,
+         "@media (prefers-color-scheme: dark)"},
         {"a custom property set in one style element, used in the next",
          "<html><style>:root{--c:#0000AA}</style><style>p{color:var(--c)}</style>",
          "#FFFFFF #0000AA " DEFAULT_LINKS},

@@ -1665,6 +1665,15 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
         place.sheet = sheet.sheet;
         place.file = sheet.file.empty() ? nullptr : &gathered_->files.back();
         place.lineOffset = sheet.firstLine - 1;
+        if (sheet.media != nullptr) {
+            // As if the sheet sat in @media with the attribute's queries.
+            const TokenRange queries = Trimmed(*sheet.media, {0, sheet.media->tokens.size()});
+            gathered_->asksColourScheme =
+                gathered_->asksColourScheme || reader::AsksColourScheme(*sheet.media, queries);
+            gathered_->conditions.push_back(
+                Condition{Condition::Kind::Media, sheet.media, queries, -1});
+            place.condition = static_cast<int>(gathered_->conditions.size()) - 1;
+        }
         gathered_->Walk(sheet.sheet->rules, place, 0);
         gathered_->NoteUsedCustoms(*sheet.sheet);
     }

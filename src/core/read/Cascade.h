@@ -39,6 +39,9 @@ struct PageSources {
         const StyleSheet* sheet = nullptr;
         std::string file;          // empty for the text itself
         std::size_t firstLine = 1; // the sheet's first line in its file
+        // The element's media attribute, its tokens a media query list;
+        // null where it has none.
+        const StyleSheet* media = nullptr;
     };
     std::vector<Sheet> sheets;
     const StyleSheet* htmlStyle = nullptr; // style="" on html, parsed as declarations

@@ -134,6 +134,11 @@ private:
         }
     }
 
+    static std::optional<std::string> MediaOf(const HtmlTag& tag) {
+        const std::string* media = tag.Attribute("media");
+        return media != nullptr ? std::optional<std::string>(*media) : std::nullopt;
+    }
+
     void TakeTag(const std::string& name, HtmlTag tag) {
         if (name == "html" || name == "head" || name == "body" || name == "style" ||
             name == "link") {
@@ -150,6 +155,7 @@ private:
                 HtmlSheet sheet;
                 sheet.kind = HtmlSheet::Kind::Link;
                 sheet.address = *href;
+                sheet.media = MediaOf(tag);
                 parts_.sheets.push_back(std::move(sheet));
             }
         } else if (name == "style" || name == "script" || name == "textarea" || name == "title") {
@@ -160,6 +166,7 @@ private:
                 HtmlSheet sheet;
                 sheet.text = text_.substr(at_, contentEnd - at_);
                 sheet.firstLine = LineAt(at_);
+                sheet.media = MediaOf(tag);
                 parts_.sheets.push_back(sheet);
             }
             at_ = contentEnd;

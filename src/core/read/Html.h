@@ -31,9 +31,10 @@ struct HtmlTag {
 struct HtmlSheet {
     enum class Kind { StyleElement, Link };
     Kind kind = Kind::StyleElement;
-    std::string_view text;     // the <style> element's content
-    std::size_t firstLine = 1; // its line in the page
-    std::string address;       // the <link>'s href
+    std::string_view text;            // the <style> element's content
+    std::size_t firstLine = 1;        // its line in the page
+    std::string address;              // the <link>'s href
+    std::optional<std::string> media; // the media attribute, a media query list
 };
 
 struct HtmlParts {

@@ -108,9 +108,10 @@ public:
         if (parts.isPage) {
             for (const HtmlSheet& sheet : parts.sheets) {
                 if (sheet.kind == HtmlSheet::Kind::StyleElement) {
-                    sources.sheets.push_back({&Parse(sheet.text), {}, sheet.firstLine});
+                    sources.sheets.push_back(
+                        {&Parse(sheet.text), {}, sheet.firstLine, MediaOf(sheet)});
                 } else if (const StyleSheet* linked = Load(sheet.address)) {
-                    sources.sheets.push_back({linked, sheet.address, 1});
+                    sources.sheets.push_back({linked, sheet.address, 1, MediaOf(sheet)});
                 }
             }
             sources.htmlStyle = StyleOf(parts.html);
@@ -152,6 +153,13 @@ private:
             }
         }
         return hints;
+    }
+
+    const StyleSheet* MediaOf(const HtmlSheet& sheet) {
+        if (!sheet.media) {
+            return nullptr;
+        }
+        return &Parse(texts_.emplace_back(*sheet.media));
     }
 
     const StyleSheet& Parse(std::string_view text) {
