@@ -1378,19 +1378,37 @@ private:
         }
     }
 
+    // The meta tag's color-scheme, which the browser gives the root beneath
+    // every rule of the page.
+    SchemeValue MetaScheme() {
+        const StyleSheet* meta = gathered_.sources->metaColourScheme;
+        if (meta == nullptr) {
+            return {};
+        }
+        const auto scheme =
+            ReadColorScheme(PiecesOf(*meta, Trimmed(*meta, {0, meta->tokens.size()})));
+        usedMetaColourScheme_ = scheme.has_value();
+        return scheme.value_or(SchemeValue{});
+    }
+
     void ComputeScheme(Node node, std::optional<Node> parent) {
         Computed& computed = computed_[IndexOf(node)];
-        computed.scheme = parent ? computed_[IndexOf(*parent)].scheme : SchemeValue{};
+        computed.scheme = parent ? computed_[IndexOf(*parent)].scheme : MetaScheme();
         if (const Candidate* winner = Winner(node, Property::ColorScheme);
             winner != nullptr && winner->hint == nullptr) {
             const std::optional<Pieces> value = ValueOf(node, *winner);
             const auto keyword = value ? WideKeyword(*value) : std::nullopt;
+            std::optional<SchemeValue> given;
             if (value && !keyword) {
-                if (const auto scheme = ReadColorScheme(*value)) {
-                    computed.scheme = *scheme;
-                }
+                given = ReadColorScheme(*value);
             } else if (keyword && *keyword == "initial") {
-                computed.scheme = {};
+                given = SchemeValue{};
+            }
+            if (given) {
+                computed.scheme = *given;
+                if (!parent) {
+                    usedMetaColourScheme_ = false; // a rule of the page decides instead
+                }
             }
         }
         const SchemeValue& scheme = computed.scheme;
@@ -1636,6 +1654,7 @@ private:
             reading.scheme.focus = Painted(*outline, background.rgb);
         }
         reading.usedLightDark = usedLightDark_;
+        reading.usedMetaColourScheme = usedMetaColourScheme_;
         return reading;
     }
 
@@ -1649,6 +1668,7 @@ private:
     std::array<Computed, kNodeCount> computed_{};
     std::array<std::unordered_map<std::string_view, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
+    bool usedMetaColourScheme_ = false;
 };
 
 } // namespace
@@ -1699,7 +1719,8 @@ bool Cascade::FoundAnything() const {
                !sheet->rules.front().declarations.empty();
     };
     return !gathered_->entries.empty() || gathered_->droppedCustoms ||
-           hasDeclarations(sources.htmlStyle) || hasDeclarations(sources.bodyStyle) ||
+           sources.metaColourScheme != nullptr || hasDeclarations(sources.htmlStyle) ||
+           hasDeclarations(sources.bodyStyle) ||
            std::any_of(sources.bodyHints.begin(), sources.bodyHints.end(),
                        [](const auto& hint) { return hint.has_value(); });
 }

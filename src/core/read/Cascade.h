@@ -46,6 +46,8 @@ struct PageSources {
     std::vector<Sheet> sheets;
     const StyleSheet* htmlStyle = nullptr; // style="" on html, parsed as declarations
     const StyleSheet* bodyStyle = nullptr;
+    // A <meta name="color-scheme">'s content, its tokens the property's value.
+    const StyleSheet* metaColourScheme = nullptr;
     // BGCOLOR, TEXT, LINK, VLINK, ALINK, in the BODY tag's order.
     std::array<std::optional<BodyHint>, colour::kAttributeCount> bodyHints{};
     PlainPage page;
@@ -57,7 +59,8 @@ struct PageSources {
 // A scheme's reading, and what chose it.
 struct CascadeReading {
     SchemeReading scheme;
-    bool usedLightDark = false; // a light-dark() decided a colour
+    bool usedLightDark = false;        // a light-dark() decided a colour
+    bool usedMetaColourScheme = false; // the root's color-scheme came from the meta tag
 };
 
 class Cascade {

@@ -141,8 +141,16 @@ private:
 
     void TakeTag(const std::string& name, HtmlTag tag) {
         if (name == "html" || name == "head" || name == "body" || name == "style" ||
-            name == "link") {
+            name == "link" || name == "meta") {
             parts_.isPage = true;
+        }
+        if (name == "meta" && !parts_.colourScheme) {
+            const std::string* metaName = tag.Attribute("name");
+            const std::string* content = tag.Attribute("content");
+            if (metaName != nullptr && content != nullptr &&
+                SameIgnoringCase(*metaName, "color-scheme")) {
+                parts_.colourScheme = *content;
+            }
         }
         if (name == "html" && !parts_.html) {
             parts_.html = std::move(tag);

@@ -38,10 +38,13 @@ struct HtmlSheet {
 };
 
 struct HtmlParts {
-    bool isPage = false; // any tag that only a page has: html, head, body, style, link, doctype
+    bool isPage = false; // any tag only a page has: html, head, body, style, link, meta, doctype
     std::vector<HtmlSheet> sheets;
     std::optional<HtmlTag> html; // the first of each
     std::optional<HtmlTag> body;
+    // The first <meta name="color-scheme">'s content: the root's color-scheme
+    // where no rule sets one.
+    std::optional<std::string> colourScheme;
 };
 
 HtmlParts ReadHtml(std::string_view text);

@@ -40,6 +40,7 @@ constexpr auto kRootSwitches = std::to_array<RootSwitch>({
 constexpr std::string_view kDarkMedia = "@media (prefers-color-scheme: dark)";
 constexpr std::string_view kLightDark = "light-dark()";
 constexpr std::string_view kColourSchemeProperty = "color-scheme";
+constexpr std::string_view kColourSchemeMeta = "<meta name=\"color-scheme\">";
 
 // Old pages often leave the "#" out of BODY colours.
 colour::ColourReading ReadAttributeColour(std::string_view value) {
@@ -113,6 +114,9 @@ public:
                 } else if (const StyleSheet* linked = Load(sheet.address)) {
                     sources.sheets.push_back({linked, sheet.address, 1, MediaOf(sheet)});
                 }
+            }
+            if (parts.colourScheme) {
+                sources.metaColourScheme = &Parse(texts_.emplace_back(*parts.colourScheme));
             }
             sources.htmlStyle = StyleOf(parts.html);
             sources.bodyStyle = StyleOf(parts.body);
@@ -255,9 +259,10 @@ private:
         reading_.schemes.push_back(light.scheme);
         CascadeReading dark = cascade.Read({true, false}, page);
         if (!SameColours(dark.scheme, light.scheme)) {
-            dark.scheme.switchUsed = cascade.AsksColourScheme() ? kDarkMedia
-                                     : dark.usedLightDark       ? kLightDark
-                                                                : kColourSchemeProperty;
+            dark.scheme.switchUsed = cascade.AsksColourScheme()  ? kDarkMedia
+                                     : dark.usedLightDark        ? kLightDark
+                                     : dark.usedMetaColourScheme ? kColourSchemeMeta
+                                                                 : kColourSchemeProperty;
             reading_.schemes.push_back(std::move(dark.scheme));
             return;
         }
