@@ -144,6 +144,21 @@ TEST(Cascade, CustomProperties) {
          "#FFFFFF #00AA00 " DEFAULT_LINKS},
         {"background from a custom property", ":root{--bg:#102030} body{background:var(--bg)}",
          "#102030 #000000 " DEFAULT_LINKS},
+        {"a registered property that does not inherit takes its initial value",
+         "@property --x {syntax:\"<color>\"; inherits:false; initial-value: #c00} "
+         "html{--x: #06c} body{color:#222} a{color: var(--x)}",
+         "#FFFFFF #222222 #CC0000 #CC0000 #CC0000"},
+        {"a registered property that inherits",
+         "@property --x {syntax:'<color>'; inherits:true; initial-value: #c00} "
+         "html{--x: #06c} a{color: var(--x)}",
+         "#FFFFFF #000000 #0066CC #0066CC #0066CC"},
+        {"a registered property's initial value where none is declared",
+         "@property --x {syntax:'<color>'; inherits:true; initial-value: #c00} "
+         "p{color: var(--x)}",
+         "#FFFFFF #CC0000 " DEFAULT_LINKS},
+        {"a registration without inherits is invalid",
+         "@property --x {syntax:'<color>'; initial-value: #c00} html{--x: #06c} a{color: var(--x)}",
+         "#FFFFFF #000000 #0066CC #0066CC #0066CC"},
     };
     for (const Row& row : rows) {
         Check(row);

@@ -607,6 +607,50 @@ struct Cascade::Gathered {
     std::size_t varBudget = 0;
     // The custom properties some var() names: no other can reach a colour.
     std::unordered_set<std::string_view> usedCustoms;
+    // Custom properties registered by @property, the last valid rule for
+    // each name.
+    struct Registered {
+        bool inherits = true;
+        const StyleSheet* sheet = nullptr;
+        TokenRange initial; // empty: the guaranteed-invalid value
+    };
+    std::unordered_map<std::string_view, Registered> registered;
+
+    void Register(const Rule& rule, const StyleSheet& sheet) {
+        const TokenRange name = Trimmed(sheet, rule.prelude);
+        if (name.end != name.begin + 1 || sheet.tokens[name.begin].type != TokenType::Ident ||
+            !IsCustom(sheet.tokens[name.begin].value)) {
+            return;
+        }
+        std::optional<std::string> syntax;
+        std::optional<bool> inherits;
+        Registered registration{true, &sheet, {}};
+        for (const Declaration& declaration : rule.declarations) {
+            const TokenRange value = Trimmed(sheet, declaration.value);
+            const Token* only = value.end == value.begin + 1 ? &sheet.tokens[value.begin] : nullptr;
+            if (declaration.name == "syntax" && only != nullptr &&
+                only->type == TokenType::String) {
+                syntax = std::string(only->value);
+            } else if (declaration.name == "inherits" && only != nullptr &&
+                       only->type == TokenType::Ident) {
+                const std::string word = LowerAscii(only->value);
+                if (word == "true" || word == "false") {
+                    inherits = word == "true";
+                }
+            } else if (declaration.name == "initial-value") {
+                registration.initial = value;
+            }
+        }
+        // Without syntax and inherits the rule is invalid; only the
+        // universal syntax may go without an initial value.
+        const bool universal = syntax && std::count(syntax->begin(), syntax->end(), '*') == 1 &&
+                               syntax->find_first_not_of(" \t\n*") == std::string::npos;
+        if (!syntax || !inherits || (!universal && registration.initial.empty())) {
+            return;
+        }
+        registration.inherits = *inherits;
+        registered[sheet.tokens[name.begin].value] = registration;
+    }
 
     void NoteUsedCustoms(const StyleSheet& sheet) {
         const auto& tokens = sheet.tokens;
@@ -780,6 +824,9 @@ struct Cascade::Gathered {
             inner.layer = rule.prelude.empty()
                               ? LayerChild(place.layer, "")
                               : LayerPath(sheet, rule.prelude.begin, rule.prelude.end, place.layer);
+        } else if (rule.name == "property") {
+            Register(rule, sheet);
+            return;
         } else if (rule.name == "import") {
             if (importAllowed && place.styleList == nullptr) {
                 WalkImport(rule, place, depth);
@@ -1279,15 +1326,33 @@ private:
     // The custom property's computed value on the node: its own where it
     // declares one, else its nearest ancestor's. Each is worked out when
     // first asked for, so that only what the colours use costs anything.
+    const Cascade::Gathered::Registered* RegistrationOf(std::string_view name) const {
+        const auto found = gathered_.registered.find(name);
+        return found == gathered_.registered.end() ? nullptr : &found->second;
+    }
+
+    // What a custom property is where nothing gives it a value: a
+    // registered one's initial value, else the guaranteed-invalid value.
+    CustomValue InitialOf(std::string_view name) const {
+        const auto* registration = RegistrationOf(name);
+        if (registration == nullptr || registration->initial.empty()) {
+            return nullptr;
+        }
+        return std::make_shared<const Pieces>(
+            PiecesOf(*registration->sheet, registration->initial));
+    }
+
     Resolution LookUp(Node node, std::string_view name, CustomValue& value) {
-        for (std::optional<Node> at = node; at; at = ParentNode(*at)) {
+        const auto* registration = RegistrationOf(name);
+        const bool inherits = registration == nullptr || registration->inherits;
+        for (std::optional<Node> at = node; at; at = inherits ? ParentNode(*at) : std::nullopt) {
             if (declared_[IndexOf(*at)].customs.contains(name)) {
                 Resolution resolution = ResolveCustom(*at, name);
                 value = computed_[IndexOf(*at)].customs[name];
                 return resolution;
             }
         }
-        value = nullptr;
+        value = InitialOf(name);
         return {};
     }
 
@@ -1305,9 +1370,11 @@ private:
         Computed& computed = computed_[IndexOf(node)];
         Resolution resolution;
         if (const auto keyword = WideKeyword(pieces)) {
-            CustomValue inherited;
-            if (const std::optional<Node> parent = ParentNode(node);
-                parent && *keyword != "initial") {
+            const auto* registration = RegistrationOf(name);
+            const bool inherits = registration == nullptr || registration->inherits;
+            const bool inheritsHere = *keyword == "inherit" || (*keyword != "initial" && inherits);
+            CustomValue inherited = InitialOf(name);
+            if (const std::optional<Node> parent = ParentNode(node); parent && inheritsHere) {
                 resolution = LookUp(*parent, name, inherited);
             }
             computed.customs[name] = inherited;
