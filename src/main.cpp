@@ -13,9 +13,12 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    // Before any toolkit or display check: --check runs without a display.
+    // Before any display check: --check runs without a display, with the
+    // core of the toolkit alone for the user's language.
     if (const Arguments arguments(argv, static_cast<std::size_t>(argc));
         WantsCommandLine(arguments)) {
+        QCoreApplication core(argc, argv);
+        InstallTranslations(&core);
         return RunCommandLine(arguments, stdout, stderr);
     }
     if (const std::string problem = NoDisplayMessage(); !problem.empty()) {

@@ -208,6 +208,161 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>besucht</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>Vorgabe des Browsers</translation>
+    </message>
+    <message>
+        <source>program output</source>
+        <translation>Ausgabe des Programms</translation>
+    </message>
+    <message>
+        <source>style=&quot;&quot; on %1</source>
+        <translation>style=&quot;&quot; an %1</translation>
+    </message>
+    <message>
+        <source>%1 on BODY</source>
+        <translation>%1 an BODY</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>composited over the background</source>
+        <translation>über den Hintergrund gelegt</translation>
+    </message>
+    <message>
+        <source>gamut-mapped into sRGB</source>
+        <translation>in sRGB abgebildet</translation>
+    </message>
+    <message>
+        <source>the image&apos;s fallback colour</source>
+        <translation>die Ersatzfarbe des Bildes</translation>
+    </message>
+    <message>
+        <source>not followed: %1</source>
+        <translation>nicht verfolgt: %1</translation>
+    </message>
+    <message>
+        <source>remote, not fetched: %1</source>
+        <translation>entfernt, nicht abgerufen: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet read: %1</source>
+        <translation>verknüpftes Stylesheet gelesen: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet not readable: %1</source>
+        <translation>verknüpftes Stylesheet nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>one colour alone, not the colours of a page</source>
+        <translation>eine einzelne Farbe, nicht die Farben einer Seite</translation>
+    </message>
+    <message>
+        <source>a BODY tag without all five of its colours</source>
+        <translation>ein BODY-Tag ohne alle fünf seiner Farben</translation>
+    </message>
+    <message>
+        <source>no page colours: looked for a BODY tag, style rules for html, body, :root and links, and style=&quot;&quot; on html and body</source>
+        <translation>keine Seitenfarben: gesucht wurden ein BODY-Tag, Stilregeln für html, body, :root und Links sowie style=&quot;&quot; an html und body</translation>
+    </message>
+    <message>
+        <source>has transparency: %1</source>
+        <translation>hat Transparenz: %1</translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation>nicht verstanden: %1</translation>
+    </message>
+    <message>
+        <source>light scheme</source>
+        <translation>helles Schema</translation>
+    </message>
+    <message>
+        <source>dark scheme</source>
+        <translation>dunkles Schema</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>braucht %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>DURCHGEFALLEN</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>no-colours</source>
+        <translation>keine Farben</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a regular file: a folder, pipe, device or socket</source>
+        <translation>keine reguläre Datei: ein Ordner, eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>not read within %1 seconds</source>
+        <translation>nicht innerhalb von %1 Sekunden gelesen</translation>
+    </message>
+</context>
+<context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>
@@ -431,6 +586,56 @@
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
         <translation>Helligkeit, Chroma und Farbton der Farbe in OKLCH</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Aufruf: htmlpallux [--check [--json] DATEI...] [--help] [--version]
+
+Ohne Argumente öffnet sich das Fenster.
+
+  --check DATEI...  für jede HTML-Seite oder jedes Stylesheet (- für die
+                    Standardeingabe) die Seitenfarben jedes Schemas ausgeben,
+                    woher jede kam, und das WCAG-2-Urteil jedes Paares, das die
+                    Kontrastprüfung bewertet; lokale Stylesheets, die sie über
+                    einen relativen Pfad einbindet, werden mitgelesen, aus dem
+                    Netz wird nichts geholt
+  --json            dasselbe als JSON
+  --help            dies ausgeben und beenden
+  --version         die Version ausgeben und beenden
+
+Rückgabewert von --check: 0, wenn jedes Paar AA besteht, 1, wenn eines
+scheitert, 2, wenn eine Datei nicht lesbar ist oder keine Seitenfarben hat.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json und Dateinamen gehören zu --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check braucht mindestens eine Datei (- für die Standardeingabe)</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1986,21 @@ Die Farben und jedes Kopieren funktionieren wie bisher, aber die zuletzt verwend
     <message>
         <source>The system did not say why it could not be written.</source>
         <translation>Das System hat nicht mitgeteilt, warum sie nicht geschrieben werden konnte.</translation>
+    </message>
+</context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>Keine weiteren Überschriften</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>Keine früheren Überschriften</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, Überschrift Ebene %2</translation>
     </message>
 </context>
 </TS>

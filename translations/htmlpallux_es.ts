@@ -208,6 +208,161 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>background</source>
+        <translation>fondo</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitado</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>foco</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>predeterminado del navegador</translation>
+    </message>
+    <message>
+        <source>program output</source>
+        <translation>salida del programa</translation>
+    </message>
+    <message>
+        <source>style=&quot;&quot; on %1</source>
+        <translation>style=&quot;&quot; en %1</translation>
+    </message>
+    <message>
+        <source>%1 on BODY</source>
+        <translation>%1 en BODY</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>composited over the background</source>
+        <translation>compuesto sobre el fondo</translation>
+    </message>
+    <message>
+        <source>gamut-mapped into sRGB</source>
+        <translation>ajustado a la gama sRGB</translation>
+    </message>
+    <message>
+        <source>the image&apos;s fallback colour</source>
+        <translation>el color de respaldo de la imagen</translation>
+    </message>
+    <message>
+        <source>not followed: %1</source>
+        <translation>no seguido: %1</translation>
+    </message>
+    <message>
+        <source>remote, not fetched: %1</source>
+        <translation>remoto, no descargado: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet read: %1</source>
+        <translation>hoja enlazada leída: %1</translation>
+    </message>
+    <message>
+        <source>linked sheet not readable: %1</source>
+        <translation>hoja enlazada ilegible: %1</translation>
+    </message>
+    <message>
+        <source>one colour alone, not the colours of a page</source>
+        <translation>un solo color, no los colores de una página</translation>
+    </message>
+    <message>
+        <source>a BODY tag without all five of its colours</source>
+        <translation>una etiqueta BODY sin sus cinco colores</translation>
+    </message>
+    <message>
+        <source>no page colours: looked for a BODY tag, style rules for html, body, :root and links, and style=&quot;&quot; on html and body</source>
+        <translation>sin colores de página: se buscó una etiqueta BODY, reglas de estilo para html, body, :root y los enlaces, y style=&quot;&quot; en html y body</translation>
+    </message>
+    <message>
+        <source>has transparency: %1</source>
+        <translation>tiene transparencia: %1</translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation>no entendido: %1</translation>
+    </message>
+    <message>
+        <source>light scheme</source>
+        <translation>esquema claro</translation>
+    </message>
+    <message>
+        <source>dark scheme</source>
+        <translation>esquema oscuro</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin definir</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>requiere %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>aprobado</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLA</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>no-colours</source>
+        <translation>sin colores</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>not a regular file: a folder, pipe, device or socket</source>
+        <translation>no es un archivo normal: una carpeta, tubería, dispositivo o socket</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>mayor de %1 MB</translation>
+    </message>
+    <message>
+        <source>not read within %1 seconds</source>
+        <translation>no leído en %1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>
@@ -431,6 +586,56 @@
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
         <translation>Luminosidad, croma y tono OKLCH del color</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Uso: htmlpallux [--check [--json] ARCHIVO...] [--help] [--version]
+
+Sin argumentos, abre la ventana.
+
+  --check ARCHIVO...  para cada página HTML u hoja de estilo (- para la entrada
+                      estándar), muestra sus colores de página en cada esquema,
+                      de dónde vino cada uno y el veredicto WCAG 2 de cada par
+                      que valora la comprobación de contraste; también se leen
+                      las hojas locales que enlaza por ruta relativa, nada se
+                      descarga de la red
+  --json              lo mismo en JSON
+  --help              muestra esto y termina
+  --version           muestra la versión y termina
+
+Estado de salida de --check: 0 si cada par pasa AA, 1 si alguno falla,
+2 si un archivo no se puede leer o no tiene colores de página.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json y los nombres de archivo van con --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check necesita al menos un archivo (- para la entrada estándar)</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1986,21 @@ Los colores y cada copia funcionan como antes, pero los juegos de colores recien
     <message>
         <source>The system did not say why it could not be written.</source>
         <translation>El sistema no indicó por qué no se pudo escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>No hay más encabezados</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>No hay encabezados anteriores</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, encabezado de nivel %2</translation>
     </message>
 </context>
 </TS>

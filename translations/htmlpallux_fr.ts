@@ -208,6 +208,161 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>background</source>
+        <translation>arrière-plan</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visité</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>browser default</source>
+        <translation>valeur par défaut du navigateur</translation>
+    </message>
+    <message>
+        <source>program output</source>
+        <translation>sortie du programme</translation>
+    </message>
+    <message>
+        <source>style=&quot;&quot; on %1</source>
+        <translation>style=&quot;&quot; sur %1</translation>
+    </message>
+    <message>
+        <source>%1 on BODY</source>
+        <translation>%1 sur BODY</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>composited over the background</source>
+        <translation>composée sur l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>gamut-mapped into sRGB</source>
+        <translation>ramenée dans la gamme sRGB</translation>
+    </message>
+    <message>
+        <source>the image&apos;s fallback colour</source>
+        <translation>la couleur de repli de l’image</translation>
+    </message>
+    <message>
+        <source>not followed: %1</source>
+        <translation>non suivi : %1</translation>
+    </message>
+    <message>
+        <source>remote, not fetched: %1</source>
+        <translation>distant, non téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>linked sheet read: %1</source>
+        <translation>feuille liée lue : %1</translation>
+    </message>
+    <message>
+        <source>linked sheet not readable: %1</source>
+        <translation>feuille liée illisible : %1</translation>
+    </message>
+    <message>
+        <source>one colour alone, not the colours of a page</source>
+        <translation>une couleur seule, pas les couleurs d’une page</translation>
+    </message>
+    <message>
+        <source>a BODY tag without all five of its colours</source>
+        <translation>une balise BODY sans ses cinq couleurs</translation>
+    </message>
+    <message>
+        <source>no page colours: looked for a BODY tag, style rules for html, body, :root and links, and style=&quot;&quot; on html and body</source>
+        <translation>aucune couleur de page : cherché une balise BODY, des règles de style pour html, body, :root et les liens, et style=&quot;&quot; sur html et body</translation>
+    </message>
+    <message>
+        <source>has transparency: %1</source>
+        <translation>a de la transparence : %1</translation>
+    </message>
+    <message>
+        <source>not understood: %1</source>
+        <translation>non compris : %1</translation>
+    </message>
+    <message>
+        <source>light scheme</source>
+        <translation>thème clair</translation>
+    </message>
+    <message>
+        <source>dark scheme</source>
+        <translation>thème sombre</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contre %2</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>requis %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>no-colours</source>
+        <translation>aucune couleur</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>not a regular file: a folder, pipe, device or socket</source>
+        <translation>pas un fichier ordinaire : un dossier, un tube, un périphérique ou une socket</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
+    </message>
+    <message>
+        <source>not read within %1 seconds</source>
+        <translation>non lu en %1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>ColourEntry</name>
     <message>
         <source>Screen picking is not available here</source>
@@ -431,6 +586,56 @@
     <message>
         <source>The colour&apos;s OKLCH lightness, chroma and hue</source>
         <translation>Luminosité, chroma et teinte OKLCH de la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: htmlpallux [--check [--json] FILE...] [--help] [--version]
+
+Without arguments, opens the window.
+
+  --check FILE...  for each HTML page or style sheet (- for standard input),
+                   print its page colours in each scheme, where each came
+                   from, and the WCAG 2 verdict of every pair the contrast
+                   check rates; local sheets it links by relative path are
+                   read too, nothing is fetched from the network
+  --json           the same as JSON
+  --help           print this and exit
+  --version        print the version and exit
+
+Exit status of --check: 0 when every pair passes AA, 1 when one fails,
+2 when a file cannot be read or holds no page colours.
+</source>
+        <translation>Usage : htmlpallux [--check [--json] FICHIER...] [--help] [--version]
+
+Sans argument, ouvre la fenêtre.
+
+  --check FICHIER...  pour chaque page HTML ou feuille de style (- pour
+                      l’entrée standard), affiche ses couleurs de page dans
+                      chaque schéma, l’origine de chacune et le verdict WCAG 2
+                      de chaque paire que juge la vérification du contraste ;
+                      les feuilles locales liées par un chemin relatif sont lues
+                      aussi, rien n’est jamais pris sur le réseau
+  --json              la même chose en JSON
+  --help              affiche ceci et quitte
+  --version           affiche la version et quitte
+
+Code de sortie de --check : 0 si chaque paire passe AA, 1 si l’une échoue,
+2 si un fichier ne peut être lu ou n’a pas de couleurs de page.
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>--json and file names go with --check</source>
+        <translation>--json et les noms de fichier vont avec --check</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file (- for standard input)</source>
+        <translation>--check demande au moins un fichier (- pour l’entrée standard)</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1986,21 @@ Les couleurs et chaque copie fonctionnent comme avant, mais les jeux de couleurs
     <message>
         <source>The system did not say why it could not be written.</source>
         <translation>Le système n&apos;a pas indiqué pourquoi il n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>TopicBrowser</name>
+    <message>
+        <source>No more headings</source>
+        <translation>Plus de titres</translation>
+    </message>
+    <message>
+        <source>No earlier headings</source>
+        <translation>Aucun titre précédent</translation>
+    </message>
+    <message>
+        <source>%1, heading level %2</source>
+        <translation>%1, titre de niveau %2</translation>
     </message>
 </context>
 </TS>

@@ -13,4 +13,6 @@ using Arguments = std::span<const char* const>;
 bool WantsCommandLine(Arguments arguments);
 
 // Does what the arguments ask, writing to `out` and `err`; the exit status.
+// The table is in the language of the translations the application object
+// has installed, English without one.
 int RunCommandLine(Arguments arguments, std::FILE* out, std::FILE* err);

@@ -22,12 +22,13 @@ fail() {
 }
 
 # check STATUS ARGS...: runs the program in the fresh environment from the
-# fixtures' folder, output in $scratch/out and $scratch/err, and expects
-# STATUS within 20 s (a pipe given as a file must not hold it up).
+# fixtures' folder (in the locale $LOCALE, C.UTF-8 unless set), output in
+# $scratch/out and $scratch/err, and expects STATUS within 20 s (a pipe
+# given as a file must not hold it up).
 check() {
     local expected=$1 status=0
     shift
-    (cd "$files" && env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+    (cd "$files" && env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL="${LOCALE:-C.UTF-8}" \
         timeout -s KILL 20 "$program" "$@" >"$scratch/out" 2>"$scratch/err" <"${STDIN:-/dev/null}") ||
         status=$?
     [ "$status" -eq "$expected" ] || fail "htmlpallux $*: status $status, not $expected"
@@ -96,6 +97,19 @@ json 'j["files"][0]["schemes"][0]["colours"]["focus"] is None'
 json 'all(p["aa"] and p["ratio"] >= p["needed"] for p in j["files"][0]["schemes"][0]["pairs"])'
 check 1 --json --check fail.css
 json '[p["aa"] for p in j["files"][0]["schemes"][0]["pairs"] if p["colour"] == "text"] == [False]'
+
+# The table in the user's language, as the windows are; the JSON as ever.
+LOCALE=de_DE.UTF-8 check 2 --check fail.css gone.css
+has "fail.css: ok"
+has "  helles Schema"
+has "    Hintergrund  #FFFFFF  body, Zeile 1"
+has "Text gegen Hintergrund      2.85:1   braucht 4.5:1  DURCHGEFALLEN"
+has "gone.css: nicht lesbar (Datei nicht vorhanden)"
+LOCALE=de_DE.UTF-8 check 0 --help
+has "Aufruf: htmlpallux"
+has "  --json            dasselbe als JSON"
+LOCALE=de_DE.UTF-8 check 2 --check --json gone.css
+json 'j["files"][0]["status"] == "unreadable" and j["files"][0]["message"] == "no such file"'
 
 # Standard input, and a page with its linked local sheet.
 STDIN=$files/pass.css check 0 --check --json -

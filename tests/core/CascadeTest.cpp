@@ -410,9 +410,11 @@ namespace {
 // host, and named where they are not read.
 TEST(Cascade, LinkedSheetsAndTheirNotes) {
     using Kind = reader::ReadNote::Kind;
-    const reader::SheetLoader loader = [](std::string_view address) -> std::optional<std::string> {
+    const reader::SheetLoader loader =
+        [](std::string_view address,
+           std::string_view /*linkingSheet*/) -> std::optional<reader::LinkedSheet> {
         if (address == "theme.css") {
-            return std::string("p{color:#0000AA}");
+            return reader::LinkedSheet{"theme.css", "p{color:#0000AA}"};
         }
         return std::nullopt;
     };
@@ -458,6 +460,30 @@ TEST(Cascade, LinkedSheetsAndTheirNotes) {
         ASSERT_EQ(reading.notes.size(), 1U) << row.name;
         EXPECT_EQ(reading.notes[0], row.note) << row.name;
     }
+}
+
+// Every sheet importing the next one twice, thirty levels deep: the reading
+// stops at the bound on sheets read, and says so, instead of walking 2^30.
+// The first thirty loads reach the deepest sheet, whose colour counts.
+TEST(Cascade, ImportsThatDoubleAtEveryLevelAreBounded) {
+    std::size_t loads = 0;
+    const reader::SheetLoader loader =
+        [&loads](std::string_view address,
+                 std::string_view /*linkingSheet*/) -> std::optional<reader::LinkedSheet> {
+        ++loads;
+        const int level = std::stoi(std::string(address.substr(1)));
+        const std::string next = "l" + std::to_string(level + 1);
+        return reader::LinkedSheet{std::string(address),
+                                   level == 30 ? std::string("p{color:#0000AA}")
+                                               : "@import '" + next + "'; @import '" + next + "';"};
+    };
+    const PageReading reading = reader::ReadPastedText("@import 'l1'; a{color:#00AA00}", loader);
+    EXPECT_EQ(loads, reader::kMostLinkedSheets);
+    ASSERT_FALSE(reading.schemes.empty());
+    EXPECT_EQ(Written(reading.schemes[0]), "#FFFFFF #0000AA #00AA00 #00AA00 #00AA00");
+    EXPECT_TRUE(std::any_of(reading.notes.begin(), reading.notes.end(), [](const auto& note) {
+        return note.kind == reader::ReadNote::Kind::LinkedSheetRefused;
+    }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RgbPrint.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -237,6 +238,44 @@ TEST(CheckReport, Table) {
               "    active against background   16.01:1  needs 4.5:1  pass\n"
               "    link against text           1.27:1   needs 3:1    FAIL\n"
               "gone.css: unreadable (missing)\n");
+}
+
+// Every fixed text goes through the translation, its arguments are put in
+// the translation's order, and the columns stay apart however long a
+// translation is, counted in letters rather than bytes.
+TEST(CheckReport, TableInTheReadersLanguage) {
+    const std::map<std::string, std::string> words = {
+        {"light scheme", "thème clair"},
+        {"background", "arrière-plan"},
+        {"visited", "besuchter Link"},
+        {"%1, line %2", "ligne %2 : %1"},
+        {"%1 on BODY", "%1 an BODY"},
+        {"composited over the background", "über den Hintergrund gelegt"},
+        {"%1 against %2", "%2 / %1"},
+        {"needs %1", "≥ %1"},
+        {"pass", "ja"},
+        {"FAIL", "nein"},
+        {"ok", "gut"},
+        {"not set", "—"},
+    };
+    const check::Translate translate = [&](const char* text) {
+        const auto found = words.find(text);
+        return found == words.end() ? std::string(text) : found->second;
+    };
+    EXPECT_EQ(check::CheckTable({OkFile("p.html", {SourcedScheme()})}, translate),
+              "p.html: gut\n"
+              "  thème clair\n"
+              "    arrière-plan  #FFFFFF  ligne 3 : body\n"
+              "    text        #333333  style=\"\" on body; über den Hintergrund gelegt\n"
+              "    link        #000080  ligne 7 : a:link, a (theme.css)\n"
+              "    besuchter Link  #000080  VLINK an BODY\n"
+              "    active      #000080  browser default\n"
+              "    focus       —\n"
+              "    arrière-plan / text         12.63:1  ≥ 4.5:1      ja\n"
+              "    arrière-plan / link         16.01:1  ≥ 4.5:1      ja\n"
+              "    arrière-plan / besuchter Link  16.01:1  ≥ 4.5:1      ja\n"
+              "    arrière-plan / active       16.01:1  ≥ 4.5:1      ja\n"
+              "    text / link                 1.27:1   ≥ 3:1        nein\n");
 }
 
 } // namespace

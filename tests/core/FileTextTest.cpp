@@ -64,30 +64,71 @@ TEST_F(FileTextTest, LinkedSheetsAreLocalAndRelative) {
     const std::string page = Write("site/page.html", "<link rel=stylesheet href=a.css>");
     Write("site/a.css", "A");
     Write("site/css/b.css", "B");
+    Write("site/css/my sheet.css", "S");
+    Write("site/theme.css", "T");
     Write("c.css", "C");
     const std::string absolute = Write("d.css", "D");
     const reader::SheetLoader load = files::LocalSheetLoader(page);
     struct Row {
         const char* name;
         std::string address;
-        std::optional<std::string> text;
+        std::string linkingSheet;
+        std::optional<reader::LinkedSheet> sheet;
     };
     const Row rows[] = {
-        {"beside the page", "a.css", "A"},
-        {"in a folder below", "css/b.css", "B"},
-        {"in the folder above", "../c.css", "C"},
-        {"query and fragment dropped", "a.css?v=3#x", "A"},
-        {"missing", "gone.css", std::nullopt},
-        {"absolute path", absolute, std::nullopt},
-        {"https", "https://cdn.example/a.css", std::nullopt},
-        {"host without a scheme", "//cdn.example/a.css", std::nullopt},
-        {"file address", "file:a.css", std::nullopt},
-        {"data address", "data:text/css,body{}", std::nullopt},
-        {"empty", "", std::nullopt},
+        {"beside the page", "a.css", "", reader::LinkedSheet{"a.css", "A"}},
+        {"in a folder below", "css/b.css", "", reader::LinkedSheet{"css/b.css", "B"}},
+        {"in the folder above", "../c.css", "", reader::LinkedSheet{"../c.css", "C"}},
+        {"dot segments", "./css/../a.css", "", reader::LinkedSheet{"a.css", "A"}},
+        {"query and fragment dropped", "a.css?v=3#x", "", reader::LinkedSheet{"a.css", "A"}},
+        {"percent-encoded space", "css/my%20sheet.css", "",
+         reader::LinkedSheet{"css/my sheet.css", "S"}},
+        {"stray percent kept", "a%2.css", "", std::nullopt},
+        {"beside the linking sheet", "b.css", "css/x.css", reader::LinkedSheet{"css/b.css", "B"}},
+        {"above the linking sheet", "../theme.css", "css/x.css",
+         reader::LinkedSheet{"theme.css", "T"}},
+        {"not beside the page for a linked sheet", "a.css", "css/x.css", std::nullopt},
+        {"encoded NUL", "a.css%00.txt", "", std::nullopt},
+        {"missing", "gone.css", "", std::nullopt},
+        {"folder", "css/", "", std::nullopt},
+        {"absolute path", absolute, "", std::nullopt},
+        {"https", "https://cdn.example/a.css", "", std::nullopt},
+        {"host without a scheme", "//cdn.example/a.css", "", std::nullopt},
+        {"file address", "file:a.css", "", std::nullopt},
+        {"data address", "data:text/css,body{}", "", std::nullopt},
+        {"empty", "", "", std::nullopt},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(load(row.address), row.text) << row.name;
+        const std::optional<reader::LinkedSheet> sheet = load(row.address, row.linkingSheet);
+        ASSERT_EQ(sheet.has_value(), row.sheet.has_value()) << row.name;
+        if (sheet) {
+            EXPECT_EQ(sheet->path, row.sheet->path) << row.name;
+            EXPECT_EQ(sheet->text, row.sheet->text) << row.name;
+        }
     }
+}
+
+// The whole route: a page, its linked sheet in a folder, and that sheet's
+// own imports found beside it, a cycle among them read once.
+TEST_F(FileTextTest, ImportsResolveBesideTheSheetThatHoldsThem) {
+    const std::string html = "<link rel=stylesheet href=css/x.css><body>";
+    const std::string page = Write("page.html", html);
+    Write("css/x.css", "@import \"colours.css\";\nbody { background: #FFFFFF }");
+    Write("css/colours.css", "@import url(x.css);\nbody { color: #123456 }");
+    // What a wrong resolution would find, beside the page.
+    Write("colours.css", "body { color: #FF0000 }");
+    const reader::PageReading reading = reader::ReadPastedText(html, files::LocalSheetLoader(page));
+    ASSERT_EQ(reading.kind, reader::TextKind::Page);
+    const reader::PageColour& text =
+        reading.schemes.at(0).page[colour::IndexOf(colour::Attribute::Text)];
+    EXPECT_EQ(text.rgb, (colour::Rgb{0x12, 0x34, 0x56}));
+    EXPECT_EQ(text.source.file, "css/colours.css");
+    EXPECT_EQ(text.source.line, 2U);
+    const std::vector<reader::ReadNote> notes = {
+        {reader::ReadNote::Kind::LinkedSheetRead, "css/x.css"},
+        {reader::ReadNote::Kind::LinkedSheetRead, "css/colours.css"},
+    };
+    EXPECT_EQ(reading.notes, notes);
 }
 
 } // namespace

@@ -74,8 +74,14 @@ TEST(RealSheets, GiveTheColoursChromiumShows) {
     ASSERT_TRUE(recorded) << kSheets;
     const nlohmann::json expected = nlohmann::json::parse(*recorded);
     ASSERT_FALSE(expected["sheets"].empty());
-    const reader::SheetLoader besideTheFixtures = [](std::string_view address) {
-        return FileText(kSheets + "/" + std::string(address));
+    const reader::SheetLoader besideTheFixtures =
+        [](std::string_view address,
+           std::string_view /*linkingSheet*/) -> std::optional<reader::LinkedSheet> {
+        std::optional<std::string> text = FileText(kSheets + "/" + std::string(address));
+        if (!text) {
+            return std::nullopt;
+        }
+        return reader::LinkedSheet{std::string(address), std::move(*text)};
     };
     std::string differences;
     for (const auto& [name, want] : expected["sheets"].items()) {

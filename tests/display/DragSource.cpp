@@ -1,7 +1,8 @@
 // A program to drag text from, for the drop tests: a small window titled
 // "Drag source" that starts a drag when pressed. `big BYTES` offers that many
 // letters; `silent` offers text and never sends it, as a hung program would;
-// `file PATH` offers a file as a file manager does, by its URL.
+// `file PATH` offers a file as a file manager does, by its URL, and
+// `silent-file` offers one and never sends its URL.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -16,11 +17,9 @@ namespace {
 
 class Offer : public QMimeData {
 public:
-    explicit Offer(qsizetype bytes) : bytes_(bytes) {}
+    Offer(qsizetype bytes, QStringList formats) : bytes_(bytes), formats_(std::move(formats)) {}
 
-    [[nodiscard]] QStringList formats() const override {
-        return {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")};
-    }
+    [[nodiscard]] QStringList formats() const override { return formats_; }
     [[nodiscard]] bool hasFormat(const QString& mime) const override {
         return formats().contains(mime);
     }
@@ -40,11 +39,13 @@ protected:
 
 private:
     qsizetype bytes_;
+    QStringList formats_;
 };
 
 class Source : public QWidget {
 public:
-    explicit Source(qsizetype bytes, QString file) : bytes_(bytes), file_(std::move(file)) {
+    Source(qsizetype bytes, QString file, bool silentFile)
+        : bytes_(bytes), file_(std::move(file)), silentFile_(silentFile) {
         setWindowTitle(QStringLiteral("Drag source"));
         resize(120, 80);
     }
@@ -52,8 +53,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* /*event*/) override {
         auto* drag = new QDrag(this);
-        if (file_.isEmpty()) {
-            drag->setMimeData(new Offer(bytes_));
+        if (silentFile_) {
+            drag->setMimeData(new Offer(-1, {QStringLiteral("text/uri-list")}));
+        } else if (file_.isEmpty()) {
+            drag->setMimeData(new Offer(bytes_, {QStringLiteral("text/plain;charset=utf-8"),
+                                                 QStringLiteral("text/plain")}));
         } else {
             auto* offer = new QMimeData;
             offer->setUrls({QUrl::fromLocalFile(file_)});
@@ -71,6 +75,7 @@ protected:
 private:
     qsizetype bytes_;
     QString file_;
+    bool silentFile_;
 };
 
 } // namespace
@@ -83,7 +88,7 @@ int main(int argc, char* argv[]) {
                                 : qsizetype{-1};
     const QString file =
         arguments.value(1) == QLatin1String("file") ? arguments.value(2) : QString();
-    Source source(bytes, file);
+    Source source(bytes, file, arguments.value(1) == QLatin1String("silent-file"));
     source.move(1000, 800);
     source.show();
     return QApplication::exec();

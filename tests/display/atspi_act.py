@@ -6,6 +6,8 @@ technology does, so no key passes through a screen reader's key listener.
     atspi_act.py PID checked PATH     is the control checked?
     atspi_act.py PID focus PATH       gives the control the keyboard focus
     atspi_act.py PID step PATH N      moves the control's value by N, in its units
+    atspi_act.py PID caret-line PATH  prints the text's caret offset, then the
+                                      start, end and text of the caret's line
 
 PATH is a window's title, then the names of controls inside it, each below
 the one before (unnamed containers between them are passed through), joined
@@ -98,6 +100,12 @@ def main():
     if command == "step":
         value = node.queryValue()
         value.currentValue = value.currentValue + float(sys.argv[4])
+        return 0
+    if command == "caret-line":
+        text = node.queryText()
+        caret = text.caretOffset
+        line, start, end = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+        print(caret, start, end, line.strip())
         return 0
     if command == "checked":
         return 0 if node.getState().contains(pyatspi.STATE_CHECKED) else 3

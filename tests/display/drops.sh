@@ -2,7 +2,8 @@
 # Text dragged from another program onto a META box: 15 MB (about the most a
 # toolkit's drag source sends in one piece) crosses over no further than the
 # box can hold, and a source that never sends its text costs
-# the paste's one timeout, with the window painting and SIGTERM served.
+# the paste's one timeout, with the window painting and SIGTERM served; so
+# does a file dropped on the main window whose source never sends it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -104,4 +105,24 @@ wait "$PROGRAM_PID" || status=$?
 PROGRAM_PID=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-echo "display_drops: bounded, timed drops; SIGTERM served during the wait"
+# A file dragged from a source that never sends its address: the drop on
+# the main window waits as a text's does, with SIGTERM served.
+kill -KILL "$source_pid"
+source_pid=
+start_program "$program"
+eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed 's/^/MAIN_/')"
+drag_from_source $((MAIN_X + MAIN_WIDTH / 2)) $((MAIN_Y + MAIN_HEIGHT - 12)) silent-file
+for _ in $(seq 100); do
+    grep -q asked "$scratch/source.out" && break
+    sleep 0.05
+done
+grep -q asked "$scratch/source.out" || fail "the program never asked the source for its file"
+kill -TERM "$PROGRAM_PID"
+timeout 1 tail -s 0.05 --pid="$PROGRAM_PID" -f /dev/null ||
+    fail "SIGTERM during the file drop's wait took over a second"
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+echo "display_drops: bounded, timed drops of text and files; SIGTERM served during the wait"

@@ -124,13 +124,13 @@ marker='Mail link copied'
 from=0
 
 # spoken_since LINE: what Orca said after line LINE of its log, one
-# utterance a line; a trailing full stop that Orca adds is dropped, and an
-# utterance over several lines is joined with " | ".
+# utterance a line; trailing blanks and a trailing full stop that Orca adds
+# are dropped, and an utterance over several lines is joined with " | ".
 spoken_since() {
     tail -n +"$(($1 + 1))" "$log" | "$python" -c '
 import re, sys
 for said in re.findall(r"SPEECH OUTPUT: \x27(.*?)\x27\{", sys.stdin.read(), re.S):
-    print(re.sub(r"\s*\n\s*", " | ", said.rstrip(".")))'
+    print(re.sub(r"\s*\n\s*", " | ", said.rstrip().rstrip(".")))'
 }
 
 # heard_after LINE TEXT: waits until Orca has said TEXT after line LINE.
@@ -317,6 +317,52 @@ said=$(spoken_since "$from")
 [ "$(grep -cxF "notification Colour for text: #757575" <<<"$said")" -eq 1 ] ||
     fail "the colour after OK: Orca said
 $said"
+
+# The help topic, heading by heading. H is the program's own key, which Orca
+# passes through: the heading is said once, with its level, and not its line
+# as well; Down then reads the line below it. The key is sent again only
+# when the caret has not moved for some seconds, as AT-SPI tells.
+act press "HTML Pallux/role:menu bar/Help/Contents"
+focus_window "HTML Pallux Help"
+topic="HTML Pallux Help/Help topic"
+act focus "$topic"
+# topic_caret: the caret's offset, then its line's start, end and text.
+topic_caret() {
+    local status
+    for _ in $(seq 100); do
+        status=0
+        "$python" "$(dirname "$0")/atspi_act.py" "$PROGRAM_PID" caret-line "$topic" || status=$?
+        [ "$status" -eq 2 ] || break
+        sleep 0.1
+    done
+    [ "$status" -eq 0 ] || fail "could not read the topic's caret"
+}
+# topic_key KEY: KEY, until the topic's caret has moved.
+topic_key() {
+    local before tries
+    before=$(topic_caret | cut -d' ' -f1)
+    for tries in 1 2 3; do
+        xdotool key "$1"
+        for _ in $(seq 100); do
+            [ "$(topic_caret | cut -d' ' -f1)" != "$before" ] && return 0
+            sleep 0.1
+        done
+    done
+    fail "$1 did not move the topic's caret"
+}
+settle
+topic_key h
+read -r caret start end line < <(topic_caret)
+[ "$caret" = "$start" ] && [ "$line" = "Getting started" ] ||
+    fail "H left the caret at $caret, in the line '$line' ($start to $end)"
+once "H in the topic" "notification Getting started, heading level 2"
+heading_end=$end
+settle
+topic_key Down
+read -r caret start end line < <(topic_caret)
+[ "$start" = "$heading_end" ] && [ -n "$line" ] ||
+    fail "Down after the heading went to '$line' ($start to $end), not the line after it"
+once "Down after the heading" "$line"
 
 act press "HTML Pallux/Exit"
 wait_for_exit

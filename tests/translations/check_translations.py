@@ -61,7 +61,8 @@ def main():
             shutil.copyfile(ts, copy)
             subprocess.run(
                 [lupdate, "-silent", "-locations", "none", "-I", f"{source_dir}/src",
-                 f"{source_dir}/src/gui", "-ts", str(copy)],
+                 f"{source_dir}/src/gui", f"{source_dir}/src/core/check/CheckReport.cpp",
+                 f"{source_dir}/src/cli/CommandLine.cpp", "-ts", str(copy)],
                 check=True)
             # The shipped file as lrelease reads it, then as the sources want it.
             for checked, label in ((ts, ts.name), (copy, f"{ts.name} against the sources")):

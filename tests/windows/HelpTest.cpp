@@ -11,6 +11,7 @@
 #include "gui/metawindows/DescriptionWindow.h"
 #include "gui/metawindows/KeywordsWindow.h"
 #include "gui/widgets/ObjectNames.h"
+#include "gui/widgets/SpokenNote.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,12 +21,15 @@
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
@@ -255,6 +259,101 @@ private slots:
         // Closed is only hidden: F1 brings the same window back.
         ShowHelpTopics("tagpal.hlp");
         QTRY_VERIFY(help->isVisible());
+    }
+
+    // H and Shift+H in the topic: the caret at the heading's start, and the
+    // heading said with its level; at either end, the caret stays and the
+    // end is said.
+    void headingKeysMoveThroughTheTopic_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("fromTheEnd");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("said");
+        const auto keys = [](std::initializer_list<Qt::KeyboardModifiers> presses) {
+            QTestEventList list;
+            for (Qt::KeyboardModifiers modifiers : presses) {
+                list.addKeyClick(Qt::Key_H, modifiers);
+            }
+            return list;
+        };
+        const Qt::KeyboardModifiers next = Qt::NoModifier;
+        const Qt::KeyboardModifiers back = Qt::ShiftModifier;
+        QTest::newRow("H from the title")
+            << "keyboard.html" << false << keys({next}) << "Main window"
+            << "Main window, heading level 2";
+        QTest::newRow("H into a level 3")
+            << "keyboard.html" << false << keys({next, next}) << "Focus order"
+            << "Focus order, heading level 3";
+        QTest::newRow("Shift+H back")
+            << "keyboard.html" << false << keys({next, next, next, back}) << "Focus order"
+            << "Focus order, heading level 3";
+        QTest::newRow("Shift+H back to the title")
+            << "keyboard.html" << false << keys({next, back}) << "Keyboard"
+            << "Keyboard, heading level 1";
+        QTest::newRow("Shift+H at the title")
+            << "keyboard.html" << false << keys({back}) << "Keyboard"
+            << "No earlier headings";
+        QTest::newRow("Shift+H from the end")
+            << "keyboard.html" << true << keys({back}) << "Help window"
+            << "Help window, heading level 2";
+        QTest::newRow("H after the last")
+            << "contrast.html" << true << keys({back, next}) << "Rows for colour visions"
+            << "No more headings";
+    }
+    void headingKeysMoveThroughTheTopic() {
+        QFETCH(QString, page);
+        QFETCH(bool, fromTheEnd);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, line);
+        QFETCH(QString, said);
+        ShowHelpTopics("tagpal.hlp");
+        HelpWindow* help = helpWindow("tagpal.hlp");
+        QVERIFY(help != nullptr && Activate(help));
+        auto* pane = ChildOf<QTextBrowser>(help, names::kHelpTopicPane);
+        pane->setSource(pane->source().resolved(QUrl(page)));
+        QTRY_COMPARE(shownTopic(), page);
+        pane->setFocus();
+        QTRY_VERIFY(pane->hasFocus());
+        if (fromTheEnd) {
+            QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        }
+        keys.simulate(pane);
+        const QTextCursor caret = pane->textCursor();
+        QCOMPARE(caret.block().text().trimmed(), line);
+        QCOMPARE(caret.position(), caret.block().position());
+        QVERIFY(!caret.hasSelection());
+        QVERIFY(pane->viewport()->rect().contains(pane->cursorRect()));
+        QVERIFY(SpokenNote::Of(help) != nullptr);
+        QCOMPARE(SpokenNote::Of(help)->accessibleName(), said);
+        // Down reads on from the heading: the caret goes to the line below.
+        QTest::keyClick(pane, Qt::Key_Down);
+        QCOMPARE(pane->textCursor().block(), caret.block().next());
+    }
+
+    // H is a letter like any other in the boxes of the help window.
+    void hTypesInTheHelpBoxes() {
+        ShowHelpTopics("tagpal.hlp");
+        HelpWindow* help = helpWindow("tagpal.hlp");
+        QVERIFY(help != nullptr && Activate(help));
+        auto* search = help->findChild<QHelpSearchQueryWidget*>();
+        QVERIFY(search != nullptr);
+        const QList<QLineEdit*> boxes = {ChildOf<QLineEdit>(help, names::kHelpIndexFilter),
+                                         search->findChild<QLineEdit*>()};
+        for (QLineEdit* box : boxes) {
+            QVERIFY(box != nullptr);
+            auto* tabs = help->findChild<QTabWidget*>(names::kHelpTabs);
+            QWidget* page = box;
+            while (page != nullptr && tabs->indexOf(page) < 0) {
+                page = page->parentWidget();
+            }
+            QVERIFY(page != nullptr);
+            tabs->setCurrentWidget(page);
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClicks(box, "hH");
+            QCOMPARE(box->text(), QString("hH"));
+        }
     }
 
     void helpWindowSearchesAndClosesWithTheProgram() {

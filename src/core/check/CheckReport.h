@@ -6,10 +6,17 @@
 #include "core/colour/Schemes.h"
 #include "core/read/PageRead.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace check {
+
+// A fixed text of the table in the reader's language; `text` is the English
+// the sources give, in the translators' context kTableContext. None keeps
+// the English.
+using Translate = std::function<std::string(const char* text)>;
+inline constexpr const char* kTableContext = "CheckTable";
 
 enum class FileStatus { Ok, Unreadable, NoColours };
 
@@ -23,8 +30,10 @@ struct FileCheck {
 };
 
 // The file's outcome from what the reader found: a BODY tag, a page or one
-// of the program's outputs has page colours; anything else has none.
-FileCheck CheckedFile(std::string file, const reader::PageReading& reading);
+// of the program's outputs has page colours; anything else has none. The
+// message is in the language `translate` gives: English for the JSON.
+FileCheck CheckedFile(std::string file, const reader::PageReading& reading,
+                      const Translate& translate = {});
 
 // One rated pair: `colour` against `against`, and whether it reaches AA.
 struct PairVerdict {
@@ -40,7 +49,9 @@ struct PairVerdict {
 // against the link where the page sets a ring.
 std::vector<PairVerdict> JudgePairs(const reader::SchemeReading& scheme);
 
-std::string CheckTable(const std::vector<FileCheck>& files);
+// The table for people, its fixed texts through `translate`; the JSON's keys
+// and values are fixed.
+std::string CheckTable(const std::vector<FileCheck>& files, const Translate& translate = {});
 std::string CheckJson(const std::vector<FileCheck>& files);
 
 // 0 when every pair of every file passes AA, 1 when one fails, 2 when a file

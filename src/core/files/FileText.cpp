@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -66,6 +67,45 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// %XX as the byte it stands for, as a browser decodes a file address;
+// anything else, a stray % included, as written.
+std::string PercentDecoded(std::string_view address) {
+    const auto hexValue = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    std::string decoded;
+    decoded.reserve(address.size());
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const int high =
+            i + 2 < address.size() && address[i] == '%' ? hexValue(address[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(address[i + 2]) : -1;
+        if (low >= 0) {
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += address[i];
+        }
+    }
+    return decoded;
+}
+
+// The sheet at `address`, as written in the sheet at `linkingSheet`: a path
+// from the first file's folder with its dot segments gone; empty when it
+// names no file.
+std::string SheetPath(std::string_view linkingSheet, std::string_view address) {
+    const std::string decoded = PercentDecoded(address);
+    if (decoded.find('\0') != std::string::npos) {
+        return {};
+    }
+    const std::string path = std::filesystem::path(FolderOf(std::string(linkingSheet)) + decoded)
+                                 .lexically_normal()
+                                 .generic_string();
+    return path == "." || path.ends_with('/') ? std::string() : path;
+}
+
 } // namespace
 
 FileText ReadFileText(const std::string& path, std::size_t mostBytes,
@@ -106,19 +146,24 @@ FileText ReadStandardInput(std::size_t mostBytes) {
 }
 
 reader::SheetLoader LocalSheetLoader(const std::string& linkingFile) {
-    return
-        [folder = FolderOf(linkingFile)](std::string_view address) -> std::optional<std::string> {
-            // What follows ? or # selects within the sheet, not which file it is.
-            address = address.substr(0, std::min(address.find('?'), address.find('#')));
-            if (address.empty() || address.starts_with('/') || IsRemoteAddress(address)) {
-                return std::nullopt;
-            }
-            FileText sheet = ReadFileText(folder + std::string(address));
-            if (sheet.outcome != FileText::Outcome::Read) {
-                return std::nullopt;
-            }
-            return std::move(sheet.text);
-        };
+    return [folder = FolderOf(linkingFile)](
+               std::string_view address,
+               std::string_view linkingSheet) -> std::optional<reader::LinkedSheet> {
+        // What follows ? or # selects within the sheet, not which file it is.
+        address = address.substr(0, std::min(address.find('?'), address.find('#')));
+        if (address.empty() || address.starts_with('/') || IsRemoteAddress(address)) {
+            return std::nullopt;
+        }
+        const std::string path = SheetPath(linkingSheet, address);
+        if (path.empty()) {
+            return std::nullopt;
+        }
+        FileText sheet = ReadFileText(folder + path);
+        if (sheet.outcome != FileText::Outcome::Read) {
+            return std::nullopt;
+        }
+        return reader::LinkedSheet{path, std::move(sheet.text)};
+    };
 }
 
 } // namespace files

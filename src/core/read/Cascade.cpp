@@ -602,6 +602,8 @@ struct Cascade::Gathered {
     std::vector<Condition> conditions;
     std::vector<Entry> entries;
     std::vector<Layer> layers{Layer{}};
+    // The files of the linked and imported sheets being walked, outermost first.
+    std::vector<std::string_view> importChain;
     bool asksColourScheme = false;
     bool droppedCustoms = false; // rules that set only custom properties no var() names
     std::size_t varBudget = 0;
@@ -865,17 +867,23 @@ struct Cascade::Gathered {
         } else {
             return;
         }
-        const StyleSheet* imported = sources->importSheet && depth < kMostNestingDepth
-                                         ? sources->importSheet(address)
-                                         : nullptr;
-        if (imported == nullptr) {
+        PageSources::Imported imported;
+        if (sources->importSheet && depth < kMostNestingDepth) {
+            imported = sources->importSheet(address, place.file == nullptr ? "" : *place.file);
+        }
+        if (imported.sheet == nullptr) {
             return; // the reader of the page has said why
         }
-        NoteUsedCustoms(*imported);
+        // A sheet that imports itself, directly or through others, adds
+        // nothing the second time; browsers pass the import over.
+        if (std::find(importChain.begin(), importChain.end(), imported.file) != importChain.end()) {
+            return;
+        }
+        NoteUsedCustoms(*imported.sheet);
         Place inner = place;
-        inner.sheet = imported;
+        inner.sheet = imported.sheet;
         inner.lineOffset = 0;
-        files.push_back(address);
+        files.push_back(std::move(imported.file));
         inner.file = &files.back();
         // layer, layer(name), supports(...), then the media list.
         while (at < rule.prelude.end && sheet.tokens[at].type == TokenType::Whitespace) {
@@ -908,7 +916,9 @@ struct Cascade::Gathered {
                 Condition{Condition::Kind::Media, &sheet, {at, rule.prelude.end}, inner.condition});
             inner.condition = static_cast<int>(conditions.size()) - 1;
         }
-        Walk(imported->rules, inner, depth + 1);
+        importChain.emplace_back(*inner.file);
+        Walk(imported.sheet->rules, inner, depth + 1);
+        importChain.pop_back();
     }
 
     // The rules left for later: those whose custom properties some var()
@@ -1761,6 +1771,7 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
                 Condition{Condition::Kind::Media, sheet.media, queries, -1});
             place.condition = static_cast<int>(gathered_->conditions.size()) - 1;
         }
+        gathered_->importChain.assign(1, gathered_->files.back());
         gathered_->Walk(sheet.sheet->rules, place, 0);
         gathered_->NoteUsedCustoms(*sheet.sheet);
     }

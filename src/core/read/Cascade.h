@@ -51,9 +51,14 @@ struct PageSources {
     // BGCOLOR, TEXT, LINK, VLINK, ALINK, in the BODY tag's order.
     std::array<std::optional<BodyHint>, colour::kAttributeCount> bodyHints{};
     PlainPage page;
-    // Reads an @import's sheet; null when it is not followed (the page's
-    // reader notes why).
-    std::function<const StyleSheet*(std::string_view address)> importSheet;
+    // Reads an @import's sheet, `address` as written in the sheet named
+    // `linkingFile` (empty for the text itself); a null sheet when it is not
+    // followed (the page's reader notes why).
+    struct Imported {
+        const StyleSheet* sheet = nullptr;
+        std::string file;
+    };
+    std::function<Imported(std::string_view address, std::string_view linkingFile)> importSheet;
 };
 
 // A scheme's reading, and what chose it.

@@ -8,6 +8,7 @@
 #include "core/read/ProgramOutput.h"
 
 #include <deque>
+#include <set>
 
 namespace reader {
 
@@ -111,8 +112,9 @@ public:
                 if (sheet.kind == HtmlSheet::Kind::StyleElement) {
                     sources.sheets.push_back(
                         {&Parse(sheet.text), {}, sheet.firstLine, MediaOf(sheet)});
-                } else if (const StyleSheet* linked = Load(sheet.address)) {
-                    sources.sheets.push_back({linked, sheet.address, 1, MediaOf(sheet)});
+                } else if (PageSources::Imported linked = Load(sheet.address, {}); linked.sheet) {
+                    sources.sheets.push_back(
+                        {linked.sheet, std::move(linked.file), 1, MediaOf(sheet)});
                 }
             }
             if (parts.colourScheme) {
@@ -130,7 +132,9 @@ public:
         } else {
             sources.sheets.push_back({&whole, {}, 1});
         }
-        sources.importSheet = [this](std::string_view address) { return Load(address); };
+        sources.importSheet = [this](std::string_view address, std::string_view linkingFile) {
+            return Load(address, linkingFile);
+        };
         Cascade cascade(sources, text_.size() + loadedLength_);
         if (!cascade.FoundAnything()) {
             return std::move(reading_);
@@ -183,25 +187,36 @@ private:
     }
 
     // A linked or imported sheet: read through the loader when there is
-    // one, never from another host.
-    const StyleSheet* Load(std::string_view address) {
+    // one, never from another host. `linkingFile` is the sheet that links
+    // it, empty for the text itself.
+    PageSources::Imported Load(std::string_view address, std::string_view linkingFile) {
         if (IsRemote(address)) {
             reading_.notes.push_back({ReadNote::Kind::RemoteNotFetched, std::string(address)});
-            return nullptr;
+            return {};
         }
         if (!loadSheet_) {
             reading_.notes.push_back({ReadNote::Kind::ImportNotFollowed, std::string(address)});
-            return nullptr;
+            return {};
         }
-        std::optional<std::string> loaded = loadSheet_(address);
+        // A sheet may import another twice, and that one two more: without a
+        // bound on the sheets read, thirty levels would mean a billion reads.
+        if (loadCount_ == kMostLinkedSheets || loadedLength_ >= kMostLinkedLength) {
+            reading_.notes.push_back({ReadNote::Kind::LinkedSheetRefused, std::string(address)});
+            return {};
+        }
+        ++loadCount_;
+        std::optional<LinkedSheet> loaded = loadSheet_(address, linkingFile);
         if (!loaded) {
             reading_.notes.push_back({ReadNote::Kind::LinkedSheetRefused, std::string(address)});
-            return nullptr;
+            return {};
         }
-        reading_.notes.push_back({ReadNote::Kind::LinkedSheetRead, std::string(address)});
-        loadedLength_ += loaded->size();
-        const std::string& kept = texts_.emplace_back(std::move(*loaded));
-        return &Parse(kept);
+        // A sheet linked from several places is named once.
+        if (notedSheets_.insert(loaded->path).second) {
+            reading_.notes.push_back({ReadNote::Kind::LinkedSheetRead, loaded->path});
+        }
+        loadedLength_ += loaded->text.size();
+        const std::string& kept = texts_.emplace_back(std::move(loaded->text));
+        return {&Parse(kept), std::move(loaded->path)};
     }
 
     // A BODY tag with any of the five colours decides alone, as it always
@@ -301,6 +316,8 @@ private:
     std::deque<StyleSheet> sheets_;
     std::deque<std::string> texts_;
     std::size_t loadedLength_ = 0;
+    std::size_t loadCount_ = 0;
+    std::set<std::string> notedSheets_;
 };
 
 } // namespace

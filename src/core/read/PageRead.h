@@ -37,7 +37,7 @@ struct ColourSource {
     Kind kind = Kind::BrowserDefault;
     std::string selector;
     std::size_t line = 0; // 1-based; 0 when there is no line
-    std::string file;     // empty for the text itself, else the linked sheet's path as written
+    std::string file;     // empty for the text itself, else the path the loader gave the sheet
     friend bool operator==(const ColourSource&, const ColourSource&) = default;
 };
 
@@ -110,10 +110,25 @@ struct PageReading {
     [[nodiscard]] colour::SchemePair Schemes() const;
 };
 
-// Reads a linked sheet by the address the text gives (relative to the file
-// that links it); nullopt when it cannot or may not be read. Pastes pass
-// none: links are then named as not followed.
-using SheetLoader = std::function<std::optional<std::string>(std::string_view address)>;
+// A linked sheet as the loader read it. `path` names it to the user and is
+// what the sheet's own links are resolved against.
+struct LinkedSheet {
+    std::string path;
+    std::string text;
+};
+
+// How many linked and imported sheets one reading reads at most, and how
+// much of their text in all: past either, a link is refused and named so.
+inline constexpr std::size_t kMostLinkedSheets = 64;
+inline constexpr std::size_t kMostLinkedLength = std::size_t{64} * 1024 * 1024;
+
+// Reads a linked sheet by the address a link gives, relative to the sheet
+// that holds the link, as a browser resolves it: `linkingSheet` is the path
+// an earlier load gave that sheet, empty for the text itself. nullopt when
+// it cannot or may not be read. Pastes pass none: links are then named as
+// not followed.
+using SheetLoader = std::function<std::optional<LinkedSheet>(std::string_view address,
+                                                             std::string_view linkingSheet)>;
 
 // The one entry point for pasted and dropped text.
 PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet = {});

@@ -1,8 +1,12 @@
 #include "gui/help/TopicBrowser.h"
 
 #include "gui/help/HelpFileCheck.h"
+#include "gui/widgets/SpokenNote.h"
 
 #include <QHelpEngineCore>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <utility>
 
 TopicBrowser::TopicBrowser(QHelpEngineCore* engine, QWidget* parent)
@@ -63,4 +67,57 @@ void TopicBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType typ
     QTextBrowser::doSetSource(name, type);
     readPage_.clear();
     readPageData_.clear();
+}
+
+void TopicBrowser::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_H &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        JumpToHeading(modifiers == Qt::NoModifier ? Direction::Next : Direction::Previous);
+        event->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+namespace {
+
+// The heading after the caret's block, or the one before the caret: the
+// heading the caret is inside counts as before it unless the caret is at its
+// start. An invalid block when there is none.
+QTextBlock HeadingFrom(const QTextCursor& caret, bool forward) {
+    QTextBlock block = caret.block();
+    if (forward || caret.position() == block.position()) {
+        block = forward ? block.next() : block.previous();
+    }
+    while (block.isValid() && block.blockFormat().headingLevel() == 0) {
+        block = forward ? block.next() : block.previous();
+    }
+    return block;
+}
+
+} // namespace
+
+void TopicBrowser::JumpToHeading(Direction direction) {
+    const QTextBlock heading = HeadingFrom(textCursor(), direction == Direction::Next);
+    if (!heading.isValid()) {
+        // No wrapping round: a jump from the last heading to the title would
+        // sound like one more heading further on, and the user would lose
+        // where they are. They hear that the end is reached, and stay there.
+        SpokenNote::Say(window(), direction == Direction::Next ? tr("No more headings")
+                                                               : tr("No earlier headings"));
+        return;
+    }
+    // The caret's move is told to assistive technology like any other, so
+    // that a braille display and a screen reader's own idea of the caret
+    // follow it, and Down reads on from the heading. Orca presents a caret
+    // moved by a key it has no binding for without a word; the note, which
+    // also gives the level, is what is heard.
+    setTextCursor(QTextCursor(heading));
+    // The heading at the top, with what follows it below.
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect().top());
+    // One arg() for both: a heading that holds "%2" stays as it is.
+    SpokenNote::Say(window(), tr("%1, heading level %2")
+                                  .arg(heading.text().trimmed(),
+                                       QString::number(heading.blockFormat().headingLevel())));
 }

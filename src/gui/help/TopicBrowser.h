@@ -28,8 +28,14 @@ signals:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    // H and Shift+H move the caret to the next and the previous heading.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class Direction { Next, Previous };
+    // Moves the caret to the start of the nearest heading in `direction`,
+    // scrolls it to the top and says it; says so when there is none.
+    void JumpToHeading(Direction direction);
     [[nodiscard]] QByteArray ReadPage(const QUrl& page) const;
 
     // The window's help engine, which goes before its panes.

@@ -53,6 +53,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -613,6 +614,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), notKept_(this) {
     // or style sheet..." reads it; once the drop is done, for the message
     // box's own loop must not run inside the drag's.
     setAcceptDrops(true);
+    WatchDrops();
     connect(this, &MainWindow::pageFileDropped, this, &MainWindow::TakePageFile,
             Qt::QueuedConnection);
 
@@ -1445,15 +1447,25 @@ bool MainWindow::ShowRefusedPaste(const reader::PageReading& reading) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData() != nullptr && !DroppedPageFile(*event->mimeData()).isEmpty()) {
+    // Only the forms on offer are known before the drop: asking the source
+    // for its addresses now would wait in place for it.
+    if (event->mimeData() != nullptr && event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
     }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path =
-        event->mimeData() == nullptr ? QString() : DroppedPageFile(*event->mimeData());
+    const QMimeData* data = event->mimeData();
+    if (data == nullptr || !data->hasUrls()) {
+        return;
+    }
+    // Our own drag has its addresses at hand; another program's are read
+    // within the one timeout, the window painting meanwhile.
+    const std::optional<QList<QUrl>> urls =
+        event->source() != nullptr ? std::optional(data->urls()) : ReadDropUrls(*data);
+    const QString path = urls ? DroppedPageFile(*urls) : QString();
     if (path.isEmpty()) {
+        event->ignore();
         return;
     }
     event->acceptProposedAction();

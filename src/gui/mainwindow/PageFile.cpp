@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QStringList>
 #include <QUrl>
 #include <array>
@@ -64,11 +63,11 @@ PageFileReading ReadPageFile(const QString& path) {
     return {reader::ReadPastedText(text.text, files::LocalSheetLoader(name)), {}};
 }
 
-QString DroppedPageFile(const QMimeData& data) {
-    if (!data.hasUrls() || data.urls().isEmpty() || !data.urls().constFirst().isLocalFile()) {
+QString DroppedPageFile(const QList<QUrl>& urls) {
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
         return {};
     }
-    QString path = data.urls().constFirst().toLocalFile();
+    QString path = urls.constFirst().toLocalFile();
     const QString suffix = QFileInfo(path).suffix().toLower();
     for (const char* page : kPageSuffixes) {
         if (suffix == QLatin1StringView(page)) {

@@ -5,10 +5,10 @@
 
 #include "core/read/PageRead.h"
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <optional>
-
-class QMimeData;
 
 // What the reader found in the file, or why it could not be read.
 struct PageFileReading {
@@ -18,8 +18,9 @@ struct PageFileReading {
 
 PageFileReading ReadPageFile(const QString& path);
 
-// The local .html, .htm or .css file a drop brings, or an empty string.
-QString DroppedPageFile(const QMimeData& data);
+// The local .html, .htm or .css file first among a drop's addresses, or an
+// empty string.
+QString DroppedPageFile(const QList<QUrl>& urls);
 
 // The file dialog's filter: pages and style sheets first.
 QString PageFileFilter();

@@ -10,6 +10,8 @@
 #include <QString>
 
 class QMimeData;
+#include <QList>
+#include <QUrl>
 #include <cstddef>
 #include <optional>
 
@@ -34,6 +36,16 @@ std::optional<QString> ReadClipboardText(std::size_t mostBytes = kClipboardMostB
 // (under X11 from the drag's source; elsewhere the toolkit has it at hand).
 // nullopt when the source did not answer within the timeout.
 std::optional<QString> ReadDropText(const QMimeData& data, std::size_t mostBytes);
+
+// The form files are dragged in, and as much of it as a drop of a few files
+// needs.
+inline constexpr const char* kUriListType = "text/uri-list";
+inline constexpr std::size_t kDropUrlsMostBytes = std::size_t{1} << 20;
+
+// The addresses a drop from another program brings (a file manager's files),
+// read the same bounded, timed way as ReadDropText; nullopt when the source
+// did not answer within the timeout.
+std::optional<QList<QUrl>> ReadDropUrls(const QMimeData& data);
 
 // Notes the moment of each drop from another program, which ReadDropText
 // needs; called once a box that takes drops exists. Nothing on other

@@ -245,7 +245,8 @@ private:
 // Its headings are not objects of their own: Orca finds headings only
 // through AT-SPI's Collection interface and learns their level from a
 // "level" object attribute, and Qt 6.4's bridge carries neither, nor does
-// Orca's script for Qt programs bind its heading keys.
+// Orca's script for Qt programs bind its heading keys. The pane moves from
+// heading to heading itself, on the same keys (TopicBrowser).
 // The characters a text document holds where a frame (a table, a cell)
 // starts and ends.
 constexpr char16_t kFrameStart = 0xFDD0;

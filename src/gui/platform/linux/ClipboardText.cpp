@@ -53,6 +53,7 @@ public:
     SelectionRequest& operator=(const SelectionRequest&) = delete;
 
     void AskForText() { Ask(utf8_); }
+    void AskFor(const char* target) { Ask(Intern(connection_, target)); }
 
 private:
     void Ask(xcb_atom_t target) {
@@ -65,7 +66,7 @@ public:
     [[nodiscard]] bool Done() const { return done_; }
     [[nodiscard]] QString Text() const {
         QByteArray bytes = bytes_.left(static_cast<qsizetype>(mostBytes_));
-        if (target_ != utf8_) {
+        if (target_ == XCB_ATOM_STRING) {
             return QString::fromLatin1(bytes);
         }
         if (bytes.size() < bytes_.size() || bytes_.size() >= static_cast<qsizetype>(mostBytes_)) {
@@ -191,11 +192,12 @@ namespace {
 // The wait of the read in progress, if any.
 QEventLoop* runningRead = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-// Asks the owner of `selection` for its text and waits for the answer with
-// the event loop running, up to the one timeout.
+// Asks the owner of `selection` for its text (or for the form `target`
+// names, as UTF-8) and waits for the answer with the event loop running, up
+// to the one timeout.
 std::optional<QString> ReadSelection(xcb_connection_t* connection, const char* selection,
-                                     std::size_t mostBytes,
-                                     xcb_timestamp_t time = XCB_CURRENT_TIME) {
+                                     std::size_t mostBytes, xcb_timestamp_t time = XCB_CURRENT_TIME,
+                                     const char* target = nullptr) {
     mostBytes = std::max<std::size_t>(mostBytes, 4);
     QEventLoop loop;
     SelectionRequest request(connection, &loop, mostBytes, selection, time);
@@ -206,7 +208,11 @@ std::optional<QString> ReadSelection(xcb_connection_t* connection, const char* s
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     timeout.start(kClipboardAnswerMilliseconds);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    request.AskForText();
+    if (target == nullptr) {
+        request.AskForText();
+    } else {
+        request.AskFor(target);
+    }
     // Paints, timers and the termination signal are served meanwhile; keys
     // and clicks wait until the paste is done.
     if (!request.Done()) {
@@ -279,6 +285,28 @@ std::optional<QString> ReadDropText(const QMimeData& data, std::size_t mostBytes
     // name, until the drop is finished.
     return ReadSelection(connection, "XdndSelection", mostBytes,
                          dropTimes != nullptr ? dropTimes->Last() : XCB_CURRENT_TIME);
+}
+
+std::optional<QList<QUrl>> ReadDropUrls(const QMimeData& data) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return data.urls();
+    }
+    const std::optional<QString> list =
+        ReadSelection(connection, "XdndSelection", kDropUrlsMostBytes,
+                      dropTimes != nullptr ? dropTimes->Last() : XCB_CURRENT_TIME, kUriListType);
+    if (!list) {
+        return std::nullopt;
+    }
+    // One address a line; lines starting with # are comments.
+    QList<QUrl> urls;
+    for (const QStringView line : QStringView(*list).split(u'\n')) {
+        const QStringView address = line.trimmed();
+        if (!address.isEmpty() && !address.startsWith(u'#')) {
+            urls.append(QUrl(address.toString()));
+        }
+    }
+    return urls;
 }
 
 void WatchDrops() {
