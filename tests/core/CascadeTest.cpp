@@ -144,6 +144,21 @@ TEST(Cascade, CustomProperties) {
          "#FFFFFF #00AA00 " DEFAULT_LINKS},
         {"background from a custom property", ":root{--bg:#102030} body{background:var(--bg)}",
          "#102030 #000000 " DEFAULT_LINKS},
+        {"a registered property that does not inherit takes its initial value",
+         "@property --x {syntax:\"<color>\"; inherits:false; initial-value: #c00} "
+         "html{--x: #06c} body{color:#222} a{color: var(--x)}",
+         "#FFFFFF #222222 #CC0000 #CC0000 #CC0000"},
+        {"a registered property that inherits",
+         "@property --x {syntax:'<color>'; inherits:true; initial-value: #c00} "
+         "html{--x: #06c} a{color: var(--x)}",
+         "#FFFFFF #000000 #0066CC #0066CC #0066CC"},
+        {"a registered property's initial value where none is declared",
+         "@property --x {syntax:'<color>'; inherits:true; initial-value: #c00} "
+         "p{color: var(--x)}",
+         "#FFFFFF #CC0000 " DEFAULT_LINKS},
+        {"a registration without inherits is invalid",
+         "@property --x {syntax:'<color>'; initial-value: #c00} html{--x: #06c} a{color: var(--x)}",
+         "#FFFFFF #000000 #0066CC #0066CC #0066CC"},
     };
     for (const Row& row : rows) {
         Check(row);
@@ -225,8 +240,13 @@ TEST(Cascade, CanvasTransparencyAndFocus) {
     const Row rows[] = {
         {"body's background goes to the canvas", "body{background:#123}",
          "#112233 #000000 " DEFAULT_LINKS},
-        {"html's wins over body's", "html{background:#FFFFFF} body{background:#000000}",
-         "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"the text sits on body's background when html has one too",
+         "html{background:#EEEEEE} body{background:#FFFFFF}", "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"body's half alpha over html's canvas",
+         "html{background:#000000} body{background:rgba(255,255,255,.5)}",
+         "#808080 #000000 " DEFAULT_LINKS},
+        {"html's canvas where body paints none",
+         "html{background:#EEEEEE} body{background:transparent}", "#EEEEEE #000000 " DEFAULT_LINKS},
         {"transparent falls through to the canvas of a dark root",
          ":root{color-scheme:dark} body{background:transparent}",
          "#121212 #FFFFFF #9E9EFF #D0ADF0 #FF9E9E"},
@@ -247,6 +267,17 @@ TEST(Cascade, CanvasTransparencyAndFocus) {
         {"focus ring in the link's colour", "a{color:#AA0000} :focus-visible{outline:1px dotted}",
          "#FFFFFF #000000 #AA0000 #AA0000 #AA0000 focus #AA0000"},
         {"no ring", "a:focus{outline:none}", "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"all: revert leaves the browser's ring, which is none of the page's",
+         "body{color:#222;background:#fff} a{color:#06c} a{all: revert}",
+         "#FFFFFF #222222 " DEFAULT_LINKS},
+        {"a visited colour takes the unvisited one's alpha",
+         "a{color:#00c} a:visited{color:rgba(255,0,0,.5)}",
+         "#FFFFFF #000000 #0000CC #FF0000 #0000CC"},
+        {"system colours in both schemes",
+         ":root{color-scheme: light dark} body{background: Canvas; color: CanvasText} "
+         "a{color: LinkText} a:visited{color: VisitedText} a:active{color: ActiveText}",
+         "#FFFFFF #000000 " DEFAULT_LINKS, "#121212 #FFFFFF #9E9EFF #D0ADF0 #FF0000",
+         "color-scheme"},
     };
     for (const Row& row : rows) {
         Check(row);
@@ -285,6 +316,26 @@ TEST(Cascade, PagesStyleAttributesAndBodyHints) {
          "<html><style>body{color:#111111}</style><body bgcolor=#ffffcc text=#333300 "
          "link=#0000cc>",
          "#FFFFCC #111111 #0000CC #551A8B #FF0000"},
+        {"a style element's media attribute holds as @media would",
+         "<!DOCTYPE html><html><head><style media=\"print\">body{color:red}</style>"
+         "<style media=\"screen and (min-width: 2000px)\">body{background:#000}</style>"
+         "<style media=\"screen\">body{color:#246}</style></head>",
+         "#FFFFFF #224466 " DEFAULT_LINKS},
+        {"a dark scheme behind a style element's media",
+         "<html><style media=\"(prefers-color-scheme: dark)\">body{background:#000;color:#fff}"
+         "</style>",
+         "#FFFFFF #000000 " DEFAULT_LINKS, "#000000 #FFFFFF " DEFAULT_LINKS,
+         "@media (prefers-color-scheme: dark)"},
+        {"a meta color-scheme alone gives the browser's dark scheme",
+         "<!DOCTYPE html><html><head><meta name=\"color-scheme\" content=\"light dark\">",
+         "#FFFFFF #000000 " DEFAULT_LINKS, "#121212 #FFFFFF #9E9EFF #D0ADF0 #FF9E9E",
+         "<meta name=\"color-scheme\">"},
+        {"a rule's color-scheme overrides the meta tag's",
+         "<html><meta name=color-scheme content=dark><style>:root{color-scheme:light}</style>",
+         "#FFFFFF #000000 " DEFAULT_LINKS},
+        {"a custom property set in one style element, used in the next",
+         "<html><style>:root{--c:#0000AA}</style><style>p{color:var(--c)}</style>",
+         "#FFFFFF #0000AA " DEFAULT_LINKS},
         {"a <style> inside a comment is no style",
          "<html><!-- <style>p{color:red}</style> --><body style=\"color:#0000AA\">",
          "#FFFFFF #0000AA " DEFAULT_LINKS},

@@ -166,7 +166,7 @@ constexpr auto kSystemColours = std::to_array<SystemColour>({
     {"canvastext", 0x000000, 0xFFFFFF},
     {"linktext", 0x0000EE, 0x9E9EFF},
     {"visitedtext", 0x551A8B, 0xD0ADF0},
-    {"activetext", 0xFF0000, 0xFF9E9E},
+    {"activetext", 0xFF0000, 0xFF0000},
     {"buttonface", 0xEFEFEF, 0x6B6B6B},
     {"buttontext", 0x000000, 0xFFFFFF},
     {"buttonborder", 0x767676, 0x6B6B6B},
@@ -216,9 +216,9 @@ CssColour DefaultLinkColour(LinkState state, bool dark) {
     case LinkState::Visited:
         return SystemCss("visitedtext", dark);
     case LinkState::Active:
-        return SystemCss("activetext", dark);
+        return SystemCss("-webkit-activelink", dark);
     default:
-        return SystemCss("linktext", dark);
+        return SystemCss("-webkit-link", dark);
     }
 }
 
@@ -575,6 +575,11 @@ struct Entry {
     const StyleSheet* sheet = nullptr;
     const std::vector<Declaration>* declarations = nullptr;
     const SelectorList* selectors = nullptr; // null for the style attributes and hints
+    // A rule that sets custom properties alone has its selectors parsed
+    // only once every sheet is walked and some var() is known to name one.
+    bool selectorsLater = false;
+    bool nested = false;
+    Specificity nestingSpecificity = 0;
     const ParentSelectors* parent = nullptr;
     int condition = -1;
     int layer = 0;
@@ -600,9 +605,54 @@ struct Cascade::Gathered {
     // The files of the linked and imported sheets being walked, outermost first.
     std::vector<std::string_view> importChain;
     bool asksColourScheme = false;
+    bool droppedCustoms = false; // rules that set only custom properties no var() names
     std::size_t varBudget = 0;
     // The custom properties some var() names: no other can reach a colour.
     std::unordered_set<std::string_view> usedCustoms;
+    // Custom properties registered by @property, the last valid rule for
+    // each name.
+    struct Registered {
+        bool inherits = true;
+        const StyleSheet* sheet = nullptr;
+        TokenRange initial; // empty: the guaranteed-invalid value
+    };
+    std::unordered_map<std::string_view, Registered> registered;
+
+    void Register(const Rule& rule, const StyleSheet& sheet) {
+        const TokenRange name = Trimmed(sheet, rule.prelude);
+        if (name.end != name.begin + 1 || sheet.tokens[name.begin].type != TokenType::Ident ||
+            !IsCustom(sheet.tokens[name.begin].value)) {
+            return;
+        }
+        std::optional<std::string> syntax;
+        std::optional<bool> inherits;
+        Registered registration{true, &sheet, {}};
+        for (const Declaration& declaration : rule.declarations) {
+            const TokenRange value = Trimmed(sheet, declaration.value);
+            const Token* only = value.end == value.begin + 1 ? &sheet.tokens[value.begin] : nullptr;
+            if (declaration.name == "syntax" && only != nullptr &&
+                only->type == TokenType::String) {
+                syntax = std::string(only->value);
+            } else if (declaration.name == "inherits" && only != nullptr &&
+                       only->type == TokenType::Ident) {
+                const std::string word = LowerAscii(only->value);
+                if (word == "true" || word == "false") {
+                    inherits = word == "true";
+                }
+            } else if (declaration.name == "initial-value") {
+                registration.initial = value;
+            }
+        }
+        // Without syntax and inherits the rule is invalid; only the
+        // universal syntax may go without an initial value.
+        const bool universal = syntax && std::count(syntax->begin(), syntax->end(), '*') == 1 &&
+                               syntax->find_first_not_of(" \t\n*") == std::string::npos;
+        if (!syntax || !inherits || (!universal && registration.initial.empty())) {
+            return;
+        }
+        registration.inherits = *inherits;
+        registered[sheet.tokens[name.begin].value] = registration;
+    }
 
     void NoteUsedCustoms(const StyleSheet& sheet) {
         const auto& tokens = sheet.tokens;
@@ -708,10 +758,31 @@ struct Cascade::Gathered {
         }
     }
 
+    static bool OnlyCustoms(const std::vector<Declaration>& declarations) {
+        return std::all_of(declarations.begin(), declarations.end(),
+                           [](const Declaration& d) { return IsCustom(d.name); });
+    }
+
+    [[nodiscard]] bool UsesAny(const std::vector<Declaration>& declarations) const {
+        return std::any_of(declarations.begin(), declarations.end(),
+                           [this](const Declaration& d) { return usedCustoms.contains(d.name); });
+    }
+
     void WalkStyleRule(const Rule& rule, const Place& place, std::size_t depth) {
         const bool nested = place.styleList != nullptr;
-        std::optional<SelectorList> list = ParseSelectorList(
-            *place.sheet, rule.prelude, nested, nested ? HighestSpecificity(*place.styleList) : 0);
+        const Specificity nesting = nested ? HighestSpecificity(*place.styleList) : 0;
+        if (rule.rules.empty() && OnlyCustoms(rule.declarations)) {
+            AddEntry(place, rule.declarations, nullptr, place.nestedParent, rule.prelude,
+                     rule.line);
+            if (!entries.empty() && entries.back().declarations == &rule.declarations) {
+                entries.back().selectorsLater = true;
+                entries.back().nested = nested;
+                entries.back().nestingSpecificity = nesting;
+            }
+            return;
+        }
+        std::optional<SelectorList> list =
+            ParseSelectorList(*place.sheet, rule.prelude, nested, nesting);
         if (!list) {
             return;
         }
@@ -755,6 +826,9 @@ struct Cascade::Gathered {
             inner.layer = rule.prelude.empty()
                               ? LayerChild(place.layer, "")
                               : LayerPath(sheet, rule.prelude.begin, rule.prelude.end, place.layer);
+        } else if (rule.name == "property") {
+            Register(rule, sheet);
+            return;
         } else if (rule.name == "import") {
             if (importAllowed && place.styleList == nullptr) {
                 WalkImport(rule, place, depth);
@@ -845,6 +919,28 @@ struct Cascade::Gathered {
         importChain.emplace_back(*inner.file);
         Walk(imported.sheet->rules, inner, depth + 1);
         importChain.pop_back();
+    }
+
+    // The rules left for later: those whose custom properties some var()
+    // names get their selectors, the others go.
+    void ParseLaterSelectors() {
+        std::erase_if(entries, [this](Entry& entry) {
+            if (!entry.selectorsLater) {
+                return false;
+            }
+            if (!UsesAny(*entry.declarations)) {
+                droppedCustoms = true;
+                return true;
+            }
+            std::optional<SelectorList> list = ParseSelectorList(
+                *entry.sheet, entry.prelude, entry.nested, entry.nestingSpecificity);
+            if (!list) {
+                return true;
+            }
+            lists.push_back(std::move(*list));
+            entry.selectors = &lists.back();
+            return false;
+        });
     }
 
     // Later layers win; a layer's own rules come after its sublayers', and
@@ -1240,15 +1336,33 @@ private:
     // The custom property's computed value on the node: its own where it
     // declares one, else its nearest ancestor's. Each is worked out when
     // first asked for, so that only what the colours use costs anything.
+    const Cascade::Gathered::Registered* RegistrationOf(std::string_view name) const {
+        const auto found = gathered_.registered.find(name);
+        return found == gathered_.registered.end() ? nullptr : &found->second;
+    }
+
+    // What a custom property is where nothing gives it a value: a
+    // registered one's initial value, else the guaranteed-invalid value.
+    CustomValue InitialOf(std::string_view name) const {
+        const auto* registration = RegistrationOf(name);
+        if (registration == nullptr || registration->initial.empty()) {
+            return nullptr;
+        }
+        return std::make_shared<const Pieces>(
+            PiecesOf(*registration->sheet, registration->initial));
+    }
+
     Resolution LookUp(Node node, std::string_view name, CustomValue& value) {
-        for (std::optional<Node> at = node; at; at = ParentNode(*at)) {
+        const auto* registration = RegistrationOf(name);
+        const bool inherits = registration == nullptr || registration->inherits;
+        for (std::optional<Node> at = node; at; at = inherits ? ParentNode(*at) : std::nullopt) {
             if (declared_[IndexOf(*at)].customs.contains(name)) {
                 Resolution resolution = ResolveCustom(*at, name);
                 value = computed_[IndexOf(*at)].customs[name];
                 return resolution;
             }
         }
-        value = nullptr;
+        value = InitialOf(name);
         return {};
     }
 
@@ -1266,9 +1380,11 @@ private:
         Computed& computed = computed_[IndexOf(node)];
         Resolution resolution;
         if (const auto keyword = WideKeyword(pieces)) {
-            CustomValue inherited;
-            if (const std::optional<Node> parent = ParentNode(node);
-                parent && *keyword != "initial") {
+            const auto* registration = RegistrationOf(name);
+            const bool inherits = registration == nullptr || registration->inherits;
+            const bool inheritsHere = *keyword == "inherit" || (*keyword != "initial" && inherits);
+            CustomValue inherited = InitialOf(name);
+            if (const std::optional<Node> parent = ParentNode(node); parent && inheritsHere) {
                 resolution = LookUp(*parent, name, inherited);
             }
             computed.customs[name] = inherited;
@@ -1339,19 +1455,37 @@ private:
         }
     }
 
+    // The meta tag's color-scheme, which the browser gives the root beneath
+    // every rule of the page.
+    SchemeValue MetaScheme() {
+        const StyleSheet* meta = gathered_.sources->metaColourScheme;
+        if (meta == nullptr) {
+            return {};
+        }
+        const auto scheme =
+            ReadColorScheme(PiecesOf(*meta, Trimmed(*meta, {0, meta->tokens.size()})));
+        usedMetaColourScheme_ = scheme.has_value();
+        return scheme.value_or(SchemeValue{});
+    }
+
     void ComputeScheme(Node node, std::optional<Node> parent) {
         Computed& computed = computed_[IndexOf(node)];
-        computed.scheme = parent ? computed_[IndexOf(*parent)].scheme : SchemeValue{};
+        computed.scheme = parent ? computed_[IndexOf(*parent)].scheme : MetaScheme();
         if (const Candidate* winner = Winner(node, Property::ColorScheme);
             winner != nullptr && winner->hint == nullptr) {
             const std::optional<Pieces> value = ValueOf(node, *winner);
             const auto keyword = value ? WideKeyword(*value) : std::nullopt;
+            std::optional<SchemeValue> given;
             if (value && !keyword) {
-                if (const auto scheme = ReadColorScheme(*value)) {
-                    computed.scheme = *scheme;
-                }
+                given = ReadColorScheme(*value);
             } else if (keyword && *keyword == "initial") {
-                computed.scheme = {};
+                given = SchemeValue{};
+            }
+            if (given) {
+                computed.scheme = *given;
+                if (!parent) {
+                    usedMetaColourScheme_ = false; // a rule of the page decides instead
+                }
             }
         }
         const SchemeValue& scheme = computed.scheme;
@@ -1460,10 +1594,21 @@ private:
         }
     }
 
+    const Candidate* UnlessReverted(Node node, const Candidate* winner) {
+        if (winner == nullptr || winner->hint != nullptr) {
+            return winner;
+        }
+        const std::optional<Pieces> value = ValueOf(node, *winner);
+        const auto keyword = value ? WideKeyword(*value) : std::nullopt;
+        return keyword && *keyword == "revert" ? nullptr : winner;
+    }
+
     void ComputeOutline(Node node) {
         Computed& computed = computed_[IndexOf(node)];
-        const Candidate* colourWinner = Winner(node, Property::OutlineColor);
-        const Candidate* styleWinner = Winner(node, Property::OutlineStyle);
+        // A page's revert hands the ring back to the browser, which is no
+        // ring of the page's.
+        const Candidate* colourWinner = UnlessReverted(node, Winner(node, Property::OutlineColor));
+        const Candidate* styleWinner = UnlessReverted(node, Winner(node, Property::OutlineStyle));
         // The browser's own ring is not the page's: only a rule of the page counts.
         if (colourWinner == nullptr && styleWinner == nullptr) {
             return;
@@ -1537,24 +1682,37 @@ private:
         return painted;
     }
 
+    // What one box's background paints over `under`.
+    static PageColour Painting(const Computed& box, Rgb under) {
+        PageColour background;
+        if (box.backgroundImage) {
+            // An image has no one colour: its fallback stands for it, over
+            // the white a canvas starts as.
+            background = Painted(box.background, colour::Rgb{255, 255, 255});
+            background.note = ColourNote::ImageFallback;
+        } else if (box.background.colour.alpha <= 0) {
+            background.rgb = under;
+        } else {
+            background = Painted(box.background, under);
+        }
+        return background;
+    }
+
     CascadeReading Assemble() {
         CascadeReading reading;
         const Computed& html = computed_[IndexOf(Node::Html)];
         const Computed& body = computed_[IndexOf(Node::Body)];
         // The canvas takes html's background, or body's when html has none.
-        const bool htmlHasOne = html.background.colour.alpha > 0 || html.backgroundImage;
-        const Computed& canvas = htmlHasOne ? html : body;
+        const auto paints = [](const Computed& box) {
+            return box.background.colour.alpha > 0 || box.backgroundImage;
+        };
+        const Computed& canvas = paints(html) ? html : body;
         const Rgb base = RgbOf(SystemColourValue("canvas", html.dark).value_or(0xFFFFFF));
-        PageColour background;
-        if (canvas.backgroundImage) {
-            // An image has no one colour: its fallback stands for it, over
-            // the white a canvas starts as.
-            background = Painted(canvas.background, colour::Rgb{255, 255, 255});
-            background.note = ColourNote::ImageFallback;
-        } else if (canvas.background.colour.alpha <= 0) {
-            background.rgb = base;
-        } else {
-            background = Painted(canvas.background, base);
+        PageColour background = Painting(canvas, base);
+        // When html takes the canvas, body's own background is still what
+        // the paragraphs sit on.
+        if (&canvas == &html && paints(body)) {
+            background = Painting(body, background.rgb);
         }
         auto& page = reading.scheme.page;
         page[colour::IndexOf(colour::Attribute::Background)] = background;
@@ -1562,14 +1720,18 @@ private:
             Painted(computed_[IndexOf(Node::Paragraph)].color, background.rgb);
         page[colour::IndexOf(colour::Attribute::Link)] =
             Painted(computed_[IndexOf(Node::Link)].color, background.rgb);
-        page[colour::IndexOf(colour::Attribute::VisitedLink)] =
-            Painted(computed_[IndexOf(Node::Visited)].color, background.rgb);
+        // A visited colour keeps the unvisited one's alpha, so that visited
+        // links cannot be told apart by their transparency.
+        ComputedColour visited = computed_[IndexOf(Node::Visited)].color;
+        visited.colour.alpha = computed_[IndexOf(Node::Link)].color.colour.alpha;
+        page[colour::IndexOf(colour::Attribute::VisitedLink)] = Painted(visited, background.rgb);
         page[colour::IndexOf(colour::Attribute::ActiveLink)] =
             Painted(computed_[IndexOf(Node::Active)].color, background.rgb);
         if (const auto& outline = computed_[IndexOf(Node::Focused)].outline) {
             reading.scheme.focus = Painted(*outline, background.rgb);
         }
         reading.usedLightDark = usedLightDark_;
+        reading.usedMetaColourScheme = usedMetaColourScheme_;
         return reading;
     }
 
@@ -1583,6 +1745,7 @@ private:
     std::array<Computed, kNodeCount> computed_{};
     std::array<std::unordered_map<std::string_view, bool>, kNodeCount> resolving_{};
     bool usedLightDark_ = false;
+    bool usedMetaColourScheme_ = false;
 };
 
 } // namespace
@@ -1599,6 +1762,15 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
         place.sheet = sheet.sheet;
         place.file = sheet.file.empty() ? nullptr : &gathered_->files.back();
         place.lineOffset = sheet.firstLine - 1;
+        if (sheet.media != nullptr) {
+            // As if the sheet sat in @media with the attribute's queries.
+            const TokenRange queries = Trimmed(*sheet.media, {0, sheet.media->tokens.size()});
+            gathered_->asksColourScheme =
+                gathered_->asksColourScheme || reader::AsksColourScheme(*sheet.media, queries);
+            gathered_->conditions.push_back(
+                Condition{Condition::Kind::Media, sheet.media, queries, -1});
+            place.condition = static_cast<int>(gathered_->conditions.size()) - 1;
+        }
         gathered_->importChain.assign(1, gathered_->files.back());
         gathered_->Walk(sheet.sheet->rules, place, 0);
         gathered_->NoteUsedCustoms(*sheet.sheet);
@@ -1608,6 +1780,7 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
             gathered_->NoteUsedCustoms(*style);
         }
     }
+    gathered_->ParseLaterSelectors();
     gathered_->RankLayers();
 }
 
@@ -1623,7 +1796,8 @@ bool Cascade::FoundAnything() const {
         return sheet != nullptr && !sheet->rules.empty() &&
                !sheet->rules.front().declarations.empty();
     };
-    return !gathered_->entries.empty() || hasDeclarations(sources.htmlStyle) ||
+    return !gathered_->entries.empty() || gathered_->droppedCustoms ||
+           sources.metaColourScheme != nullptr || hasDeclarations(sources.htmlStyle) ||
            hasDeclarations(sources.bodyStyle) ||
            std::any_of(sources.bodyHints.begin(), sources.bodyHints.end(),
                        [](const auto& hint) { return hint.has_value(); });

@@ -39,10 +39,15 @@ struct PageSources {
         const StyleSheet* sheet = nullptr;
         std::string file;          // empty for the text itself
         std::size_t firstLine = 1; // the sheet's first line in its file
+        // The element's media attribute, its tokens a media query list;
+        // null where it has none.
+        const StyleSheet* media = nullptr;
     };
     std::vector<Sheet> sheets;
     const StyleSheet* htmlStyle = nullptr; // style="" on html, parsed as declarations
     const StyleSheet* bodyStyle = nullptr;
+    // A <meta name="color-scheme">'s content, its tokens the property's value.
+    const StyleSheet* metaColourScheme = nullptr;
     // BGCOLOR, TEXT, LINK, VLINK, ALINK, in the BODY tag's order.
     std::array<std::optional<BodyHint>, colour::kAttributeCount> bodyHints{};
     PlainPage page;
@@ -59,7 +64,8 @@ struct PageSources {
 // A scheme's reading, and what chose it.
 struct CascadeReading {
     SchemeReading scheme;
-    bool usedLightDark = false; // a light-dark() decided a colour
+    bool usedLightDark = false;        // a light-dark() decided a colour
+    bool usedMetaColourScheme = false; // the root's color-scheme came from the meta tag
 };
 
 class Cascade {

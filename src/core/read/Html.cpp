@@ -134,10 +134,23 @@ private:
         }
     }
 
+    static std::optional<std::string> MediaOf(const HtmlTag& tag) {
+        const std::string* media = tag.Attribute("media");
+        return media != nullptr ? std::optional<std::string>(*media) : std::nullopt;
+    }
+
     void TakeTag(const std::string& name, HtmlTag tag) {
         if (name == "html" || name == "head" || name == "body" || name == "style" ||
-            name == "link") {
+            name == "link" || name == "meta") {
             parts_.isPage = true;
+        }
+        if (name == "meta" && !parts_.colourScheme) {
+            const std::string* metaName = tag.Attribute("name");
+            const std::string* content = tag.Attribute("content");
+            if (metaName != nullptr && content != nullptr &&
+                SameIgnoringCase(*metaName, "color-scheme")) {
+                parts_.colourScheme = *content;
+            }
         }
         if (name == "html" && !parts_.html) {
             parts_.html = std::move(tag);
@@ -150,6 +163,7 @@ private:
                 HtmlSheet sheet;
                 sheet.kind = HtmlSheet::Kind::Link;
                 sheet.address = *href;
+                sheet.media = MediaOf(tag);
                 parts_.sheets.push_back(std::move(sheet));
             }
         } else if (name == "style" || name == "script" || name == "textarea" || name == "title") {
@@ -160,6 +174,7 @@ private:
                 HtmlSheet sheet;
                 sheet.text = text_.substr(at_, contentEnd - at_);
                 sheet.firstLine = LineAt(at_);
+                sheet.media = MediaOf(tag);
                 parts_.sheets.push_back(sheet);
             }
             at_ = contentEnd;

@@ -31,16 +31,20 @@ struct HtmlTag {
 struct HtmlSheet {
     enum class Kind { StyleElement, Link };
     Kind kind = Kind::StyleElement;
-    std::string_view text;     // the <style> element's content
-    std::size_t firstLine = 1; // its line in the page
-    std::string address;       // the <link>'s href
+    std::string_view text;            // the <style> element's content
+    std::size_t firstLine = 1;        // its line in the page
+    std::string address;              // the <link>'s href
+    std::optional<std::string> media; // the media attribute, a media query list
 };
 
 struct HtmlParts {
-    bool isPage = false; // any tag that only a page has: html, head, body, style, link, doctype
+    bool isPage = false; // any tag only a page has: html, head, body, style, link, meta, doctype
     std::vector<HtmlSheet> sheets;
     std::optional<HtmlTag> html; // the first of each
     std::optional<HtmlTag> body;
+    // The first <meta name="color-scheme">'s content: the root's color-scheme
+    // where no rule sets one.
+    std::optional<std::string> colourScheme;
 };
 
 HtmlParts ReadHtml(std::string_view text);

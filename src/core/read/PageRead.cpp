@@ -41,6 +41,7 @@ constexpr auto kRootSwitches = std::to_array<RootSwitch>({
 constexpr std::string_view kDarkMedia = "@media (prefers-color-scheme: dark)";
 constexpr std::string_view kLightDark = "light-dark()";
 constexpr std::string_view kColourSchemeProperty = "color-scheme";
+constexpr std::string_view kColourSchemeMeta = "<meta name=\"color-scheme\">";
 
 // Old pages often leave the "#" out of BODY colours.
 colour::ColourReading ReadAttributeColour(std::string_view value) {
@@ -109,10 +110,15 @@ public:
         if (parts.isPage) {
             for (const HtmlSheet& sheet : parts.sheets) {
                 if (sheet.kind == HtmlSheet::Kind::StyleElement) {
-                    sources.sheets.push_back({&Parse(sheet.text), {}, sheet.firstLine});
+                    sources.sheets.push_back(
+                        {&Parse(sheet.text), {}, sheet.firstLine, MediaOf(sheet)});
                 } else if (PageSources::Imported linked = Load(sheet.address, {}); linked.sheet) {
-                    sources.sheets.push_back({linked.sheet, std::move(linked.file), 1});
+                    sources.sheets.push_back(
+                        {linked.sheet, std::move(linked.file), 1, MediaOf(sheet)});
                 }
+            }
+            if (parts.colourScheme) {
+                sources.metaColourScheme = &Parse(texts_.emplace_back(*parts.colourScheme));
             }
             sources.htmlStyle = StyleOf(parts.html);
             sources.bodyStyle = StyleOf(parts.body);
@@ -155,6 +161,13 @@ private:
             }
         }
         return hints;
+    }
+
+    const StyleSheet* MediaOf(const HtmlSheet& sheet) {
+        if (!sheet.media) {
+            return nullptr;
+        }
+        return &Parse(texts_.emplace_back(*sheet.media));
     }
 
     const StyleSheet& Parse(std::string_view text) {
@@ -261,9 +274,10 @@ private:
         reading_.schemes.push_back(light.scheme);
         CascadeReading dark = cascade.Read({true, false}, page);
         if (!SameColours(dark.scheme, light.scheme)) {
-            dark.scheme.switchUsed = cascade.AsksColourScheme() ? kDarkMedia
-                                     : dark.usedLightDark       ? kLightDark
-                                                                : kColourSchemeProperty;
+            dark.scheme.switchUsed = cascade.AsksColourScheme()  ? kDarkMedia
+                                     : dark.usedLightDark        ? kLightDark
+                                     : dark.usedMetaColourScheme ? kColourSchemeMeta
+                                                                 : kColourSchemeProperty;
             reading_.schemes.push_back(std::move(dark.scheme));
             return;
         }

@@ -406,8 +406,8 @@ void Tokenizer::ConsumeBadUrlRemnants() {
 Token Tokenizer::Next() {
     SkipComments();
     Token token;
-    token.offset = pos_;
-    token.line = line_;
+    token.offset = static_cast<std::uint32_t>(pos_);
+    token.line = static_cast<std::uint32_t>(line_);
     const int c = At(0);
     const auto single = [&](TokenType type) {
         token.type = type;
@@ -527,14 +527,43 @@ Token Tokenizer::Next() {
         }
         break;
     }
-    token.length = pos_ - token.offset;
+    token.length = static_cast<std::uint32_t>(pos_ - token.offset);
     return token;
 }
 
+namespace {
+
+// About as many tokens as the text gives, seldom fewer, counted in one
+// quick pass: a token mostly starts where a run of name bytes or of white
+// space starts, or at any other byte. Room for them all at once spares
+// copying millions of tokens as the list grows.
+std::size_t MostTokens(std::string_view text) {
+    enum class Run { Name, Space, Other };
+    const auto runOf = [](unsigned char c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '_' || c >= 0x80) {
+            return Run::Name;
+        }
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' ? Run::Space
+                                                                            : Run::Other;
+    };
+    std::size_t count = 0;
+    Run previous = Run::Other;
+    for (const char c : text) {
+        const Run run = runOf(static_cast<unsigned char>(c));
+        if (run == Run::Other || run != previous) {
+            ++count;
+        }
+        previous = run;
+    }
+    return count;
+}
+
+} // namespace
+
 Tokens Tokenize(std::string_view text) {
     Tokens tokens;
-    // Style sheets run to about a token in four bytes.
-    tokens.list.reserve(text.size() / 4 + 1);
+    tokens.list.reserve(MostTokens(text));
     Tokenizer tokenizer(text);
     for (Token token = tokenizer.Next(); token.type != TokenType::End; token = tokenizer.Next()) {
         tokens.list.push_back(token);

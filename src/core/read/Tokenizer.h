@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 
 namespace reader {
 
-enum class TokenType {
+enum class TokenType : std::uint8_t {
     Ident,
     Function,  // `value` is the name, without the "("
     AtKeyword, // `value` is the name, without the "@"
@@ -48,12 +49,15 @@ enum class TokenType {
 
 // A value points into the text, or, where escapes changed it, into the
 // tokenizer's own store of such values.
+// A sheet of ten megabytes is millions of these, so they are kept small:
+// 32-bit places hold any text the program reads (a paste is cut at 64 MiB,
+// a linked sheet refused far sooner).
 struct Token {
     std::string_view value;
     double number = 0;
-    std::size_t offset = 0; // where the token starts in the text
-    std::size_t length = 0; // how many bytes of the text it spans
-    std::size_t line = 1;   // 1-based
+    std::uint32_t offset = 0; // where the token starts in the text
+    std::uint32_t length = 0; // how many bytes of the text it spans
+    std::uint32_t line = 1;   // 1-based
     TokenType type = TokenType::End;
     char delim = 0;
     bool isInteger = false; // for Number and Dimension: written without "." or "e"
