@@ -1,8 +1,8 @@
 // Reading pasted colours: ten megabytes of text answered in one pass, as
 // Ctrl+V does with whatever the clipboard holds.
 #include "core/colour/ColourParse.h"
-#include "core/colour/SchemeRead.h"
 #include "core/read/PageRead.h"
+#include "core/read/ProgramOutput.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -63,7 +63,7 @@ BENCHMARK(BM_PasteTenMegabytesHostile)->Unit(benchmark::kMillisecond);
 // Pasted text read as both schemes (before a single set is tried): a sheet of
 // ten megabytes of the page's properties, and texts made to be slow for the
 // nested-block and JSON readers.
-void BM_ReadSchemePairTenMegabytes(benchmark::State& state) {
+void BM_ReadProgramOutputTenMegabytes(benchmark::State& state) {
     const std::string texts[] = {
         Repeated(":root { --page-text: light-dark(#000, oklch(90% 0 0)); }\n"),
         Repeated("@theme { --color-page-link: light-dark(rgb(from "),
@@ -77,10 +77,10 @@ void BM_ReadSchemePairTenMegabytes(benchmark::State& state) {
     };
     for (auto _ : state) {
         for (const std::string& text : texts) {
-            benchmark::DoNotOptimize(colour::ReadSchemePair(text));
+            benchmark::DoNotOptimize(reader::ReadProgramOutput(text));
         }
     }
 }
-BENCHMARK(BM_ReadSchemePairTenMegabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProgramOutputTenMegabytes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -352,3 +352,61 @@ TEST(Cascade, SaysWhereEachColourCameFrom) {
 }
 
 } // namespace
+
+namespace {
+
+// Linked and imported sheets: read through the loader, never from another
+// host, and named where they are not read.
+TEST(Cascade, LinkedSheetsAndTheirNotes) {
+    using Kind = reader::ReadNote::Kind;
+    const reader::SheetLoader loader = [](std::string_view address) -> std::optional<std::string> {
+        if (address == "theme.css") {
+            return std::string("p{color:#0000AA}");
+        }
+        return std::nullopt;
+    };
+    struct NoteRow {
+        const char* name;
+        const char* text;
+        bool withLoader;
+        reader::ReadNote note;
+        const char* light;
+    };
+    const NoteRow rows[] = {
+        {"@import without a loader",
+         "@import url(theme.css); a{color:#00AA00}",
+         false,
+         {Kind::ImportNotFollowed, "theme.css"},
+         "#FFFFFF #000000 #00AA00 #00AA00 #00AA00"},
+        {"@import through the loader",
+         "@import 'theme.css'; a{color:#00AA00}",
+         true,
+         {Kind::LinkedSheetRead, "theme.css"},
+         "#FFFFFF #0000AA #00AA00 #00AA00 #00AA00"},
+        {"a remote sheet is never fetched",
+         "@import url(https://example.invalid/x.css); a{color:#00AA00}",
+         true,
+         {Kind::RemoteNotFetched, "https://example.invalid/x.css"},
+         "#FFFFFF #000000 #00AA00 #00AA00 #00AA00"},
+        {"a linked sheet the loader refuses",
+         "<html><link rel=stylesheet href=missing.css><style>a{color:#00AA00}</style>",
+         true,
+         {Kind::LinkedSheetRefused, "missing.css"},
+         "#FFFFFF #000000 #00AA00 #00AA00 #00AA00"},
+        {"a linked sheet read",
+         "<html><link rel=\"stylesheet\" href=\"theme.css\"><style>a{color:#00AA00}</style>",
+         true,
+         {Kind::LinkedSheetRead, "theme.css"},
+         "#FFFFFF #0000AA #00AA00 #00AA00 #00AA00"},
+    };
+    for (const NoteRow& row : rows) {
+        const PageReading reading =
+            reader::ReadPastedText(row.text, row.withLoader ? loader : reader::SheetLoader{});
+        ASSERT_FALSE(reading.schemes.empty()) << row.name;
+        EXPECT_EQ(Written(reading.schemes[0]), row.light) << row.name;
+        ASSERT_EQ(reading.notes.size(), 1U) << row.name;
+        EXPECT_EQ(reading.notes[0], row.note) << row.name;
+    }
+}
+
+} // namespace

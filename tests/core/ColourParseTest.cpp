@@ -1,6 +1,7 @@
 #include "core/colour/ColourParse.h"
 
 #include "RgbPrint.h"
+#include "core/read/PageRead.h"
 #include "core/snippets/MinimalPage.h"
 #include "core/snippets/ModernOutput.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -171,13 +173,67 @@ TEST(ColourParse, ColourSetsAccepted) {
         {"custom properties used many times over, empty at the end",
          EmptyVarChains(4) +
              "a:link { color: var(--blue) } a:visited { color: purple } a:active { color: red }"},
-        {"background with pictures passed over, its colour taken",
-         "body { background-color: black; background: url(sky.png) repeat-x; color: white }"
-         "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(colour::ParseColourSet(text), kSet);
+        const reader::PageReading reading = reader::ReadPastedText(text);
+        ASSERT_FALSE(reading.schemes.empty());
+        EXPECT_EQ(reading.Schemes().light.page, kSet);
+    }
+}
+
+// Sheets a browser reads, though a hand-made reader would refuse them: the
+// rest of the sheet still counts where a block or comment stays open, an
+// unknown value drops its declaration alone, and the browser's own colours
+// stand in where the sheet sets none or a var() fails.
+TEST(ColourParse, SheetsReadAsABrowserReadsThem) {
+    const std::string css = snippets::ColoursAsCss(kStored);
+    constexpr Rgb kLinkDefault{0x00, 0x00, 0xEE};
+    constexpr Rgb kVisitedDefault{0x55, 0x1A, 0x8B};
+    const std::tuple<const char*, std::string, ColourSet> rows[] = {
+        {"the rules win over the BODY attributes",
+         "<style>" + css + "</style><body bgcolor=black text=white>", kSet},
+        {"style sheet without a:active",
+         "body { background-color: #000; color: #fff } a:link { color: blue } "
+         "a:visited { color: purple }",
+         ColourSet{kBlack, kWhite, kBlue, kPurple, kBlue}},
+        {"a colour that does not read, even if a later one does",
+         "body { background-color: #000; color: #fffff; color: #fff } a:link { color: blue } "
+         "a:visited { color: purple } a:active { color: red }",
+         kSet},
+        {"block never closed", css.substr(0, css.size() - 1), kSet},
+        {"a brace too many", css + " }", kSet},
+        {"text after the rules", css + " body", kSet},
+        {"nested block", "@media screen { " + css + " }", kSet},
+        {"comment never closed", css + " /* a:active { color: red }", kSet},
+        {"style element never closed", "<style>" + css, kSet},
+        {"a megabyte of declarations", "body {" + Megabyte("color: red;") + "}",
+         ColourSet{kWhite, kRed, kLinkDefault, kVisitedDefault, kRed}},
+        {"a custom property that is not set",
+         "body { background-color: black; color: white }"
+         "a:link { color: var(--link) } a:visited { "
+         "color: purple } a:active { color: red }",
+         ColourSet{kBlack, kWhite, kWhite, kPurple, kRed}},
+        {"custom properties that use each other",
+         ":root { --a: var(--b); --b: var(--a) }"
+         "body { background-color: var(--a); color: "
+         "white } a:link { color: blue } a:visited { "
+         "color: purple } a:active { color: red }",
+         ColourSet{kWhite, kWhite, kBlue, kPurple, kRed}},
+        {"custom properties used a hundred times over, each computed once",
+         EmptyVarChains(100) +
+             "a:link { color: blue } a:visited { color: purple } a:active { color: red }",
+         kSet},
+        {"a later background shorthand resets the colour; its picture has the white fallback",
+         "body { background-color: black; background: url(sky.png) repeat-x; color: white }"
+         "a:link { color: blue } a:visited { color: purple } a:active { color: red }",
+         ColourSet{kWhite, kWhite, kBlue, kPurple, kRed}},
+    };
+    for (const auto& [name, text, expected] : rows) {
+        SCOPED_TRACE(name);
+        const reader::PageReading reading = reader::ReadPastedText(text);
+        ASSERT_EQ(reading.kind, reader::TextKind::Page);
+        EXPECT_EQ(reading.Schemes().light.page, expected);
     }
 }
 
@@ -208,56 +264,32 @@ TEST(ColourParse, ColourSetsRejected) {
         {"UTF-8 in a value",
          "<body bgcolor=black text=wei\xC3\x9F link=blue vlink=purple alink=red>"},
         {"a bare BODY tag", "<body>"},
-        {"the tag decides over a style sheet",
-         "<style>" + css + "</style><body bgcolor=black text=white>"},
-        {"style sheet without a:active",
-         "body { background-color: #000; color: #fff } a:link { color: blue } "
-         "a:visited { color: purple }"},
-        {"a colour that does not read, even if a later one does",
-         "body { background-color: #000; color: #fffff; color: #fff } a:link { color: blue } "
-         "a:visited { color: purple } a:active { color: red }"},
-        {"block never closed", css.substr(0, css.size() - 1)},
-        {"a brace too many", css + " }"},
-        {"text after the rules", css + " body"},
-        {"nested block", "@media screen { " + css + " }"},
-        {"comment never closed", css + " /* a:active { color: red }"},
-        {"style element never closed", "<style>" + css},
         {"random bytes", noise},
         {"a megabyte of <", Megabyte("<")},
         {"a megabyte of <body", Megabyte("<body")},
         {"a tag name a megabyte long", "<body " + Megabyte("a")},
         {"a megabyte of {", Megabyte("{")},
         {"a megabyte of selectors", Megabyte("body,") + "{ color: red }"},
-        {"a megabyte of declarations", "body {" + Megabyte("color: red;") + "}"},
         {"a megabyte of comment openings", Megabyte("/*")},
         {"a megabyte of NUL", std::string(1u << 20, '\0')},
-        {"a custom property that is not set", "body { background-color: black; color: white }"
-                                              "a:link { color: var(--link) } a:visited { "
-                                              "color: purple } a:active { color: red }"},
-        {"custom properties that use each other", ":root { --a: var(--b); --b: var(--a) }"
-                                                  "body { background-color: var(--a); color: "
-                                                  "white } a:link { color: blue } a:visited { "
-                                                  "color: purple } a:active { color: red }"},
         {"a transparent colour", "<body bgcolor=transparent text=white link=blue vlink=purple "
                                  "alink=red>"},
         {"a megabyte of custom properties and uses",
          Megabyte("--a: var(--a) var(--a); ") + "body { background-color: var(--a) }"},
-        {"more substitutions than the reading allows",
-         EmptyVarChains(100) +
-             "a:link { color: blue } a:visited { color: purple } a:active { color: red }"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
         // One pass over the text: a reading that went back over it for each
         // piece would take minutes on a megabyte, not milliseconds.
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(colour::ParseColourSet(text), std::nullopt);
+        EXPECT_EQ(reader::ReadPastedText(text).schemes.size(), 0U);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
 }
 
-// What a paste found, for the message that names the missing colours: each
-// place as its letter (Background, Text, Link, Visited, Active) or "-".
+// What a BODY tag gave, for the message that names the missing colours: each
+// place as its letter (Background, Text, Link, Visited, Active) or "-". A
+// style sheet has no missing colours: the browser's own stand in for them.
 TEST(ColourParse, WhichOfTheFiveATextGives) {
     const std::pair<std::string, const char*> rows[] = {
         {"", "-----"},
@@ -271,19 +303,9 @@ TEST(ColourParse, WhichOfTheFiveATextGives) {
         // The first BODY tag alone decides, as for a whole set.
         {"<body text=white><body bgcolor=black link=blue vlink=red alink=red>", "-T---"},
         {"<body bgcolor=black text=white link=blue vlink=purple alink=red>", "BTLVA"},
-        {"body { background-color: #000; color: #fff } a:visited { color: purple }", "BT-V-"},
-        {"a:link, a:active { color: blue }", "--L-A"},
-        // A later unreadable value takes the place back out, as CSS drops it.
-        {"body { color: #fff; color: #ggg; background-color: red }", "B----"},
-        {"<style>a:active { color: red }</style><p>", "----A"},
-        {"body { background-color: #000; color: #fff", "-----"}, // never closed
-        {"@media print { body { color: red } }", "-----"},
-        // Past the substitution budget a var() is invalid: the background, and
-        // every var() read after it.
-        {EmptyVarChains(100) + "a:link { color: var(--blue) } a:active { color: red }", "-T--A"},
     };
     for (const auto& [text, expected] : rows) {
-        const colour::FoundPlaces found = colour::FindColourPlaces(text);
+        const auto found = reader::ReadPastedText(text).found;
         std::string shown;
         for (std::size_t i = 0; i < found.size(); ++i) {
             shown.push_back(found[i] ? "BTLVA"[i] : '-');

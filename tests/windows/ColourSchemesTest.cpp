@@ -4,8 +4,8 @@
 #include "WindowTestMain.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/Rgb.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/Schemes.h"
+#include "core/read/ProgramOutput.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
@@ -226,7 +226,8 @@ private slots:
         const colour::SchemePair copied = model()->Schemes();
         child<QAction>(qPrintable(entry))->trigger();
         const QString text = QApplication::clipboard()->text();
-        const std::optional<colour::SchemePair> read = colour::ReadSchemePair(text.toStdString());
+        const std::optional<colour::SchemePair> read =
+            reader::ReadProgramOutput(text.toStdString());
         QVERIFY2(read, qPrintable(text));
         QCOMPARE(*read, copied);
 

@@ -1,5 +1,6 @@
-// Reading colours the user pastes in: one colour in any of the usual spellings,
-// or all five page colours from a BODY tag or from a style sheet.
+// Reading one colour the user pastes or types, in any of the usual spellings,
+// as a page colour: opaque, and inside sRGB. Whole pages, BODY tags and style
+// sheets are read by read/PageRead.h.
 //
 // Pasted text can be anything (a whole page, a megabyte of junk, bytes that are
 // not ASCII); every function here reads it in one pass and answers nullopt for
@@ -46,52 +47,6 @@ struct ColourReading {
 };
 
 ColourReading ReadSingleColour(std::string_view text);
-
-// The five colours (background, text, link, visited link, active link), all of
-// them or nothing: a set with a colour missing or unreadable is never returned,
-// so that nothing is half-applied.
-//
-// When the text holds a BODY tag that carries any of BGCOLOR, TEXT, LINK, VLINK
-// or ALINK, the first BODY tag alone decides. Its attribute names are read in
-// any case, values quoted with " or ' or unquoted, with or without the "#", in
-// any order; other attributes are passed over, and when an attribute comes
-// twice the first counts, as in a browser. A tag with only some of the five
-// gives nullopt.
-//
-// Otherwise the text is read as style rules (those inside the first <style>
-// element when there is one): "body" gives background-color and color, and
-// "a:link", "a:visited", "a:active" give color; selector lists, comments and
-// "!important" are understood, other rules and properties passed over, and a
-// later declaration wins over an earlier one, as in the cascade. A colour that
-// does not read, or braces that do not pair up, give nullopt.
-//
-// In style rules, custom properties set anywhere in the text ("--bg: navy",
-// the later one winning) stand in for var(--bg) and var(--bg, fallback), and
-// "background" with a lone colour counts as background-color. Substituting
-// them may cost a reading a fixed multiple of the text's length and no more:
-// past that, a var() counts as one that cannot be substituted.
-std::optional<ColourSet> ParseColourSet(std::string_view text);
-
-// Which of the five colours the text gives, read exactly as ParseColourSet
-// reads them (the first BODY tag, else the style rules), in BODY tag order. A
-// colour that is named but does not read counts as not found, and braces that
-// do not pair up find nothing. When ParseColourSet gives a set, all five are
-// found; the reverse need not hold (an unreadable colour elsewhere in the
-// rules spoils the set).
-using FoundPlaces = std::array<bool, kAttributeCount>;
-FoundPlaces FindColourPlaces(std::string_view text);
-
-// ParseColourSet and FindColourPlaces in one reading, with how it went: Ok or
-// Mapped with all five colours; otherwise no colours, and, when a colour the
-// text gives was refused, why (the first refused one).
-struct ColourSetReading {
-    ColourReadOutcome outcome = ColourReadOutcome::NotUnderstood;
-    std::optional<ColourSet> colours;
-    FoundPlaces found{};
-    std::string offending;
-};
-
-ColourSetReading ReadColourSet(std::string_view text);
 
 // How far a colour text lies from the middle of an 8-bit colour's steps: the
 // largest of its three channels' distances, in steps (0 in the middle, 0.5

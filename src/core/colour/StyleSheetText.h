@@ -1,6 +1,5 @@
-// What the readers of pasted style sheets share: CSS's white space, case
-// folded for ASCII alone, and the style sheet found in a page with its
-// comments taken out. Each runs in one pass over the text.
+// What the colour readers share: CSS's white space and case folded for
+// ASCII alone.
 #pragma once
 
 #include <cstddef>
@@ -22,16 +21,5 @@ char LowerAscii(char c);
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 std::string_view Trim(std::string_view text);
-
-// Just past "<name" where a tag of that name opens, or npos.
-std::size_t FindTagOpening(std::string_view text, std::string_view name, std::size_t from = 0);
-
-// The content of the first <style> element, or the whole text when there is
-// none; empty when that element never closes.
-std::string_view StyleSheetIn(std::string_view text);
-
-// The style sheet with each comment turned into a space; nullopt when a comment
-// never closes.
-std::optional<std::string> WithoutComments(std::string_view css);
 
 } // namespace colour::sheet

@@ -36,6 +36,25 @@ inline bool OpensBlock(TokenType type) {
            type == TokenType::OpenCurly || type == TokenType::Function;
 }
 
+// Whether a list of words parted by white space (a class attribute, a rel)
+// holds the word.
+inline bool ContainsWord(std::string_view list, std::string_view word, bool ignoreCase) {
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t start = list.find_first_not_of(" \t\n\r\f", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(list.find_first_of(" \t\n\r\f", start), list.size());
+        const std::string_view piece = list.substr(start, end - start);
+        if (ignoreCase ? SameIgnoringCase(piece, word) : piece == word) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 template <std::size_t N>
 bool Among(const std::array<std::string_view, N>& words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace reader {
 
@@ -230,16 +232,16 @@ struct ColourContext {
 };
 
 std::string ColourTextOf(const CssColour& colour) {
-    char text[160];
-    std::snprintf(text, sizeof text, "color(srgb-linear %.17g %.17g %.17g / %.17g)",
+    std::array<char, 160> text{};
+    std::snprintf(text.data(), text.size(), "color(srgb-linear %.17g %.17g %.17g / %.17g)",
                   colour.linear[0], colour.linear[1], colour.linear[2], colour.alpha);
-    return text;
+    return text.data();
 }
 
 std::string HexText(std::uint32_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(value));
-    return text;
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(value));
+    return text.data();
 }
 
 constexpr std::size_t kMostValueDepth = 32;
@@ -595,9 +597,27 @@ struct Cascade::Gathered {
     std::vector<Condition> conditions;
     std::vector<Entry> entries;
     std::vector<Layer> layers{Layer{}};
-    std::vector<std::string> importsNotFollowed;
     bool asksColourScheme = false;
     std::size_t varBudget = 0;
+    // The custom properties some var() names: no other can reach a colour.
+    std::unordered_set<std::string_view> usedCustoms;
+
+    void NoteUsedCustoms(const StyleSheet& sheet) {
+        const auto& tokens = sheet.tokens;
+        for (std::size_t at = 0; at < tokens.size(); ++at) {
+            if (tokens[at].type != TokenType::Function ||
+                !SameIgnoringCase(tokens[at].value, "var")) {
+                continue;
+            }
+            std::size_t name = at + 1;
+            while (name < tokens.size() && tokens[name].type == TokenType::Whitespace) {
+                ++name;
+            }
+            if (name < tokens.size() && tokens[name].type == TokenType::Ident) {
+                usedCustoms.insert(tokens[name].value);
+            }
+        }
+    }
 
     struct Place {
         const StyleSheet* sheet = nullptr;
@@ -610,7 +630,7 @@ struct Cascade::Gathered {
         const ParentSelectors* nestedParent = nullptr; // what & means inside it
     };
 
-    bool Interesting(const std::vector<Declaration>& declarations) const {
+    [[nodiscard]] bool Interesting(const std::vector<Declaration>& declarations) const {
         return std::any_of(declarations.begin(), declarations.end(), [](const Declaration& d) {
             return IsCustom(d.name) || !LonghandsOf(d.name).empty();
         });
@@ -775,9 +795,9 @@ struct Cascade::Gathered {
                                          ? sources->importSheet(address)
                                          : nullptr;
         if (imported == nullptr) {
-            importsNotFollowed.push_back(address);
-            return;
+            return; // the reader of the page has said why
         }
+        NoteUsedCustoms(*imported);
         Place inner = place;
         inner.sheet = imported;
         inner.lineOffset = 0;
@@ -848,7 +868,10 @@ struct Priority {
     Specificity specificity = 0;
     long order = 0;    // the rule's
     long position = 0; // the declaration's within its rule
-    friend auto operator<=>(const Priority&, const Priority&) = default;
+    friend bool operator<(const Priority& a, const Priority& b) {
+        return std::tie(a.important, a.attached, a.layer, a.specificity, a.order, a.position) <
+               std::tie(b.important, b.attached, b.layer, b.specificity, b.order, b.position);
+    }
 };
 
 struct Candidate {
@@ -1047,6 +1070,9 @@ private:
         candidate.priority.position = &declaration - entry.declarations->data();
         Declared& declared = declared_[IndexOf(node)];
         if (IsCustom(declaration.name)) {
+            if (!gathered_.usedCustoms.contains(declaration.name)) {
+                return;
+            }
             auto [it, inserted] = declared.customs.try_emplace(declaration.name, candidate);
             if (!inserted && it->second.priority < candidate.priority) {
                 it->second = candidate;
@@ -1090,8 +1116,8 @@ private:
         const PageSources& sources = *gathered_.sources;
         attached_.clear();
         attached_.reserve(2);
-        const std::pair<const StyleSheet*, Node> styles[] = {{sources.htmlStyle, Node::Html},
-                                                             {sources.bodyStyle, Node::Body}};
+        const std::array<std::pair<const StyleSheet*, Node>, 2> styles = {
+            {{sources.htmlStyle, Node::Html}, {sources.bodyStyle, Node::Body}}};
         for (const auto& [sheet, node] : styles) {
             if (sheet == nullptr || sheet->rules.empty()) {
                 continue;
@@ -1110,9 +1136,9 @@ private:
                 Add(node, entry, declaration, 0);
             }
         }
-        const std::pair<std::size_t, Property> hints[] = {
-            {colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
-            {colour::IndexOf(colour::Attribute::Text), Property::Color}};
+        const std::array<std::pair<std::size_t, Property>, 2> hints = {
+            {{colour::IndexOf(colour::Attribute::Background), Property::BackgroundColor},
+             {colour::IndexOf(colour::Attribute::Text), Property::Color}}};
         for (const auto& [index, property] : hints) {
             if (const auto& hint = sources.bodyHints[index]) {
                 Candidate candidate;
@@ -1176,7 +1202,7 @@ private:
                 return {Status::Invalid, {}};
             }
             CustomValue value;
-            const Resolution resolution = LookUp(node, name, value);
+            Resolution resolution = LookUp(node, name, value);
             if (resolution.status == Status::Cycle) {
                 return resolution;
             }
@@ -1189,7 +1215,7 @@ private:
                 if (!Spend(close - i)) {
                     return {Status::Invalid, {}};
                 }
-                const Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
+                Resolution fallback = Substitute(node, in, i + 1, close, out, depth + 1);
                 if (fallback.status != Status::Ok) {
                     return fallback;
                 }
@@ -1564,6 +1590,12 @@ Cascade::Cascade(const PageSources& sources, std::size_t textLength)
         place.file = sheet.file.empty() ? nullptr : &gathered_->files.back();
         place.lineOffset = sheet.firstLine - 1;
         gathered_->Walk(sheet.sheet->rules, place, 0);
+        gathered_->NoteUsedCustoms(*sheet.sheet);
+    }
+    for (const StyleSheet* style : {sources.htmlStyle, sources.bodyStyle}) {
+        if (style != nullptr) {
+            gathered_->NoteUsedCustoms(*style);
+        }
     }
     gathered_->RankLayers();
 }
@@ -1627,10 +1659,6 @@ bool Cascade::NamesClass(std::string_view name) const {
     };
     return std::any_of(gathered_->lists.begin(), gathered_->lists.end(),
                        [&](const SelectorList& list) { return ListNames(list, names, 0); });
-}
-
-const std::vector<std::string>& Cascade::ImportsNotFollowed() const {
-    return gathered_->importsNotFollowed;
 }
 
 } // namespace reader

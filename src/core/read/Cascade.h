@@ -46,8 +46,8 @@ struct PageSources {
     // BGCOLOR, TEXT, LINK, VLINK, ALINK, in the BODY tag's order.
     std::array<std::optional<BodyHint>, colour::kAttributeCount> bodyHints{};
     PlainPage page;
-    // Reads an @import's sheet; null when it is not followed (the note then
-    // says so).
+    // Reads an @import's sheet; null when it is not followed (the page's
+    // reader notes why).
     std::function<const StyleSheet*(std::string_view address)> importSheet;
 };
 
@@ -78,9 +78,6 @@ public:
     [[nodiscard]] bool AsksColourScheme() const;
     [[nodiscard]] bool NamesAttribute(std::string_view name, std::string_view value) const;
     [[nodiscard]] bool NamesClass(std::string_view name) const;
-
-    // The @import addresses that were not followed, in order.
-    [[nodiscard]] const std::vector<std::string>& ImportsNotFollowed() const;
 
     struct Gathered;
 

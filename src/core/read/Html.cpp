@@ -146,7 +146,7 @@ private:
         } else if (name == "link") {
             const std::string* rel = tag.Attribute("rel");
             const std::string* href = tag.Attribute("href");
-            if (rel != nullptr && href != nullptr && ContainsStylesheet(*rel)) {
+            if (rel != nullptr && href != nullptr && ContainsWord(*rel, "stylesheet", true)) {
                 HtmlSheet sheet;
                 sheet.kind = HtmlSheet::Kind::Link;
                 sheet.address = *href;
@@ -176,23 +176,6 @@ private:
         return line_;
     }
 
-    static bool ContainsStylesheet(std::string_view rel) {
-        const std::string lower = LowerAscii(rel);
-        std::size_t at = 0;
-        while (at < lower.size()) {
-            const std::size_t start = lower.find_first_not_of(" \t\n\r\f", at);
-            if (start == std::string::npos) {
-                break;
-            }
-            const std::size_t end = std::min(lower.find_first_of(" \t\n\r\f", start), lower.size());
-            if (lower.compare(start, end - start, "stylesheet") == 0) {
-                return true;
-            }
-            at = end;
-        }
-        return false;
-    }
-
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t countedTo_ = 0;
@@ -213,6 +196,19 @@ const std::string* HtmlTag::Attribute(std::string_view name) const {
 
 HtmlParts ReadHtml(std::string_view text) {
     return HtmlReader(text).Read();
+}
+
+bool HoldsTags(const StyleSheet& sheet) {
+    const auto& tokens = sheet.tokens;
+    for (std::size_t at = 0; at + 1 < tokens.size(); ++at) {
+        const Token& next = tokens[at + 1];
+        if (tokens[at].type == TokenType::Delim && tokens[at].delim == '<' &&
+            (next.type == TokenType::Ident || next.type == TokenType::Function ||
+             (next.type == TokenType::Delim && (next.delim == '/' || next.delim == '!')))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace reader

@@ -9,6 +9,8 @@
 // One pass, linear in the text.
 #pragma once
 
+#include "core/read/StyleSheet.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -42,5 +44,10 @@ struct HtmlParts {
 };
 
 HtmlParts ReadHtml(std::string_view text);
+
+// Whether the text, cut into CSS tokens, holds what can only be a tag: "<"
+// right before a name, "/" or "!". A style sheet may name tags in its
+// comments and strings, never elsewhere.
+bool HoldsTags(const StyleSheet& sheet);
 
 } // namespace reader

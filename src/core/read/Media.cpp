@@ -32,6 +32,17 @@ Truth FromBool(bool value) {
     return value ? Truth::True : Truth::False;
 }
 
+Truth And(Truth a, Truth b) {
+    if (a == Truth::False || b == Truth::False) {
+        return Truth::False;
+    }
+    return a == Truth::True && b == Truth::True ? Truth::True : Truth::Unknown;
+}
+
+Truth Or(Truth a, Truth b) {
+    return Not(And(Not(a), Not(b)));
+}
+
 // The font size media queries' em and rem are relative to.
 constexpr double kFontSize = 16;
 
@@ -101,6 +112,22 @@ public:
         }
     }
 
+    // What ReadCondition asks of a reader, beside its ReadInParens().
+    bool TakeWord(std::string_view word) {
+        if (PeekWord(word)) {
+            ++next_;
+            return true;
+        }
+        return false;
+    }
+    std::string TakeAnyWord() {
+        if (AtEnd() || Peek().type != TokenType::Ident) {
+            return {};
+        }
+        return LowerAscii(sheet_.tokens[items_[next_++]].value);
+    }
+    [[nodiscard]] bool Done() const { return AtEnd(); }
+
 protected:
     [[nodiscard]] std::size_t Next(std::size_t at) const {
         const TokenType type = sheet_.tokens[at].type;
@@ -149,15 +176,7 @@ template <typename Reader> std::optional<Truth> ReadCondition(Reader& reader) {
         if (!next) {
             return std::nullopt;
         }
-        if (word == "and") {
-            truth = (*truth == Truth::False || *next == Truth::False) ? Truth::False
-                    : (*truth == Truth::True && *next == Truth::True) ? Truth::True
-                                                                      : Truth::Unknown;
-        } else {
-            truth = (*truth == Truth::True || *next == Truth::True)     ? Truth::True
-                    : (*truth == Truth::False && *next == Truth::False) ? Truth::False
-                                                                        : Truth::Unknown;
-        }
+        truth = word == "and" ? And(*truth, *next) : Or(*truth, *next);
     }
     return truth;
 }
@@ -182,21 +201,6 @@ public:
         const std::optional<Truth> truth = ReadCondition(*this);
         return truth == Truth::True;
     }
-
-    bool TakeWord(std::string_view word) {
-        if (PeekWord(word)) {
-            ++next_;
-            return true;
-        }
-        return false;
-    }
-    std::string TakeAnyWord() {
-        if (AtEnd() || Peek().type != TokenType::Ident) {
-            return {};
-        }
-        return LowerAscii(sheet_.tokens[items_[next_++]].value);
-    }
-    [[nodiscard]] bool Done() const { return AtEnd(); }
 
     std::optional<Truth> ReadInParens() {
         if (AtEnd()) {
@@ -244,16 +248,12 @@ private:
                 if (!next) {
                     return false;
                 }
-                rest = (*rest == Truth::False || *next == Truth::False) ? Truth::False
-                       : (*rest == Truth::True && *next == Truth::True) ? Truth::True
-                                                                        : Truth::Unknown;
+                rest = And(*rest, *next);
             }
             if (!rest) {
                 return false;
             }
-            truth = (truth == Truth::False || *rest == Truth::False) ? Truth::False
-                    : (*rest == Truth::True)                         ? truth
-                                                                     : Truth::Unknown;
+            truth = And(truth, *rest);
         }
         if (negated) {
             truth = Not(truth);
@@ -526,21 +526,6 @@ class SupportsReader : public ConditionReader {
 public:
     SupportsReader(const StyleSheet& sheet, TokenRange range, const Supports& supports)
         : ConditionReader(sheet, range), supports_(supports) {}
-
-    bool TakeWord(std::string_view word) {
-        if (PeekWord(word)) {
-            ++next_;
-            return true;
-        }
-        return false;
-    }
-    std::string TakeAnyWord() {
-        if (AtEnd() || Peek().type != TokenType::Ident) {
-            return {};
-        }
-        return LowerAscii(sheet_.tokens[items_[next_++]].value);
-    }
-    [[nodiscard]] bool Done() const { return AtEnd(); }
 
     std::optional<Truth> ReadInParens() {
         if (AtEnd()) {

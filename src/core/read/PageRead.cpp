@@ -1,11 +1,11 @@
 #include "core/read/PageRead.h"
 
 #include "core/colour/ColourParse.h"
-#include "core/colour/SchemeRead.h"
 #include "core/colour/StyleSheetText.h"
 #include "core/read/Ascii.h"
 #include "core/read/Cascade.h"
 #include "core/read/Html.h"
+#include "core/read/ProgramOutput.h"
 
 #include <deque>
 
@@ -89,11 +89,15 @@ SchemeReading FromProgramOutput(const colour::SchemeColours& colours) {
 
 class PageReader {
 public:
-    PageReader(std::string_view text, const SheetLoader& loadSheet)
-        : text_(text), loadSheet_(loadSheet) {}
+    // `whole` is the text parsed as one style sheet.
+    PageReader(std::string_view text, const StyleSheet& whole, const SheetLoader& loadSheet)
+        : text_(text), whole_(whole), loadSheet_(loadSheet) {}
 
     PageReading Read() {
-        const HtmlParts parts = ReadHtml(text_);
+        // A style sheet is read as it is; only a text with tags in it, outside
+        // the comments and strings a sheet may mention them in, is a page.
+        const StyleSheet& whole = whole_;
+        const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text_) : HtmlParts{};
         // Without a style sheet or a style attribute, a BODY tag with any of
         // the five colours decides alone, as it always has.
         const bool styled = !parts.sheets.empty() || HasStyle(parts.html) || HasStyle(parts.body);
@@ -119,7 +123,7 @@ public:
                 sources.bodyHints = BodyHints(*parts.body);
             }
         } else {
-            sources.sheets.push_back({&Parse(text_), {}, 1});
+            sources.sheets.push_back({&whole, {}, 1});
         }
         sources.importSheet = [this](std::string_view address) { return Load(address); };
         Cascade cascade(sources, text_.size() + loadedLength_);
@@ -278,6 +282,7 @@ private:
     }
 
     std::string_view text_;
+    const StyleSheet& whole_;
     const SheetLoader& loadSheet_;
     PageReading reading_;
     std::deque<StyleSheet> sheets_;
@@ -322,17 +327,20 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
         reading.offendingTransparent = true;
         return reading;
     }
+    // Parsed once, for the program's outputs and for the page.
+    const StyleSheet whole = ParseStyleSheet(text);
     // The program's own outputs give both schemes back exactly as written.
-    if (const std::optional<colour::SchemePair> pair = colour::ReadSchemePair(text)) {
+    if (const std::optional<ProgramOutputColours> output = ReadProgramOutputColours(text, &whole)) {
         PageReading reading;
         reading.kind = TextKind::ProgramOutput;
-        reading.schemes.push_back(FromProgramOutput(pair->light));
-        if (pair->dark) {
-            reading.schemes.push_back(FromProgramOutput(*pair->dark));
+        reading.schemes.push_back(FromProgramOutput(output->schemes.light));
+        if (output->schemes.dark) {
+            reading.schemes.push_back(FromProgramOutput(*output->schemes.dark));
         }
+        reading.wide = output->wide;
         return reading;
     }
-    PageReading reading = PageReader(text, loadSheet).Read();
+    PageReading reading = PageReader(text, whole, loadSheet).Read();
     if (reading.kind == TextKind::Nothing && reading.offending.empty()) {
         reading.offending = single.offending; // the text itself, shortened
     }

@@ -546,23 +546,6 @@ std::optional<std::string_view> AttributeOf(const MatchTarget& target, Element e
     return std::nullopt;
 }
 
-bool ContainsWord(std::string_view list, std::string_view word, bool ignoreCase) {
-    std::size_t at = 0;
-    while (at < list.size()) {
-        const std::size_t start = list.find_first_not_of(" \t\n\r\f", at);
-        if (start == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(list.find_first_of(" \t\n\r\f", start), list.size());
-        const std::string_view piece = list.substr(start, end - start);
-        if (ignoreCase ? SameIgnoringCase(piece, word) : piece == word) {
-            return true;
-        }
-        at = end;
-    }
-    return false;
-}
-
 bool AttributeMatches(const SimpleSelector& simple, std::string_view actual) {
     std::string have(actual);
     std::string want = simple.value;

@@ -266,6 +266,7 @@ StyleSheet Tokenized(std::string_view text) {
     Tokens tokens = Tokenize(text);
     sheet.tokens = std::move(tokens.list);
     sheet.unescaped = std::move(tokens.unescaped);
+    sheet.commentLeftOpen = tokens.commentLeftOpen;
     sheet.closer = FindClosers(sheet.tokens);
     return sheet;
 }

@@ -55,6 +55,7 @@ struct StyleSheet {
     std::string_view text; // the text the tokens point into
     std::vector<Token> tokens;
     std::deque<std::string> unescaped; // what escapes made of values, which tokens point into
+    bool commentLeftOpen = false;
     // For each "(", "[", "{" and function token, the index of the token that
     // closes it (tokens.size() when nothing does); for other tokens unused.
     std::vector<std::size_t> closer;

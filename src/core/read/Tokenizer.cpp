@@ -137,7 +137,8 @@ void Tokenizer::Advance(std::size_t count) {
 void Tokenizer::SkipComments() {
     while (At(0) == '/' && At(1) == '*') {
         const std::size_t close = text_.find("*/", pos_ + 2);
-        const std::size_t end = close == std::string_view::npos ? text_.size() : close + 2;
+        commentLeftOpen_ = close == std::string_view::npos;
+        const std::size_t end = commentLeftOpen_ ? text_.size() : close + 2;
         Advance(end - pos_);
     }
 }
@@ -539,6 +540,7 @@ Tokens Tokenize(std::string_view text) {
         tokens.list.push_back(token);
     }
     tokens.unescaped = tokenizer.TakeUnescaped();
+    tokens.commentLeftOpen = tokenizer.CommentLeftOpen();
     return tokens;
 }
 

@@ -69,6 +69,8 @@ public:
     Token Next();
     // The values escapes changed, which the tokens so far point into.
     std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
+    // Whether a comment ran to the end of the text unclosed.
+    [[nodiscard]] bool CommentLeftOpen() const { return commentLeftOpen_; }
 
 private:
     // The byte `ahead` bytes on, or kEnd past the text.
@@ -96,6 +98,7 @@ private:
     std::size_t line_ = 1;
     std::string scratch_;
     std::deque<std::string> unescaped_;
+    bool commentLeftOpen_ = false;
 };
 
 // All the tokens of the text, End not included, and the values escapes
@@ -103,6 +106,7 @@ private:
 struct Tokens {
     std::vector<Token> list;
     std::deque<std::string> unescaped;
+    bool commentLeftOpen = false;
 };
 Tokens Tokenize(std::string_view text);
 

@@ -224,6 +224,10 @@ QString VerdictText(bool pass) {
 
 constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
     "ContrastWindow", "The lowest contrast of the colours as the chosen deficiency shows them");
+// Under the grid with wide gamut on.
+constexpr const char* kGamutLine = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Each ratio is the lower of the Display P3 colours' and their sRGB "
+                      "fallbacks': a pass holds on every screen");
 
 QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
@@ -572,7 +576,7 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
 }
 
 void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
-                                  const colour::VisionCheck& check) {
+                                  const colour::VisionCheck& check, const colour::P3Set* wide) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
@@ -585,19 +589,35 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
     // Each pair: the colour judged, what it is judged against, and the inks
     // of its sample. The focus ring is drawn on the background, and beside
     // the link it goes around.
+    // With P3 colours, also both as P3 (the ring, an sRGB colour, as its P3
+    // form), and the lower ratio is judged.
     struct Pair {
         colour::Rgb colour;
         colour::Rgb against;
         colour::Rgb first;
         std::optional<colour::Rgb> second;
+        colour::P3Colour wideColour{};
+        colour::P3Colour wideAgainst{};
     };
+    const auto p3 = [&](colour::Attribute attribute) {
+        return wide != nullptr ? (*wide)[colour::IndexOf(attribute)] : colour::P3Colour{};
+    };
+    const colour::P3Colour wideFocus = colour::P3Of(focus);
     std::array<Pair, kRowCaptions.size()> pairs{};
     for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
-        pairs[i] = {colours[i + 1], background, colours[i + 1], std::nullopt};
+        pairs[i] = {colours[i + 1],
+                    background,
+                    colours[i + 1],
+                    std::nullopt,
+                    wide != nullptr ? (*wide)[i + 1] : colour::P3Colour{},
+                    p3(colour::Attribute::Background)};
     }
-    pairs[kLinkAgainstTextRow] = {link, text, text, link};
-    pairs[kFocusOnBackgroundRow] = {focus, background, focus, focus};
-    pairs[kFocusAgainstLinkRow] = {focus, link, link, focus};
+    pairs[kLinkAgainstTextRow] = {
+        link, text, text, link, p3(colour::Attribute::Link), p3(colour::Attribute::Text)};
+    pairs[kFocusOnBackgroundRow] = {focus, background, focus,
+                                    focus, wideFocus,  p3(colour::Attribute::Background)};
+    pairs[kFocusAgainstLinkRow] = {focus, link,      link,
+                                   focus, wideFocus, p3(colour::Attribute::Link)};
     const auto ink = [](const std::optional<colour::Rgb>& rgb) {
         return rgb ? ToQColor(*rgb) : QColor();
     };
@@ -605,7 +625,11 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         const Pair& pair = pairs[i];
         const int row = PairRow(i);
         ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
-        ShowPairVerdicts(row, i, colour::ContrastRatio(pair.colour, pair.against));
+        double ratio = colour::ContrastRatio(pair.colour, pair.against);
+        if (wide != nullptr) {
+            ratio = std::min(ratio, colour::P3ContrastRatio(pair.wideColour, pair.wideAgainst));
+        }
+        ShowPairVerdicts(row, i, ratio);
         if (!WorstRowsShown()) {
             continue;
         }
@@ -626,7 +650,24 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         ShowSample(row + 1, seen(background), seen(pair.first), seen(pair.second));
         ShowPairVerdicts(row + 1, i, worst.ratio);
     }
+    ShowGamutLine(wide != nullptr);
     FitPage();
+}
+
+void ContrastWindow::ShowGamutLine(bool wide) {
+    if (gamutLine_ == nullptr) {
+        if (!wide) {
+            return; // the window stays as it was built
+        }
+        gamutLine_ = new QLabel(this);
+        gamutLine_->setObjectName(QLatin1StringView(names::kContrastGamutLine));
+        gamutLine_->setTextFormat(Qt::PlainText);
+        gamutLine_->setWordWrap(true);
+        gamutLine_->setMargin(kCellMargin);
+        gamutLine_->setText(ContrastTr(kGamutLine));
+        lines_->insertWidget(1, gamutLine_);
+    }
+    gamutLine_->setVisible(wide);
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision, double severity,
