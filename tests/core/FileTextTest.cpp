@@ -28,7 +28,8 @@ protected:
         const fs::path path = folder_ / name;
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        // As the system writes paths: with backslashes on Windows.
+        return fs::path(path).make_preferred().string();
     }
 
     fs::path folder_;

@@ -2,7 +2,7 @@
 # check_console.sh BIN: `htmlpallux --check` typed in a Windows console.
 # cmd.exe finds htmlpallux.com before htmlpallux.exe, waits for it, and hands
 # back its output and exit status; a page named with backslashes finds the
-# sheet it links beside it.
+# sheet it links beside it; standard input is read through a pipe.
 set -euo pipefail
 bin=$1
 wine_run=$(cd "$(dirname "$0")/../../scripts/windows" && pwd)/wine-run.sh
@@ -15,22 +15,23 @@ cp "$scratch/pass.css" "$scratch/site/css/site.css"
 printf '<link rel="stylesheet" href="css/site.css"><p>Text <a href="#">link</a>\n' \
     >"$scratch/site/page.html"
 
-# row STATUS SAYS ARGS...: the command line in cmd.exe, from the scratch
-# folder, ends with STATUS and prints SAYS (fixed text).
+program="Z:${bin//\//\\}\\htmlpallux"
+
+# row STATUS SAYS COMMAND: COMMAND in cmd.exe, from the scratch folder, ends
+# with STATUS and prints SAYS (fixed text).
 row() {
     local expected=$1 says=$2 status=0 out
-    shift 2
-    out=$(cd "$scratch" && timeout 120 "$wine_run" cmd.exe /c "Z:${bin//\//\\}\\htmlpallux $*" \
-        </dev/null 2>&1) || status=$?
+    out=$(cd "$scratch" && timeout 120 "$wine_run" cmd.exe /c "$3" </dev/null 2>&1) || status=$?
     out=${out//$'\r'/}
-    [ "$status" -eq "$expected" ] || { echo "FAIL: $*: status $status, not $expected: $out" >&2; exit 1; }
-    grep -qF -- "$says" <<<"$out" || { echo "FAIL: $*: no \"$says\" in: $out" >&2; exit 1; }
+    [ "$status" -eq "$expected" ] || { echo "FAIL: $3: status $status, not $expected: $out" >&2; exit 1; }
+    grep -qF -- "$says" <<<"$out" || { echo "FAIL: $3: no \"$says\" in: $out" >&2; exit 1; }
 }
 
-row 0 "pass.css: ok" --check pass.css
-row 0 "text against background     21.00:1  needs 4.5:1  pass" --check pass.css
-row 1 "text against background     2.85:1   needs 4.5:1  FAIL" --check fail.css
-row 2 "gone.css: unreadable (no such file)" --check gone.css
-row 0 '"file": "css/site.css"' --check --json 'site\page.html'
-row 0 "Usage: htmlpallux" --help
+row 0 "pass.css: ok" "$program --check pass.css"
+row 0 "text against background     21.00:1  needs 4.5:1  pass" "$program --check pass.css"
+row 1 "text against background     2.85:1   needs 4.5:1  FAIL" "$program --check fail.css"
+row 2 "gone.css: unreadable (no such file)" "$program --check gone.css"
+row 0 '"file": "css/site.css"' "$program --check --json site\\page.html"
+row 1 '"file": "-"' "type fail.css | $program --check --json -"
+row 0 "Usage: htmlpallux" "$program --help"
 echo "check_console: --check in cmd.exe prints its report and ends with its status"
