@@ -73,3 +73,8 @@ set_tests_properties(windows_install PROPERTIES LABELS "display;packaging" TIMEO
 add_test(NAME windows_start_up_messages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/start_up_messages.sh ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(windows_start_up_messages PROPERTIES TIMEOUT 300)
+
+# --check in a Windows console, through htmlpallux.com.
+add_test(NAME windows_check_console
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine/check_console.sh ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(windows_check_console PROPERTIES TIMEOUT 300)

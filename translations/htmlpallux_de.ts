@@ -2011,6 +2011,14 @@ Die Farben und jedes Kopieren funktionieren wie bisher, aber die zuletzt verwend
         <source>The system did not say why it could not be written.</source>
         <translation>Das System hat nicht mitgeteilt, warum sie nicht geschrieben werden konnte.</translation>
     </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: APPDATA is not set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>Es gibt keinen Konfigurationsordner für die Einstellungen: APPDATA ist nicht gesetzt, daher wird nichts auf die Festplatte geschrieben.
+
+Die Farben und jedes Kopieren funktionieren wie bisher, aber die zuletzt verwendeten Farbsätze und die gemerkten Schalter bleiben nur bis zum Programmende erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>TopicBrowser</name>

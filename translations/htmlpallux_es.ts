@@ -2011,6 +2011,14 @@ Los colores y cada copia funcionan como antes, pero los juegos de colores recien
         <source>The system did not say why it could not be written.</source>
         <translation>El sistema no indicó por qué no se pudo escribir.</translation>
     </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: APPDATA is not set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>No hay ninguna carpeta de configuración donde guardar los ajustes: APPDATA no está definida, así que no se escribe nada en el disco.
+
+Los colores y cada copia funcionan como antes, pero los juegos de colores recientes y las opciones recordadas solo se conservan hasta que termine el programa.</translation>
+    </message>
 </context>
 <context>
     <name>TopicBrowser</name>

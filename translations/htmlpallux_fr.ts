@@ -2011,6 +2011,14 @@ Les couleurs et chaque copie fonctionnent comme avant, mais les jeux de couleurs
         <source>The system did not say why it could not be written.</source>
         <translation>Le système n&apos;a pas indiqué pourquoi il n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>There is no configuration folder to keep settings in: APPDATA is not set, so nothing is written to disk.
+
+The colours and every copy work as before, but the recent colour sets and the remembered switches are kept only until the program ends.</source>
+        <translation>Il n&apos;y a pas de dossier de configuration où conserver les réglages&#xa0;: APPDATA n&apos;est pas défini, donc rien n&apos;est écrit sur le disque.
+
+Les couleurs et chaque copie fonctionnent comme avant, mais les jeux de couleurs récents et les options mémorisées ne sont conservés que jusqu&apos;à la fin du programme.</translation>
+    </message>
 </context>
 <context>
     <name>TopicBrowser</name>

@@ -1,11 +1,13 @@
 #include "core/files/FileText.h"
 
-#include <cstdlib>
+#include "NotRegularPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
-#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -16,9 +18,9 @@ using files::FileText;
 class FileTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pallux-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ =
+            fs::temp_directory_path() / ("pallux-files-" + std::to_string(std::random_device()()));
+        ASSERT_TRUE(fs::create_directory(folder_)) << folder_;
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -26,7 +28,8 @@ protected:
         const fs::path path = folder_ / name;
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        // As the system writes paths: with backslashes on Windows.
+        return fs::path(path).make_preferred().string();
     }
 
     fs::path folder_;
@@ -34,8 +37,8 @@ protected:
 
 TEST_F(FileTextTest, WhatIsReadAndWhatIsRefused) {
     const std::string page = Write("page.css", "body { color: #333 }");
-    const std::string fifo = (folder_ / "pipe").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const NotRegularPaths notRegular(folder_);
+    ASSERT_FALSE(notRegular.Paths().empty());
     struct Row {
         const char* name;
         std::string path;
@@ -43,16 +46,17 @@ TEST_F(FileTextTest, WhatIsReadAndWhatIsRefused) {
         FileText::Outcome outcome;
         std::string text;
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {"regular file", page, 100, FileText::Outcome::Read, "body { color: #333 }"},
         {"exactly at the bound", page, 20, FileText::Outcome::Read, "body { color: #333 }"},
         {"one byte over", page, 19, FileText::Outcome::TooBig, ""},
         {"missing", (folder_ / "gone.css").string(), 100, FileText::Outcome::Missing, ""},
         {"folder", folder_.string(), 100, FileText::Outcome::NotRegular, ""},
-        // Opening a pipe with no writer must neither wait nor read it.
-        {"pipe", fifo, 100, FileText::Outcome::NotRegular, ""},
-        {"device", "/dev/zero", 100, FileText::Outcome::NotRegular, ""},
     };
+    // Opening a pipe with no writer must neither wait nor read it.
+    for (const NotRegularPaths::Named& path : notRegular.Paths()) {
+        rows.push_back({path.name, path.path, 100, FileText::Outcome::NotRegular, ""});
+    }
     for (const Row& row : rows) {
         const FileText read = files::ReadFileText(row.path, row.mostBytes);
         EXPECT_EQ(read.outcome, row.outcome) << row.name;

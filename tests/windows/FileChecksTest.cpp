@@ -7,6 +7,8 @@
 #include "WindowTestMain.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpFileCheck.h"
+#include "gui/mainwindow/SettingsNotKeptMessage.h"
+#include "gui/platform/ConfigFolder.h"
 #include "gui/widgets/GuardedSettings.h"
 
 #include <QDir>
@@ -118,6 +120,22 @@ private slots:
                  problem == GuardedSettings::Problem::LockNotRegular
                      ? GuardedSettings::Problem::None
                      : problem);
+    }
+
+    // Without APPDATA there is nowhere to keep settings, and the message says
+    // which variable Windows takes the folder from.
+    void noSettingsFolderWithoutAppData() {
+        const QByteArray appData = qgetenv("APPDATA");
+        qunsetenv("APPDATA");
+        const QString folder = ProgramConfigFolder();
+        const QString text =
+            SettingsNotKeptMessage::Text(SettingsNotKeptMessage::Kept::RecentColourSets, {},
+                                         GuardedSettings::Problem::NoConfigFolder);
+        qputenv("APPDATA", appData);
+        QCOMPARE(folder, QString());
+        QVERIFY2(text.startsWith(QStringLiteral("There is no configuration folder to keep "
+                                                "settings in: APPDATA is not set, so nothing")),
+                 qPrintable(text));
     }
 
     void stampsTellChangedFiles() {

@@ -71,6 +71,8 @@ private slots:
 
     void startsInItsFirstConsistentState() {
         QCOMPARE(window->windowTitle(), QString("HTML Pallux"));
+        // Drawn from the PNG render: a system without Qt's SVG module shows it too.
+        QVERIFY(!window->windowIcon().pixmap(32).isNull());
         QCOMPARE(checkedOptions(), QStringList{names::kBackgroundOption});
         QCOMPARE(checkedAttributeEntries(), QStringList{names::kAttributesBackgroundEntry});
         for (const char* name : {names::kRedSlider, names::kGreenSlider, names::kBlueSlider}) {

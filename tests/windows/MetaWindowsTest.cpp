@@ -147,6 +147,7 @@ private slots:
         QWidget* meta = nullptr;
         QTRY_VERIFY((meta = window->findChild<QWidget*>(windowName)) && meta->isVisible());
         QCOMPARE(meta->windowTitle(), title);
+        QVERIFY(!meta->windowIcon().pixmap(32).isNull());
         QVERIFY(meta->isWindow());
         QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!meta->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -56,8 +56,10 @@ private:
 
 private slots:
     void initTestCase() {
+        // The remembered switch goes to a scratch configuration of this run,
+        // on every system (on Windows through %APPDATA%).
         QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        PointSettingsAt(config.path());
     }
     void init() { QVERIFY(StartMainWindow()); }
     void cleanup() {

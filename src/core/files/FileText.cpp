@@ -1,13 +1,11 @@
 #include "core/files/FileText.h"
 
+#include "core/files/SystemFiles.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace files {
@@ -20,17 +18,14 @@ FileText Failed(FileText::Outcome outcome) {
     return {outcome, {}};
 }
 
-// Reads `fd` to its end into `text`, giving up past `mostBytes` or, when
+// Reads `file` to its end into `text`, giving up past `mostBytes` or, when
 // `deadline` is set, past it.
-FileText::Outcome ReadToEnd(int fd, std::size_t mostBytes,
+FileText::Outcome ReadToEnd(system::Handle file, std::size_t mostBytes,
                             std::optional<std::chrono::steady_clock::time_point> deadline,
                             std::string& text) {
     std::array<char, kChunkBytes> chunk{};
     for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const std::int64_t got = system::ReadSome(file, chunk);
         if (got < 0) {
             return FileText::Outcome::NotReadable;
         }
@@ -47,11 +42,6 @@ FileText::Outcome ReadToEnd(int fd, std::size_t mostBytes,
     }
 }
 
-FileText::Outcome OutcomeOfOpenError(int error) {
-    return error == ENOENT || error == ENOTDIR ? FileText::Outcome::Missing
-                                               : FileText::Outcome::NotReadable;
-}
-
 // A scheme ("https:", "data:") before any slash, or a host ("//cdn...").
 bool IsRemoteAddress(std::string_view address) {
     if (address.starts_with("//")) {
@@ -63,7 +53,7 @@ bool IsRemoteAddress(std::string_view address) {
 
 // The folder part of `path`, with its slash; empty for a bare name.
 std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
+    const std::size_t slash = path.find_last_of(system::PathSeparators());
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -111,25 +101,18 @@ std::string SheetPath(std::string_view linkingSheet, std::string_view address) {
 FileText ReadFileText(const std::string& path, std::size_t mostBytes,
                       std::chrono::milliseconds mostTime) {
     const auto deadline = std::chrono::steady_clock::now() + mostTime;
-    // O_NONBLOCK: a FIFO in the file's place opens at once rather than
-    // waiting for a writer, and fstat() then names it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return Failed(OutcomeOfOpenError(errno));
+    const system::OpenedFile opened = system::OpenRegularFile(path);
+    if (opened.outcome != FileText::Outcome::Read) {
+        return Failed(opened.outcome);
     }
-    struct stat status = {};
     FileText result;
-    if (::fstat(fd, &status) != 0) {
-        result.outcome = FileText::Outcome::NotReadable;
-    } else if (!S_ISREG(status.st_mode)) {
-        result.outcome = FileText::Outcome::NotRegular;
-    } else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+    if (opened.size > mostBytes) {
         result.outcome = FileText::Outcome::TooBig;
     } else {
-        result.text.reserve(static_cast<std::size_t>(status.st_size));
-        result.outcome = ReadToEnd(fd, mostBytes, deadline, result.text);
+        result.text.reserve(static_cast<std::size_t>(opened.size));
+        result.outcome = ReadToEnd(opened.handle, mostBytes, deadline, result.text);
     }
-    ::close(fd);
+    system::Close(opened.handle);
     if (result.outcome != FileText::Outcome::Read) {
         result.text.clear();
     }
@@ -138,7 +121,7 @@ FileText ReadFileText(const std::string& path, std::size_t mostBytes,
 
 FileText ReadStandardInput(std::size_t mostBytes) {
     FileText result;
-    result.outcome = ReadToEnd(STDIN_FILENO, mostBytes, std::nullopt, result.text);
+    result.outcome = ReadToEnd(system::StandardInput(), mostBytes, std::nullopt, result.text);
     if (result.outcome != FileText::Outcome::Read) {
         result.text.clear();
     }
@@ -151,7 +134,8 @@ reader::SheetLoader LocalSheetLoader(const std::string& linkingFile) {
                std::string_view linkingSheet) -> std::optional<reader::LinkedSheet> {
         // What follows ? or # selects within the sheet, not which file it is.
         address = address.substr(0, std::min(address.find('?'), address.find('#')));
-        if (address.empty() || address.starts_with('/') || IsRemoteAddress(address)) {
+        if (address.empty() || address.find_first_of(system::PathSeparators()) == 0 ||
+            IsRemoteAddress(address)) {
             return std::nullopt;
         }
         const std::string path = SheetPath(linkingSheet, address);

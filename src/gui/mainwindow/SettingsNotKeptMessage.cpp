@@ -1,5 +1,6 @@
 #include "gui/mainwindow/SettingsNotKeptMessage.h"
 
+#include "gui/platform/ConfigFolder.h"
 #include "gui/widgets/ObjectNames.h"
 #include "gui/widgets/SpokenNote.h"
 
@@ -14,12 +15,6 @@ constexpr const char* kNotSavedText = QT_TRANSLATE_NOOP(
     "SettingsNotKeptMessage",
     "Could not save %1 in the file\n%2\n\n%3\n\nThe colours and every copy work as before, "
     "but %1 are kept only until the program ends.");
-constexpr const char* kNoFolderText =
-    QT_TRANSLATE_NOOP("SettingsNotKeptMessage",
-                      "There is no configuration folder to keep settings in: neither HOME nor "
-                      "XDG_CONFIG_HOME is set, so nothing is written to disk.\n\nThe colours and "
-                      "every copy work as before, but the recent colour sets and the remembered "
-                      "switches are kept only until the program ends.");
 constexpr const char* kRecentSetsKept =
     QT_TRANSLATE_NOOP("SettingsNotKeptMessage", "the recent colour sets");
 constexpr const char* kSwitchesKept = QT_TRANSLATE_NOOP(
@@ -65,7 +60,7 @@ const char* Cause(Problem problem) {
 
 QString SettingsNotKeptMessage::Text(Kept kept, const QString& file, Problem problem) {
     if (problem == Problem::NoConfigFolder) {
-        return tr(kNoFolderText);
+        return tr(NoConfigFolderMessage());
     }
     QString cause = tr(Cause(problem));
     if (problem == Problem::TooLarge) {

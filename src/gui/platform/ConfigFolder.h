@@ -10,3 +10,9 @@
 // at the root of the file system). Windows: %APPDATA%\htmlpallux\, the
 // roaming application data folder, empty when APPDATA is not set.
 QString ProgramConfigFolder();
+
+// Why ProgramConfigFolder() is empty, naming the variables the system takes
+// the folder from: for the log, in English, and the whole message for the
+// user, translated in the SettingsNotKeptMessage context.
+const char* NoConfigFolderReason();
+const char* NoConfigFolderMessage();

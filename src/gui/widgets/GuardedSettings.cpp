@@ -82,7 +82,7 @@ const char* GuardedSettings::Reason(Problem problem) {
     case Problem::None:
         return "";
     case Problem::NoConfigFolder:
-        return "there is no configuration folder, as neither XDG_CONFIG_HOME nor HOME is set";
+        return NoConfigFolderReason();
     case Problem::NotRegular:
         return "is not a regular file";
     case Problem::TooLarge:

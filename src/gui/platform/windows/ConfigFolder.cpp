@@ -11,3 +11,15 @@ QString ProgramConfigFolder() {
     }
     return QDir::fromNativeSeparators(appData) + QStringLiteral("/htmlpallux/");
 }
+
+const char* NoConfigFolderReason() {
+    return "there is no configuration folder, as APPDATA is not set";
+}
+
+const char* NoConfigFolderMessage() {
+    return QT_TRANSLATE_NOOP(
+        "SettingsNotKeptMessage",
+        "There is no configuration folder to keep settings in: APPDATA is not set, so "
+        "nothing is written to disk.\n\nThe colours and every copy work as before, but the "
+        "recent colour sets and the remembered switches are kept only until the program ends.");
+}
