@@ -417,9 +417,12 @@ TEST(ProgramOutput, TokenColoursFromTheirComponents) {
             ReadProgramOutput(std::string(R"({"light": )") + Group(value) + "}");
         ASSERT_TRUE(read.has_value()) << value;
         const Rgb got = read->light.focus;
-        EXPECT_LE(std::abs(got.red - expected.red), 1) << value << " gave " << colour::ColourText(got);
-        EXPECT_LE(std::abs(got.green - expected.green), 1) << value << " gave " << colour::ColourText(got);
-        EXPECT_LE(std::abs(got.blue - expected.blue), 1) << value << " gave " << colour::ColourText(got);
+        EXPECT_LE(std::abs(got.red - expected.red), 1)
+            << value << " gave " << colour::ColourText(got);
+        EXPECT_LE(std::abs(got.green - expected.green), 1)
+            << value << " gave " << colour::ColourText(got);
+        EXPECT_LE(std::abs(got.blue - expected.blue), 1)
+            << value << " gave " << colour::ColourText(got);
     }
 }
 

@@ -544,9 +544,7 @@ public:
     }
 
     // Where reading stopped, from the start of the text.
-    [[nodiscard]] std::size_t FailedAt() const {
-        return failedAt_.value_or(0);
-    }
+    [[nodiscard]] std::size_t FailedAt() const { return failedAt_.value_or(0); }
 
 private:
     void Advance() { token_ = tokens_.Next(); }
@@ -705,8 +703,11 @@ private:
         for (double& c : channels) {
             c = std::isnan(c) ? 0.0 : std::clamp(c, -kHuge, kHuge);
         }
-        return {ToLinearSrgb(Space::SrgbLinear, channels), std::clamp(given.alpha, 0.0, 1.0),
-                Space::SrgbLinear, channels, {}};
+        return {ToLinearSrgb(Space::SrgbLinear, channels),
+                std::clamp(given.alpha, 0.0, 1.0),
+                Space::SrgbLinear,
+                channels,
+                {}};
     }
 
     std::optional<CssColour> ReadFunction() {
@@ -796,7 +797,7 @@ private:
         return colour;
     }
 
-  public:
+public:
     // The light of a colour written with its channels rather than from an
     // origin: HSL and HWB, as written, name sRGB colours only, so beyond it
     // they stop at its edge.
@@ -838,7 +839,7 @@ private:
         }
     }
 
-  private:
+private:
     // "r, g, b[, a]": no "none", and rgb() takes numbers or percentages, not both;
     // hsl() takes percentages for saturation and lightness.
     bool ReadLegacyRest(const FunctionRule& rule, std::array<ChannelValue, 3>& read,
@@ -1099,8 +1100,8 @@ private:
 
     std::optional<Quantity> ReadProduct(const Origin* from) {
         std::optional<Quantity> product = ReadFactor(from);
-        while (product &&
-               (token_.kind == Kind::Slash || (token_.kind == Kind::Delim && token_.delim == '*'))) {
+        while (product && (token_.kind == Kind::Slash ||
+                           (token_.kind == Kind::Delim && token_.delim == '*'))) {
             const bool divide = token_.kind == Kind::Slash;
             Advance();
             const std::optional<Quantity> factor = ReadFactor(from);

@@ -45,8 +45,8 @@ std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* faile
 
 // What a colour in a page's value leaves to the element it colours.
 struct PageContext {
-    bool dark = false;      // the used colour scheme: the side light-dark() takes
-    CssColour current{};    // what currentcolor stands for
+    bool dark = false;             // the used colour scheme: the side light-dark() takes
+    CssColour current{};           // what currentcolor stands for
     bool* usedLightDark = nullptr; // set when a light-dark() chose a side
     // The browser's own colours (Canvas, LinkText...) as 0xRRGGBB in the
     // scheme, by the name as written; nullopt for any other name.
