@@ -355,13 +355,11 @@ std::optional<Rgb> ColourObjectColour(colour::Space space, const Json& object) {
     colour::Triple channels{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Json& component = (*components)[i];
-        if (component.is_number() && std::isfinite(component.get<double>())) {
-            channels[i] = component.get<double>();
-        } else if (component.is_number()) {
-            return std::nullopt;
-        } else if (!component.is_string() || component.get_ref<const std::string&>() != kNone) {
+        const bool none = component.is_string() && component.get_ref<const std::string&>() == kNone;
+        if (!none && (!component.is_number() || !std::isfinite(component.get<double>()))) {
             return std::nullopt;
         }
+        channels[i] = none ? 0.0 : component.get<double>();
     }
     // An opacity below 1 is turned away before: page colours are opaque.
     return colour::FitIntoSrgb(colour::ColourOfChannels(space, channels, 1.0).linear).colour;
