@@ -114,6 +114,12 @@ TEST(Cascade, InheritanceAndKeywords) {
          "#FFFFFF #00AA00 #00AA00 #00AA00 #00AA00"},
         {"currentcolor in a background", "body{color:#336699; background-color:currentcolor}",
          "#336699 #336699 " DEFAULT_LINKS},
+        {"currentcolor and a system colour mixed",
+         "body{color:#000000; background-color:color-mix(in srgb, currentcolor 75%, Canvas)}",
+         "#404040 #000000 " DEFAULT_LINKS},
+        {"light-dark() with a side that is no colour is dropped",
+         "p{color:#123456} p{color:light-dark(#111111, nocolour)}",
+         "#FFFFFF #123456 " DEFAULT_LINKS},
     };
     for (const Row& row : rows) {
         Check(row);
@@ -123,6 +129,8 @@ TEST(Cascade, InheritanceAndKeywords) {
 TEST(Cascade, CustomProperties) {
     const Row rows[] = {
         {"var()", ":root{--fg:#123456} p{color:var(--fg)}", "#FFFFFF #123456 " DEFAULT_LINKS},
+        {"two var() side by side stay two tokens",
+         ":root{--a:#12;--b:3456} p{color:var(--a)var(--b)}", "#FFFFFF #000000 " DEFAULT_LINKS},
         {"fallback", "p{color:var(--missing, #654321)}", "#FFFFFF #654321 " DEFAULT_LINKS},
         {"fallback that is itself a var()", ":root{--b:#0000AA} p{color:var(--a, var(--b))}",
          "#FFFFFF #0000AA " DEFAULT_LINKS},

@@ -194,6 +194,11 @@ TEST(CssColour, SpellingsOfTheSameColour) {
         {"color(srgb 0.2 0.4 0.6 / 1)", "#336699"},
         {"color-mix(in srgb, red 30%, blue)", "color-mix(in srgb, red 30%, blue 70%)"},
         {"color-mix(red, blue)", "color-mix(in oklab, red, blue)"},
+        {"color-mix(in oklab, #06c calc(1 * 100%), transparent)",
+         "color-mix(in oklab, #06c 100%, transparent)"},
+        {"color-mix(in srgb, red min(30%, 90%), blue)", "color-mix(in srgb, red 30%, blue)"},
+        {"color-mix(in srgb, calc(10% + 20%) red, blue)", "color-mix(in srgb, red 30%, blue)"},
+        {"color-mix(in srgb, red, blue calc(140% / 2))", "color-mix(in srgb, red 30%, blue)"},
         // A relative colour keeps channels beyond sRGB as Chromium computes
         // them, to be fitted in as any such colour is.
         {"rgb(from lab(100 104.3 -50.9) r g b)", "color(srgb 1.59338 0.587955 1.40555)"},
@@ -260,6 +265,11 @@ TEST(CssColour, Refusals) {
         {"rgb(calc(10% + 1) 0 0)", ColourReadOutcome::NotUnderstood},
         {"color-mix(in srgb, red 120%, blue)", ColourReadOutcome::NotUnderstood},
         {"color-mix(in srgb, red 0%, blue 0%)", ColourReadOutcome::NotUnderstood},
+        {"color-mix(in srgb, red calc(0.5), blue)", ColourReadOutcome::NotUnderstood},
+        {"color-mix(in srgb, red calc(10%) 20%, blue)", ColourReadOutcome::NotUnderstood},
+        {"color-mix(in srgb, red, rgb(0 0 255) calc(1px))", ColourReadOutcome::NotUnderstood},
+        {"light-dark(red, blue)", ColourReadOutcome::NotUnderstood},
+        {"canvas", ColourReadOutcome::NotUnderstood},
         {"color-mix(in nowhere, red, blue)", ColourReadOutcome::NotUnderstood},
         {"currentcolor", ColourReadOutcome::NotUnderstood},
         {"var(--bg)", ColourReadOutcome::NotUnderstood},

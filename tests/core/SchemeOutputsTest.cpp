@@ -4,6 +4,7 @@
 #include "core/read/ProgramOutput.h"
 #include "core/snippets/ModernOutput.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -510,6 +511,36 @@ TEST(ProgramOutput, WhatPeopleWriteByHand) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ReadProgramOutput(row.text), row.expected) << row.name;
+    }
+}
+
+// A colour object in each space the tokens name, read from its components:
+// sRGB's own red, green and blue as colour science gives them there.
+TEST(ProgramOutput, TokenColoursFromTheirComponents) {
+    const std::pair<const char*, Rgb> rows[] = {
+        {R"({"colorSpace": "srgb-linear", "components": [1, 0.21586, 0]})", {255, 128, 0}},
+        {R"({"colorSpace": "display-p3", "components": [0.9175, 0.2003, 0.1386]})", {255, 0, 0}},
+        {R"({"colorSpace": "rec2020", "components": [0.7919, 0.2310, 0.0739]})", {255, 0, 0}},
+        {R"({"colorSpace": "xyz-d65", "components": [0.4124, 0.2126, 0.0193]})", {255, 0, 0}},
+        {R"({"colorSpace": "xyz-d50", "components": [0.4360, 0.2225, 0.0139]})", {255, 0, 0}},
+        {R"({"colorSpace": "lab", "components": [54.29, 80.80, 69.89]})", {255, 0, 0}},
+        {R"({"colorSpace": "lch", "components": [54.29, 106.84, 40.85]})", {255, 0, 0}},
+        {R"({"colorSpace": "oklab", "components": [0.62796, 0.22486, 0.12585]})", {255, 0, 0}},
+        {R"({"colorSpace": "oklch", "components": [0.62796, 0.25768, 29.234]})", {255, 0, 0}},
+        {R"({"colorSpace": "hwb", "components": [120, 0, 0]})", {0, 255, 0}},
+        {R"({"colorSpace": "hsl", "components": ["none", 100, 50]})", {255, 0, 0}},
+    };
+    for (const auto& [value, expected] : rows) {
+        const std::optional<SchemePair> read =
+            ReadProgramOutput(std::string(R"({"light": )") + Group(value) + "}");
+        ASSERT_TRUE(read.has_value()) << value;
+        const Rgb got = read->light.focus;
+        EXPECT_LE(std::abs(got.red - expected.red), 1)
+            << value << " gave " << colour::ColourText(got);
+        EXPECT_LE(std::abs(got.green - expected.green), 1)
+            << value << " gave " << colour::ColourText(got);
+        EXPECT_LE(std::abs(got.blue - expected.blue), 1)
+            << value << " gave " << colour::ColourText(got);
     }
 }
 

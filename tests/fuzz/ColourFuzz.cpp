@@ -1,14 +1,17 @@
 // One pasted colour, read as the colour dialog's and the paste's reader reads
 // it. The reading is in range, and what the program writes for the colour,
-// hex and oklch(), reads back to that very colour.
+// hex and oklch(), reads back to that very colour. Read from its tokens as a
+// page's value, the text gives the same colour wherever it reads alone.
 #include "FuzzCheck.h"
 #include "core/colour/ColourParse.h"
 #include "core/colour/ColourSpaces.h"
 #include "core/colour/CssColour.h"
 #include "core/colour/StyleSheetText.h"
+#include "core/read/Tokenizer.h"
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using colour::ColourReadOutcome;
 
@@ -25,6 +28,42 @@ void CheckCssColour(std::string_view text) {
         fuzz::Require(!std::isnan(channel), "a colour read has no NaN channel");
     }
     fuzz::Require(read->alpha >= 0.0 && read->alpha <= 1.0, "opacity is 0..1");
+}
+
+std::optional<std::uint32_t> SomeSystemColour(std::string_view name, bool dark) {
+    return colour::sheet::SameIgnoringCase(name, "canvas")
+               ? std::optional<std::uint32_t>(dark ? 0x121212 : 0xFFFFFF)
+               : std::nullopt;
+}
+
+void CheckTokenEntry(std::string_view text) {
+    const reader::Tokens cut = reader::Tokenize(text);
+    std::vector<const reader::Token*> tokens;
+    tokens.reserve(cut.list.size());
+    for (const reader::Token& token : cut.list) {
+        tokens.push_back(&token);
+    }
+    bool usedLightDark = false;
+    colour::PageContext page;
+    page.dark = text.size() % 2 == 1;
+    page.current = colour::CssColour{{0.25, 0.5, 2.0}, 0.5};
+    page.usedLightDark = &usedLightDark;
+    page.systemColour = SomeSystemColour;
+    const std::optional<colour::CssColour> inPage = colour::ReadCssColour(tokens, page);
+    if (inPage) {
+        for (const double channel : inPage->linear) {
+            fuzz::Require(!std::isnan(channel), "a colour read in a page has no NaN channel");
+        }
+        fuzz::Require(inPage->alpha >= 0.0 && inPage->alpha <= 1.0, "opacity in a page is 0..1");
+    }
+    const std::optional<colour::CssColour> alone = colour::ReadCssColour(text);
+    if (!alone) {
+        return;
+    }
+    fuzz::Require(inPage.has_value(), "a colour that reads alone reads in a page");
+    fuzz::Require(inPage->linear == alone->linear && inPage->alpha == alone->alpha,
+                  "a colour reads the same alone and in a page");
+    fuzz::Require(!usedLightDark, "a colour that reads alone has no light-dark()");
 }
 
 void CheckSingleColour(std::string_view text) {
@@ -58,6 +97,7 @@ void CheckSingleColour(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::TextOf(data, size);
     CheckCssColour(text);
+    CheckTokenEntry(text);
     CheckSingleColour(text);
     return 0;
 }

@@ -199,8 +199,9 @@ enum class Kind {
 
 struct Token {
     Kind kind = Kind::End;
-    std::string_view text; // all of it, as written
-    std::string_view name; // ident and function name, unit, hash digits
+    std::size_t offset = 0; // where it starts in the text it was cut from
+    char delim = 0;         // for Delim
+    std::string_view name;  // ident and function name, unit, hash digits
     double value = 0.0;
 };
 
@@ -251,23 +252,37 @@ Kind KindOf(const reader::Token& token) {
 // stays defined.
 constexpr double kHuge = 1e12;
 
-// One token at a time from the text, white space passed over. The current
-// token's names point into it, so they hold until the next.
+// One token at a time, white space passed over: cut from a text as it is
+// read, or taken from tokens the style sheet already cut. The current
+// token's names hold at least until the next.
 class Tokens {
 public:
-    explicit Tokens(std::string_view text) : text_(text), tokenizer_(text) {}
+    explicit Tokens(std::string_view text) : tokenizer_(text), end_(text.size()) {}
+    explicit Tokens(std::span<const reader::Token* const> tokens)
+        : tokenizer_({}), given_(tokens), fromText_(false),
+          end_(tokens.empty() ? 0 : tokens.back()->offset + tokens.back()->length) {}
 
     Token Next() {
         do {
-            current_ = tokenizer_.Next();
+            current_ = NextGiven();
         } while (current_.type == reader::TokenType::Whitespace);
-        const std::string_view written = reader::SourceOf(text_, current_);
-        return {KindOf(current_), written, current_.value, current_.number};
+        const std::size_t offset = current_.type == reader::TokenType::End ? end_ : current_.offset;
+        return {KindOf(current_), offset, current_.delim, current_.value, current_.number};
     }
 
 private:
-    std::string_view text_;
+    reader::Token NextGiven() {
+        if (fromText_) {
+            return tokenizer_.Next();
+        }
+        return at_ < given_.size() ? *given_[at_++] : reader::Token{};
+    }
+
     reader::Tokenizer tokenizer_;
+    std::span<const reader::Token* const> given_;
+    std::size_t at_ = 0;
+    bool fromText_ = true;
+    std::size_t end_;
     reader::Token current_;
 };
 
@@ -502,7 +517,11 @@ struct Origin {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text), tokens_(text) { Advance(); }
+    explicit Reader(std::string_view text) : tokens_(text) { Advance(); }
+    Reader(std::span<const reader::Token* const> tokens, const PageContext& page)
+        : tokens_(tokens), page_(&page) {
+        Advance();
+    }
 
     std::optional<CssColour> ReadWhole() {
         std::optional<CssColour> colour = ReadColour();
@@ -517,21 +536,15 @@ public:
             return Fail();
         }
         Advance();
-        const std::optional<CssColour> light = ReadColour();
-        if (!light || !Take(Kind::Comma)) {
+        std::optional<LightAndDark> both = ReadLightDarkArguments();
+        if (both && token_.kind != Kind::End) {
             return Fail();
         }
-        const std::optional<CssColour> dark = ReadColour();
-        if (!dark || !Take(Kind::Close) || token_.kind != Kind::End) {
-            return Fail();
-        }
-        return LightAndDark{*light, *dark};
+        return both;
     }
 
     // Where reading stopped, from the start of the text.
-    [[nodiscard]] std::size_t FailedAt() const {
-        return failedAt_ ? static_cast<std::size_t>(failedAt_->data() - text_.data()) : 0;
-    }
+    [[nodiscard]] std::size_t FailedAt() const { return failedAt_.value_or(0); }
 
 private:
     void Advance() { token_ = tokens_.Next(); }
@@ -539,7 +552,7 @@ private:
     // Remembers the first place reading stopped.
     std::nullopt_t Fail() {
         if (!failedAt_) {
-            failedAt_ = token_.text;
+            failedAt_ = token_.offset;
         }
         return std::nullopt;
     }
@@ -592,6 +605,31 @@ private:
         }
     }
 
+    // light-dark()'s two colours and its closing parenthesis.
+    std::optional<LightAndDark> ReadLightDarkArguments() {
+        const std::optional<CssColour> light = ReadColour();
+        if (!light || !Take(Kind::Comma)) {
+            return Fail();
+        }
+        const std::optional<CssColour> dark = ReadColour();
+        if (!dark || !Take(Kind::Close)) {
+            return Fail();
+        }
+        return LightAndDark{*light, *dark};
+    }
+
+    // light-dark() in a page: the side its colour scheme takes.
+    std::optional<CssColour> ReadLightDarkInPage() {
+        const std::optional<LightAndDark> both = ReadLightDarkArguments();
+        if (!both) {
+            return std::nullopt;
+        }
+        if (page_->usedLightDark != nullptr) {
+            *page_->usedLightDark = true;
+        }
+        return page_->dark ? both->dark : both->light;
+    }
+
     std::optional<CssColour> ReadHash() {
         const std::string_view digits = token_.name;
         if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
@@ -634,12 +672,42 @@ private:
         for (const NamedColour& named : kNamedColours) {
             if (SameIgnoringCase(name, named.name)) {
                 Advance();
-                return FromBytes(static_cast<int>(named.value >> 16),
-                                 static_cast<int>((named.value >> 8) & 0xFF),
-                                 static_cast<int>(named.value & 0xFF), 1.0);
+                return FromValue(named.value);
+            }
+        }
+        if (page_ == nullptr) {
+            return Fail();
+        }
+        if (SameIgnoringCase(name, "currentcolor")) {
+            Advance();
+            return InLinearSrgb(page_->current);
+        }
+        if (page_->systemColour != nullptr) {
+            if (const std::optional<std::uint32_t> value = page_->systemColour(name, page_->dark)) {
+                Advance();
+                return FromValue(*value);
             }
         }
         return Fail();
+    }
+
+    static CssColour FromValue(std::uint32_t rgb) {
+        return FromBytes(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                         static_cast<int>(rgb & 0xFF), 1.0);
+    }
+
+    // The element's colour as a colour of its own: its light, no channel
+    // missing, whatever space it was written in.
+    static CssColour InLinearSrgb(const CssColour& given) {
+        Triple channels = given.linear;
+        for (double& c : channels) {
+            c = std::isnan(c) ? 0.0 : std::clamp(c, -kHuge, kHuge);
+        }
+        return {ToLinearSrgb(Space::SrgbLinear, channels),
+                std::clamp(given.alpha, 0.0, 1.0),
+                Space::SrgbLinear,
+                channels,
+                {}};
     }
 
     std::optional<CssColour> ReadFunction() {
@@ -655,6 +723,10 @@ private:
         if (SameIgnoringCase(name, "alpha")) {
             Advance();
             return ReadAlphaFunction();
+        }
+        if (page_ != nullptr && SameIgnoringCase(name, kLightDarkFunction)) {
+            Advance();
+            return ReadLightDarkInPage();
         }
         for (const FunctionRule& rule : kFunctions) {
             if (SameIgnoringCase(name, rule.name)) {
@@ -721,21 +793,29 @@ private:
                 c = std::clamp(c, 0.0, 1.0);
             }
         }
-        colour.linear = ToLinearSrgb(rule.space, colour.channels);
-        if (rule.space == Space::Hsl || rule.space == Space::Hwb) {
-            // As written, these name sRGB colours only: beyond it they stop
-            // at its edge.
-            Triple encoded = FromLinearSrgb(Space::Srgb, colour.linear);
-            for (double& c : encoded) {
-                c = std::clamp(c, 0.0, 1.0);
-            }
-            colour.linear = ToLinearSrgb(Space::Srgb, encoded);
-        }
+        colour.linear = AbsoluteLinear(rule.space, colour.channels);
         return colour;
+    }
+
+public:
+    // The light of a colour written with its channels rather than from an
+    // origin: HSL and HWB, as written, name sRGB colours only, so beyond it
+    // they stop at its edge.
+    static Triple AbsoluteLinear(Space space, const Triple& channels) {
+        const Triple linear = ToLinearSrgb(space, channels);
+        if (space != Space::Hsl && space != Space::Hwb) {
+            return linear;
+        }
+        Triple encoded = FromLinearSrgb(Space::Srgb, linear);
+        for (double& c : encoded) {
+            c = std::clamp(c, 0.0, 1.0);
+        }
+        return ToLinearSrgb(Space::Srgb, encoded);
     }
 
     // The clamps each space applies when it reads its channels.
     static void Tidy(Space space, Triple& c) {
+
         switch (space) {
         case Space::Hsl:
             c[1] = std::max(c[1], 0.0);
@@ -759,6 +839,7 @@ private:
         }
     }
 
+private:
     // "r, g, b[, a]": no "none", and rgb() takes numbers or percentages, not both;
     // hsl() takes percentages for saturation and lightness.
     bool ReadLegacyRest(const FunctionRule& rule, std::array<ChannelValue, 3>& read,
@@ -1005,8 +1086,8 @@ private:
 
     std::optional<Quantity> ReadSum(const Origin* from) {
         std::optional<Quantity> sum = ReadProduct(from);
-        while (sum && token_.kind == Kind::Delim && token_.text != "*") {
-            const bool minus = token_.text == "-";
+        while (sum && token_.kind == Kind::Delim && token_.delim != '*') {
+            const bool minus = token_.delim == '-';
             Advance();
             const std::optional<Quantity> term = ReadProduct(from);
             if (!term || term->unit != sum->unit) {
@@ -1019,8 +1100,8 @@ private:
 
     std::optional<Quantity> ReadProduct(const Origin* from) {
         std::optional<Quantity> product = ReadFactor(from);
-        while (product &&
-               (token_.kind == Kind::Slash || (token_.kind == Kind::Delim && token_.text == "*"))) {
+        while (product && (token_.kind == Kind::Slash ||
+                           (token_.kind == Kind::Delim && token_.delim == '*'))) {
             const bool divide = token_.kind == Kind::Slash;
             Advance();
             const std::optional<Quantity> factor = ReadFactor(from);
@@ -1158,23 +1239,52 @@ private:
         std::optional<double> percent;
     };
 
+    [[nodiscard]] bool AtMathFunction() const {
+        return token_.kind == Kind::Function &&
+               std::any_of(kMathFunctions.begin(), kMathFunctions.end(), [this](const auto& f) {
+                   return SameIgnoringCase(f.first, token_.name);
+               });
+    }
+
+    // A colour's share of the mix: a percentage within 0..100, or calc()
+    // and its kin giving a percentage, held to that range.
+    std::optional<double> ReadMixPercent() {
+        if (token_.kind == Kind::Percentage) {
+            const double percent = token_.value;
+            if (percent < 0.0 || percent > 100.0) {
+                return Fail();
+            }
+            Advance();
+            return percent;
+        }
+        const std::optional<Quantity> quantity = ReadMathFunction(nullptr);
+        if (!quantity || quantity->unit != Unit::Percent) {
+            return Fail();
+        }
+        return std::isnan(quantity->value) ? 0.0 : std::clamp(quantity->value, 0.0, 100.0);
+    }
+
     std::optional<MixPart> ReadMixPart() {
         MixPart part;
-        if (token_.kind == Kind::Percentage) {
-            part.percent = token_.value;
-            Advance();
+        const auto atPercent = [this] {
+            return token_.kind == Kind::Percentage || AtMathFunction();
+        };
+        if (atPercent()) {
+            part.percent = ReadMixPercent();
+            if (!part.percent) {
+                return std::nullopt;
+            }
         }
         const std::optional<CssColour> colour = ReadColour();
         if (!colour) {
             return std::nullopt;
         }
         part.colour = *colour;
-        if (!part.percent && token_.kind == Kind::Percentage) {
-            part.percent = token_.value;
-            Advance();
-        }
-        if (part.percent && (*part.percent < 0.0 || *part.percent > 100.0)) {
-            return Fail();
+        if (!part.percent && atPercent()) {
+            part.percent = ReadMixPercent();
+            if (!part.percent) {
+                return std::nullopt;
+            }
         }
         return part;
     }
@@ -1354,17 +1464,34 @@ private:
         }
     }
 
-    std::string_view text_;
     Tokens tokens_;
+    const PageContext* page_ = nullptr; // none for a colour on its own
     Token token_;
     int depth_ = 0;
-    std::optional<std::string_view> failedAt_;
+    std::optional<std::size_t> failedAt_;
 };
 
 } // namespace
 
 std::optional<LightAndDark> ReadLightDarkColours(std::string_view text) {
     return Reader(text).ReadWholeLightDark();
+}
+
+std::optional<CssColour> ReadCssColour(std::span<const reader::Token* const> tokens,
+                                       const PageContext& page) {
+    return Reader(tokens, page).ReadWhole();
+}
+
+CssColour ColourOfChannels(Space space, const Triple& channels, double alpha) {
+    CssColour colour;
+    colour.space = space;
+    for (std::size_t i = 0; i < 3; ++i) {
+        colour.channels[i] = std::isnan(channels[i]) ? 0.0 : std::clamp(channels[i], -kHuge, kHuge);
+    }
+    Reader::Tidy(space, colour.channels);
+    colour.linear = Reader::AbsoluteLinear(space, colour.channels);
+    colour.alpha = std::clamp(alpha, 0.0, 1.0);
+    return colour;
 }
 
 std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt) {

@@ -5,16 +5,24 @@
 // lengths and the origin's channels.
 //
 // The reader takes its tokens from the style sheets' own tokenizer
-// (read/Tokenizer.h), walks them once and nests no deeper than a fixed
-// bound, so that no pasted text can make it slow or exhaust the stack.
+// (read/Tokenizer.h): the cascade hands over a value's tokens as the sheet
+// already cut them, a single pasted colour is cut as it is read. It walks
+// them once and nests no deeper than a fixed bound, so that no pasted text
+// can make it slow or exhaust the stack.
 #pragma once
 
 #include "core/colour/ColourSpaces.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+
+namespace reader {
+struct Token;
+} // namespace reader
 
 namespace colour {
 
@@ -34,6 +42,28 @@ struct CssColour {
 // failure, nullopt, and `failedAt` (when given) is set to where in the text
 // reading stopped.
 std::optional<CssColour> ReadCssColour(std::string_view text, std::size_t* failedAt = nullptr);
+
+// What a colour in a page's value leaves to the element it colours.
+struct PageContext {
+    bool dark = false;             // the used colour scheme: the side light-dark() takes
+    CssColour current{};           // what currentcolor stands for
+    bool* usedLightDark = nullptr; // set when a light-dark() chose a side
+    // The browser's own colours (Canvas, LinkText...) as 0xRRGGBB in the
+    // scheme, by the name as written; nullopt for any other name.
+    std::optional<std::uint32_t> (*systemColour)(std::string_view name, bool dark) = nullptr;
+};
+
+// A value's tokens (white space among them allowed) as exactly one colour,
+// with currentcolor, light-dark() and the system colours read in the page's
+// context. The tokens' values must outlive the call only.
+std::optional<CssColour> ReadCssColour(std::span<const reader::Token* const> tokens,
+                                       const PageContext& page);
+
+// A colour given as its channels in a space (as ColourSpaces.h lists them)
+// and its opacity, read as the space's own function or color() reads them
+// when written out: lightness kept within its range, and an HSL or HWB
+// colour within sRGB.
+CssColour ColourOfChannels(Space space, const Triple& channels, double alpha);
 
 // The whole text as light-dark(<colour>, <colour>): a colour for each scheme.
 struct LightAndDark {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -224,96 +223,32 @@ CssColour DefaultLinkColour(LinkState state, bool dark) {
 
 // --- Colour values ----------------------------------------------------------------
 
-// What a colour value's text depends on beside its tokens.
+// What a colour value depends on beside its tokens.
 struct ColourContext {
     bool dark = false;   // the element's used colour scheme
     CssColour current{}; // currentcolor
     bool* usedLightDark = nullptr;
 };
 
-std::string ColourTextOf(const CssColour& colour) {
-    std::array<char, 160> text{};
-    std::snprintf(text.data(), text.size(), "color(srgb-linear %.17g %.17g %.17g / %.17g)",
-                  colour.linear[0], colour.linear[1], colour.linear[2], colour.alpha);
-    return text.data();
-}
-
-std::string HexText(std::uint32_t value) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(value));
-    return text.data();
-}
-
 constexpr std::size_t kMostValueDepth = 32;
 
-// The value as text for the colour reader, with what the colour reader
-// leaves to the page resolved: light-dark() to the side the scheme takes,
-// currentcolor, and the system colours.
-bool AppendColourText(const Pieces& pieces, std::size_t begin, std::size_t end,
-                      const ColourContext& context, std::string& out, std::size_t depth) {
-    if (depth > kMostValueDepth) {
-        return false;
-    }
-    for (std::size_t at = begin; at < end;) {
-        const Piece& piece = pieces[at];
-        const Token& token = *piece.token;
-        if (IsFunction(piece, "light-dark")) {
-            const std::size_t past = PastComponent(pieces, at, end);
-            const std::size_t close =
-                past > at + 1 && Closes(pieces[past - 1].token->type) ? past - 1 : past;
-            std::size_t comma = close;
-            for (std::size_t i = at + 1; i < close; i = PastComponent(pieces, i, close)) {
-                if (pieces[i].token->type == TokenType::Comma) {
-                    comma = i;
-                    break;
-                }
-            }
-            if (comma == close) {
-                return false;
-            }
-            if (context.usedLightDark != nullptr) {
-                *context.usedLightDark = true;
-            }
-            const bool dark = context.dark;
-            out += ' ';
-            if (!AppendColourText(pieces, dark ? comma + 1 : at + 1, dark ? close : comma, context,
-                                  out, depth + 1)) {
-                return false;
-            }
-            out += ' ';
-            at = past;
-            continue;
-        }
-        if (token.type == TokenType::Ident) {
-            const std::string word = LowerAscii(token.value);
-            if (word == "currentcolor") {
-                out += ColourTextOf(context.current);
-                ++at;
-                continue;
-            }
-            if (const auto system = SystemColourValue(word, context.dark)) {
-                out += HexText(*system);
-                ++at;
-                continue;
-            }
-        }
-        if (token.type == TokenType::Whitespace) {
-            out += ' ';
-        } else {
-            out += SourceOf(piece.sheet->text, token);
-        }
-        ++at;
-    }
-    return true;
+// A system colour by its name as written, for the colour reader.
+std::optional<std::uint32_t> SystemColourWritten(std::string_view name, bool dark) {
+    return SystemColourValue(LowerAscii(name), dark);
 }
 
 std::optional<CssColour> ColourOf(const Pieces& pieces, std::size_t begin, std::size_t end,
                                   const ColourContext& context) {
-    std::string text;
-    if (begin >= end || !AppendColourText(pieces, begin, end, context, text, 0)) {
+    if (begin >= end) {
         return std::nullopt;
     }
-    return colour::ReadCssColour(text);
+    std::vector<const Token*> tokens;
+    tokens.reserve(end - begin);
+    for (std::size_t at = begin; at < end; ++at) {
+        tokens.push_back(pieces[at].token);
+    }
+    return colour::ReadCssColour(
+        tokens, {context.dark, context.current, context.usedLightDark, SystemColourWritten});
 }
 
 std::optional<CssColour> ColourOf(const Pieces& pieces, const ColourContext& context) {

@@ -1,6 +1,7 @@
 #include "core/read/ProgramOutput.h"
 
 #include "core/colour/ColourParse.h"
+#include "core/colour/ColourSpaces.h"
 #include "core/colour/CssColour.h"
 #include "core/colour/CssColours.h"
 #include "core/read/Ascii.h"
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -385,42 +386,35 @@ std::optional<ProgramOutputColours> ReadStyleSheet(std::string_view text, const 
 constexpr int kMostJsonNesting = 32;
 constexpr std::size_t kMostJsonValues = 100000;
 
-// How a token's colour space is written as a style sheet colour, for the
-// colour reader to read: color(space c1 c2 c3), or the space's own function;
-// hsl() and hwb() take their second and third components as percentages.
+// The colour spaces a token's colour object names, with their channels as
+// ColourSpaces.h takes them (hsl and hwb: 0..100 for the second and third,
+// as the tokens write them).
 struct TokenSpace {
     std::string_view name;
-    bool ownFunction;
-    bool percentages;
+    colour::Space space;
 };
 
 constexpr auto kTokenSpaces = std::to_array<TokenSpace>({
-    {"srgb", false, false},
-    {"srgb-linear", false, false},
-    {"display-p3", false, false},
-    {"a98-rgb", false, false},
-    {"prophoto-rgb", false, false},
-    {"rec2020", false, false},
-    {"xyz-d65", false, false},
-    {"xyz-d50", false, false},
-    {"lab", true, false},
-    {"lch", true, false},
-    {"oklab", true, false},
-    {"oklch", true, false},
-    {"hsl", true, true},
-    {"hwb", true, true},
+    {"srgb", colour::Space::Srgb},
+    {"srgb-linear", colour::Space::SrgbLinear},
+    {"display-p3", colour::Space::DisplayP3},
+    {"a98-rgb", colour::Space::A98Rgb},
+    {"prophoto-rgb", colour::Space::ProPhotoRgb},
+    {"rec2020", colour::Space::Rec2020},
+    {"xyz-d65", colour::Space::XyzD65},
+    {"xyz-d50", colour::Space::XyzD50},
+    {"lab", colour::Space::Lab},
+    {"lch", colour::Space::Lch},
+    {"oklab", colour::Space::Oklab},
+    {"oklch", colour::Space::Oklch},
+    {"hsl", colour::Space::Hsl},
+    {"hwb", colour::Space::Hwb},
 });
 
 constexpr std::string_view kNone = "none";
 constexpr std::string_view kP3Space = "display-p3";
 
 using Json = nlohmann::json;
-
-std::string NumberText(double number) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string(kNone);
-}
 
 const Json* Member(const Json& object, std::string_view name) {
     if (!object.is_object()) {
@@ -430,28 +424,25 @@ const Json* Member(const Json& object, std::string_view name) {
     return found == object.end() ? nullptr : &*found;
 }
 
-// A colour object's colour as a style sheet colour text; nullopt when its
-// components are not three numbers (or "none").
-std::optional<std::string> ColourObjectText(const TokenSpace& space, const Json& object) {
+// A colour object's colour from its components, in linear sRGB (outside
+// sRGB where it lies there); nullopt when they are not three finite numbers
+// (or "none", which counts as 0).
+std::optional<colour::Triple> ColourObjectLinear(colour::Space space, const Json& object) {
     const Json* components = Member(object, "components");
     if (components == nullptr || !components->is_array() || components->size() != 3) {
         return std::nullopt;
     }
-    std::string text = space.ownFunction ? std::string(space.name) + "("
-                                         : "color(" + std::string(space.name) + " ";
+    colour::Triple channels{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Json& component = (*components)[i];
-        if (component.is_number()) {
-            text += NumberText(component.get<double>());
-            text += space.percentages && i > 0 ? "%" : "";
-        } else if (component.is_string() && component.get_ref<const std::string&>() == kNone) {
-            text += kNone;
-        } else {
+        const bool none = component.is_string() && component.get_ref<const std::string&>() == kNone;
+        if (!none && (!component.is_number() || !std::isfinite(component.get<double>()))) {
             return std::nullopt;
         }
-        text += i < 2 ? " " : ")";
+        channels[i] = none ? 0.0 : component.get<double>();
     }
-    return text;
+    // An opacity below 1 is turned away before: page colours are opaque.
+    return colour::ColourOfChannels(space, channels, 1.0).linear;
 }
 
 // A colour object's space, when this reader knows it.
@@ -488,8 +479,8 @@ std::optional<Rgb> TokenColour(const Json& token) {
         return std::nullopt;
     }
     if (const TokenSpace* space = KnownSpace(*value); space != nullptr) {
-        const std::optional<std::string> text = ColourObjectText(*space, *value);
-        return text ? colour::ParseSingleColour(*text) : std::nullopt;
+        const std::optional<colour::Triple> linear = ColourObjectLinear(space->space, *value);
+        return linear ? std::optional(colour::FitIntoSrgb(*linear).colour) : std::nullopt;
     }
     // A colour space this reader does not know: the hex is there for that.
     const Json* hex = Member(*value, "hex");
@@ -523,12 +514,11 @@ std::optional<P3Set> TokenP3Set(const Json& group) {
         if (space == nullptr || space->name != kP3Space) {
             return std::nullopt;
         }
-        const std::optional<std::string> text = ColourObjectText(*space, *value);
-        const std::optional<P3Colour> colour = text ? ReadP3Colour(*text) : std::nullopt;
-        if (!colour) {
+        const std::optional<colour::Triple> linear = ColourObjectLinear(space->space, *value);
+        if (!linear) {
             return std::nullopt;
         }
-        wide[i] = *colour;
+        wide[i] = colour::P3FromLinearSrgb(*linear);
     }
     return wide;
 }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QUrl>
 
 // Windows hands another program's text through the system at once, and
 // gives up itself on an owner that does not render it; a drop's text is at
@@ -13,6 +14,10 @@ std::optional<QString> ReadClipboardText(std::size_t mostBytes, QClipboard::Mode
 
 std::optional<QString> ReadDropText(const QMimeData& data, std::size_t mostBytes) {
     return data.text().left(static_cast<qsizetype>(mostBytes));
+}
+
+std::optional<QList<QUrl>> ReadDropUrls(const QMimeData& data) {
+    return data.urls();
 }
 
 void WatchDrops() {}
