@@ -379,6 +379,55 @@ private slots:
         QVERIFY(!channel(names::kRedSlider)->ContrastBands()->check.ChecksAny());
     }
 
+    // However the grid came to its colours and visions, it shows what a window
+    // opened on them shows, cell by cell and read out; the last step changes
+    // what it shows. A step is a tag to paste or a menu entry to trigger.
+    void contrastGridFollowsEveryChange_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("another vision") << QStringList{
+            kOrangeLinksTag, names::kVisionProtanopiaEntry, names::kVisionDeuteranopiaEntry};
+        QTest::newRow("another severity") << QStringList{
+            kVisionKnownTag, names::kVisionDeuteranomalyEntry, names::kVisionSeverityEntries[9]};
+        QTest::newRow("every type, then the text moved") << QStringList{
+            kOrangeLinksTag, names::kVisionEveryTypeEntry, kOrangeLinkTag, kVisionKnownTag};
+        QTest::newRow("every type off again")
+            << QStringList{kOrangeLinksTag, names::kVisionTritanopiaEntry,
+                           names::kVisionEveryTypeEntry, names::kVisionEveryTypeEntry};
+    }
+    void contrastGridFollowsEveryChange() {
+        QFETCH(QStringList, steps);
+        window->ShowContrastWindow();
+        auto* grid = window->EnsureContrastWindow()->findChild<QTableWidget*>(names::kContrastGrid);
+        const auto cells = [](const QTableWidget* table) {
+            QStringList shown;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                shown << table->verticalHeaderItem(row)->text();
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QTableWidgetItem* cell = table->item(row, column);
+                    shown << cell->text() << cell->data(Qt::AccessibleTextRole).toString()
+                          << cell->background().color().name() << cell->foreground().color().name()
+                          << cell->data(Qt::UserRole + 1).value<QColor>().name();
+                }
+            }
+            return shown;
+        };
+        QStringList before;
+        for (const QString& step : steps) {
+            before = cells(grid);
+            if (step.startsWith('<')) {
+                paste(step);
+            } else {
+                action(step.toLatin1().constData())->trigger();
+            }
+        }
+        QVERIFY(cells(grid) != before);
+        ContrastWindow fresh(nullptr);
+        fresh.ShowContrast(window->Colours()->Colours().All(), window->Colours()->Focus(),
+                           window->CheckedVisions());
+        QCOMPARE(cells(grid), cells(fresh.findChild<QTableWidget*>(names::kContrastGrid)));
+        checkEveryVision(false);
+    }
+
     // The nudge passes for normal vision and every checked one, and says so.
     void nudgePassesForEveryCheckedVision() {
         paste(kOrangeLinkTag);

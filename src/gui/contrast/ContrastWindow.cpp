@@ -54,6 +54,7 @@ constexpr auto kRowCaptions = std::to_array<const char*>({
 constexpr auto kRowNames = std::to_array<const char*>(
     {"rowText", "rowLink", "rowVisited", "rowActive", "rowLinkText", "rowFocus", "rowFocusLink"});
 static_assert(kRowNames.size() == kRowCaptions.size());
+static_assert(kRowCaptions.size() == ContrastWindow::kPairCount);
 constexpr std::size_t kLinkAgainstTextRow = 4;
 constexpr std::size_t kFocusOnBackgroundRow = 5;
 constexpr std::size_t kFocusAgainstLinkRow = 6;
@@ -345,6 +346,10 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
     AttachHelpTopic(this, help::kContrastWindowTopic);
 
+    verdicts_ = {
+        {VerdictText(true), ContrastTr(kPass), QBrush(kPassBackground), QBrush(kPassText)},
+        {VerdictText(false), ContrastTr(kFail), QBrush(kFailBackground), QBrush(kFailText)},
+        ContrastTr(kVerdictSpoken)};
     page_ = new QWidget;
     page_->setObjectName(QLatin1StringView("page"));
     lines_ = new QVBoxLayout(page_);
@@ -434,7 +439,8 @@ void ContrastWindow::BuildGrid() {
     };
     // Wide enough for either verdict from the start, so the grid never jumps
     // as verdicts change.
-    const int verdictWidth = std::max(textWidth(VerdictText(true)), textWidth(VerdictText(false)));
+    const int verdictWidth =
+        std::max(textWidth(verdicts_.pass.text), textWidth(verdicts_.fail.text));
     QStringList headings{ContrastTr(kSampleCaption)};
     for (const Column& column : kColumns) {
         QString caption = ContrastTr(column.caption);
@@ -502,15 +508,14 @@ void ContrastWindow::BuildGrid() {
     grid_->setCurrentCell(0, kSampleColumn);
 }
 
-void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
+void ContrastWindow::ShowVerdict(int row, int column, bool pass, const QString& ratio) {
     QTableWidgetItem* cell = grid_->item(row, column);
-    cell->setText(VerdictText(pass));
+    const VerdictLook& look = pass ? verdicts_.pass : verdicts_.fail;
+    cell->setText(look.text);
     // Read as the word alone, with the ratio it judges: the mark only repeats it.
-    cell->setData(
-        Qt::AccessibleTextRole,
-        ContrastTr(kVerdictSpoken).arg(ContrastTr(pass ? kPass : kFail), RatioText(ratio)));
-    cell->setBackground(pass ? kPassBackground : kFailBackground);
-    cell->setForeground(pass ? kPassText : kFailText);
+    cell->setData(Qt::AccessibleTextRole, verdicts_.spoken.arg(look.word, ratio));
+    cell->setBackground(look.background);
+    cell->setForeground(look.ink);
 }
 
 bool ContrastWindow::WorstRowsShown() const {
@@ -548,18 +553,19 @@ void ContrastWindow::ShowWorstRows(bool shown) {
 }
 
 void ContrastWindow::ShowPairVerdicts(int row, std::size_t pair, double ratio) {
-    grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
+    const QString shown = RatioText(ratio);
+    grid_->item(row, kRatioColumn)->setText(shown);
     if (pair == kLinkAgainstTextRow) {
         // Links against text: only the 3:1 that tells them apart applies,
         // in its own column.
-        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), ratio);
+        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), shown);
     } else if (pair == kFocusOnBackgroundRow || pair == kFocusAgainstLinkRow) {
-        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, shown);
     } else {
         const colour::ContrastVerdict verdict = colour::JudgeContrast(ratio);
-        ShowVerdict(row, kAaColumn, verdict.aaNormal, ratio);
-        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, ratio);
-        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, ratio);
+        ShowVerdict(row, kAaColumn, verdict.aaNormal, shown);
+        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, shown);
+        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, shown);
     }
 }
 
@@ -578,55 +584,60 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
         message_->clear();
     }
     shown_ = colours;
-    ShowWorstRows(check.ChecksAny());
+    if (check.ChecksAny() != WorstRowsShown() || check != checkShown_) {
+        // New rows, or worst rows from other visions: every pair again.
+        ShowWorstRows(check.ChecksAny());
+        checkShown_ = check;
+        pairsShown_.fill(std::nullopt);
+    }
     const colour::Rgb background = colours[colour::IndexOf(colour::Attribute::Background)];
     const colour::Rgb text = colours[colour::IndexOf(colour::Attribute::Text)];
     const colour::Rgb link = colours[colour::IndexOf(colour::Attribute::Link)];
-    // Each pair: the colour judged, what it is judged against, and the inks
-    // of its sample. The focus ring is drawn on the background, and beside
-    // the link it goes around.
-    struct Pair {
-        colour::Rgb colour;
-        colour::Rgb against;
-        colour::Rgb first;
-        std::optional<colour::Rgb> second;
-    };
-    std::array<Pair, kRowCaptions.size()> pairs{};
+    // The focus ring is drawn on the background, and beside the link it goes
+    // around.
+    std::array<Pair, kPairCount> pairs{};
     for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
-        pairs[i] = {colours[i + 1], background, colours[i + 1], std::nullopt};
+        pairs[i] = {colours[i + 1], background, background, colours[i + 1], std::nullopt};
     }
-    pairs[kLinkAgainstTextRow] = {link, text, text, link};
-    pairs[kFocusOnBackgroundRow] = {focus, background, focus, focus};
-    pairs[kFocusAgainstLinkRow] = {focus, link, link, focus};
+    pairs[kLinkAgainstTextRow] = {link, text, background, text, link};
+    pairs[kFocusOnBackgroundRow] = {focus, background, background, focus, focus};
+    pairs[kFocusAgainstLinkRow] = {focus, link, background, link, focus};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // A slider moves one colour: the pairs without it show what they showed.
+        if (pairsShown_.at(i) != pairs.at(i)) {
+            ShowPair(i, pairs.at(i), check);
+            pairsShown_.at(i) = pairs.at(i);
+        }
+    }
+    FitPage();
+}
+
+void ContrastWindow::ShowPair(std::size_t index, const Pair& pair,
+                              const colour::VisionCheck& check) {
     const auto ink = [](const std::optional<colour::Rgb>& rgb) {
         return rgb ? ToQColor(*rgb) : QColor();
     };
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& pair = pairs[i];
-        const int row = PairRow(i);
-        ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
-        ShowPairVerdicts(row, i, colour::ContrastRatio(pair.colour, pair.against));
-        if (!WorstRowsShown()) {
-            continue;
-        }
-        // The row under it: the pair as the vision that sees it worst.
-        const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
-        const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
-            return ink(
-                rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
-                    : std::nullopt);
-        };
-        const QString vision = VisionName(worst.vision);
-        grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
-        grid_->item(row + 1, kSampleColumn)
-            ->setData(
-                Qt::AccessibleTextRole,
-                ContrastTr(kWorstSampleName)
-                    .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames[i]), vision));
-        ShowSample(row + 1, seen(background), seen(pair.first), seen(pair.second));
-        ShowPairVerdicts(row + 1, i, worst.ratio);
+    const int row = PairRow(index);
+    ShowSample(row, ToQColor(pair.backdrop), ToQColor(pair.first), ink(pair.second));
+    ShowPairVerdicts(row, index, colour::ContrastRatio(pair.colour, pair.against));
+    if (!WorstRowsShown()) {
+        return;
     }
-    FitPage();
+    // The row under it: the pair as the vision that sees it worst.
+    const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+    const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
+        return ink(rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
+                       : std::nullopt);
+    };
+    const QString vision = VisionName(worst.vision);
+    grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
+    grid_->item(row + 1, kSampleColumn)
+        ->setData(Qt::AccessibleTextRole,
+                  ContrastTr(kWorstSampleName)
+                      .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames.at(index)),
+                           vision));
+    ShowSample(row + 1, seen(pair.backdrop), seen(pair.first), seen(pair.second));
+    ShowPairVerdicts(row + 1, index, worst.ratio);
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision, double severity,
