@@ -2,9 +2,12 @@
 // attribute's colour, the BODY tag, label texts and the preview colour; with
 // the sliders in RGB (oklch:0) and in OKLCH (oklch:1). In OKLCH the chroma
 // slider sweeps its range from a mid green, so about half of the steps lie
-// past the edge of sRGB, where the colour is searched for.
+// past the edge of sRGB, where the colour is searched for. With wide gamut on
+// (BM_WideGamut...) the same sweep reaches P3: each step then finds the P3
+// colour and maps it to its sRGB fallback.
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/ObjectNames.h"
@@ -21,11 +24,12 @@
 namespace {
 
 // The window as a user would have it for the run: bands on, the sliders in
-// RGB or OKLCH, a strong green chosen for the text.
-void SetUp(MainWindow& window, bool oklch) {
+// RGB or OKLCH, wide gamut on or off, a strong green chosen for the text.
+void SetUp(MainWindow& window, bool oklch, bool wide = false) {
     window.StartUp();
     window.Picker()->SetContrastBandsShown(true); // the default look, whatever was remembered
     window.Picker()->SetSlidersInOklch(oklch);
+    window.findChild<ColourModel*>()->SetWideGamut(wide);
     window.Picker()->SelectAttribute(colour::Attribute::Text);
     window.Picker()->SetSelectedColour({0, 160, 0});
 }
@@ -37,8 +41,8 @@ int NextValue(const QScrollBar* slider, int value) {
 }
 
 // The timed loop: one slider sweeping its range, green in OKLCH, red in RGB.
-void SweepSlider(benchmark::State& state, MainWindow& window) {
-    QScrollBar* moving = window.Picker()->Sliders()[state.range(0) != 0 ? 1 : 0];
+void SweepSlider(benchmark::State& state, MainWindow& window, bool oklch) {
+    QScrollBar* moving = window.Picker()->Sliders()[oklch ? 1 : 0];
     int value = 0;
     for (auto _ : state) {
         value = NextValue(moving, value);
@@ -51,10 +55,19 @@ void SweepSlider(benchmark::State& state, MainWindow& window) {
 static void BM_ColourUpdate(benchmark::State& state) {
     MainWindow window;
     SetUp(window, state.range(0) != 0);
-    SweepSlider(state, window);
+    SweepSlider(state, window, state.range(0) != 0);
     state.SetLabel(window.BodyTag().left(30).toStdString());
 }
 BENCHMARK(BM_ColourUpdate)->ArgName("oklch")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chroma sweep in OKLCH with wide gamut on.
+static void BM_WideGamutColourUpdate(benchmark::State& state) {
+    MainWindow window;
+    SetUp(window, true, true);
+    SweepSlider(state, window, true);
+    state.SetLabel(window.BodyTag().left(30).toStdString());
+}
+BENCHMARK(BM_WideGamutColourUpdate)->Unit(benchmark::kMicrosecond);
 
 // The same with the contrast checked for every colour vision (all eight, at
 // the default severity): the bands judged under each, and with the contrast
@@ -71,7 +84,7 @@ static void BM_ColourUpdateEveryVision(benchmark::State& state) {
         window.ShowContrastWindow();
     }
     QCoreApplication::processEvents();
-    SweepSlider(state, window);
+    SweepSlider(state, window, state.range(0) != 0);
     state.SetLabel(window.EnsureContrastWindow()->RowText(0).toStdString());
 }
 BENCHMARK(BM_ColourUpdateEveryVision)
@@ -127,15 +140,15 @@ protected:
 // as the event loop does after a real move (the sliders, read-outs, tag box,
 // preview); whole:1 repaints the whole window each step, which a drag never
 // does, as an upper bound.
-static void DragSteps(benchmark::State& state, bool every) {
-    const bool oklch = state.range(0) != 0;
-    const bool whole = state.range(1) != 0;
+// `every`: with the contrast checked for every colour vision and the
+// contrast window open; `wide`: with wide gamut on.
+static void DragSteps(benchmark::State& state, bool oklch, bool whole, bool every, bool wide) {
     const QTemporaryDir config;
     if (every) {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
     MainWindow window;
-    SetUp(window, oklch);
+    SetUp(window, oklch, wide);
     if (every) {
         window.CheckContrastForEveryVision(true);
         window.ShowContrastWindow();
@@ -183,7 +196,7 @@ static void DragSteps(benchmark::State& state, bool every) {
 }
 
 static void BM_SliderDragStep(benchmark::State& state) {
-    DragSteps(state, false);
+    DragSteps(state, state.range(0) != 0, state.range(1) != 0, false, false);
 }
 BENCHMARK(BM_SliderDragStep)
     ->ArgNames({"oklch", "whole"})
@@ -196,10 +209,16 @@ BENCHMARK(BM_SliderDragStep)
 // The same with the contrast checked for every colour vision, the contrast
 // window open beside (its grid repainted with each step).
 static void BM_SliderDragStepEveryVision(benchmark::State& state) {
-    DragSteps(state, true);
+    DragSteps(state, state.range(0) != 0, state.range(1) != 0, true, false);
 }
 BENCHMARK(BM_SliderDragStepEveryVision)
     ->ArgNames({"oklch", "whole"})
     ->Args({0, 0})
     ->Args({1, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// A drag step in OKLCH with wide gamut on, repainting what changed.
+static void BM_WideGamutDragStep(benchmark::State& state) {
+    DragSteps(state, true, false, false, true);
+}
+BENCHMARK(BM_WideGamutDragStep)->Unit(benchmark::kMicrosecond);

@@ -380,6 +380,14 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Die Seitenfarben, wie ein sRGB-Bildschirm sie zeigt: Hintergrund, Text und die drei Linkfarben, jede die sRGB-Ersatzfarbe ihrer Display-P3-Farbe</translation>
+    </message>
+    <message>
+        <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
+        <translation>So gezeigt, wie ein Browser sie auf einem sRGB-Bildschirm zeigt: die sRGB-Ersatzfarben der Display-P3-Farben</translation>
+    </message>
+    <message>
         <source>&amp;Red</source>
         <translation>&amp;Rot</translation>
     </message>
@@ -590,6 +598,10 @@
 </context>
 <context>
     <name>ContrastWindow</name>
+    <message>
+        <source>Each ratio is the lower of the Display P3 colours&apos; and their sRGB fallbacks&apos;: a pass holds on every screen</source>
+        <translation>Jedes Verhältnis ist das niedrigere der Display-P3-Farben und ihrer sRGB-Ersatzfarben: Ein Bestehen gilt auf jedem Bildschirm</translation>
+    </message>
     <message>
         <source>Contrast check</source>
         <translation>Kontrastprüfung</translation>
@@ -980,6 +992,18 @@ Gesucht wurde:
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Wide &amp;gamut (Display P3)</source>
+        <translation>&amp;Weiter Farbumfang (Display P3)</translation>
+    </message>
+    <message>
+        <source>Wide gamut: OKLCH sliders reach Display P3; the preview shows the sRGB fallbacks, and the contrast check judges both</source>
+        <translation>Weiter Farbumfang: Die OKLCH-Schieberegler reichen bis Display P3; die Vorschau zeigt die sRGB-Ersatzfarben, und die Kontrastprüfung beurteilt beide</translation>
+    </message>
+    <message>
+        <source>Wide gamut off: every colour in sRGB</source>
+        <translation>Weiter Farbumfang aus: jede Farbe in sRGB</translation>
+    </message>
     <message>
         <source>HTML Pallux</source>
         <translation>HTML Pallux</translation>

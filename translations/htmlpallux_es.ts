@@ -380,6 +380,14 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Los colores de la página como los muestra una pantalla sRGB: fondo, texto y los tres colores de enlace, cada uno el color sRGB de reserva de su color Display P3</translation>
+    </message>
+    <message>
+        <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
+        <translation>Mostrados como un navegador los muestra en una pantalla sRGB: los colores sRGB de reserva de los colores Display P3</translation>
+    </message>
+    <message>
         <source>&amp;Red</source>
         <translation>&amp;Rojo</translation>
     </message>
@@ -590,6 +598,10 @@
 </context>
 <context>
     <name>ContrastWindow</name>
+    <message>
+        <source>Each ratio is the lower of the Display P3 colours&apos; and their sRGB fallbacks&apos;: a pass holds on every screen</source>
+        <translation>Cada relación es la menor entre la de los colores Display P3 y la de sus colores sRGB de reserva: un aprobado vale en cualquier pantalla</translation>
+    </message>
     <message>
         <source>Contrast check</source>
         <translation>Comprobación de contraste</translation>
@@ -980,6 +992,18 @@ Se buscó como:
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Wide &amp;gamut (Display P3)</source>
+        <translation>Gama a&amp;mplia (Display P3)</translation>
+    </message>
+    <message>
+        <source>Wide gamut: OKLCH sliders reach Display P3; the preview shows the sRGB fallbacks, and the contrast check judges both</source>
+        <translation>Gama amplia: los deslizadores OKLCH llegan a Display P3; la vista previa muestra los colores sRGB de reserva y la comprobación de contraste juzga ambos</translation>
+    </message>
+    <message>
+        <source>Wide gamut off: every colour in sRGB</source>
+        <translation>Gama amplia desactivada: todos los colores en sRGB</translation>
+    </message>
     <message>
         <source>HTML Pallux</source>
         <translation>HTML Pallux</translation>

@@ -380,6 +380,14 @@
 <context>
     <name>ColourPicker</name>
     <message>
+        <source>The page colours as an sRGB screen shows them: background, text and the three link colours, each the sRGB fallback of its Display P3 colour</source>
+        <translation>Les couleurs de la page telles qu’un écran sRGB les montre : fond, texte et les trois couleurs de lien, chacune la couleur sRGB de repli de sa couleur Display P3</translation>
+    </message>
+    <message>
+        <source>Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the Display P3 colours</source>
+        <translation>Affichées comme un navigateur les affiche sur un écran sRGB : les couleurs sRGB de repli des couleurs Display P3</translation>
+    </message>
+    <message>
         <source>&amp;Red</source>
         <translation>&amp;Rouge</translation>
     </message>
@@ -590,6 +598,10 @@
 </context>
 <context>
     <name>ContrastWindow</name>
+    <message>
+        <source>Each ratio is the lower of the Display P3 colours&apos; and their sRGB fallbacks&apos;: a pass holds on every screen</source>
+        <translation>Chaque rapport est le plus faible entre celui des couleurs Display P3 et celui de leurs couleurs sRGB de repli : une réussite vaut sur tout écran</translation>
+    </message>
     <message>
         <source>Contrast check</source>
         <translation>Vérification du contraste</translation>
@@ -980,6 +992,18 @@ Il a été cherché ici&#xa0;:
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Wide &amp;gamut (Display P3)</source>
+        <translation>&amp;Gamme étendue (Display P3)</translation>
+    </message>
+    <message>
+        <source>Wide gamut: OKLCH sliders reach Display P3; the preview shows the sRGB fallbacks, and the contrast check judges both</source>
+        <translation>Gamme étendue : les curseurs OKLCH atteignent Display P3 ; l’aperçu montre les couleurs sRGB de repli, et la vérification du contraste juge les deux</translation>
+    </message>
+    <message>
+        <source>Wide gamut off: every colour in sRGB</source>
+        <translation>Gamme étendue désactivée : toutes les couleurs en sRGB</translation>
+    </message>
     <message>
         <source>HTML Pallux</source>
         <translation>HTML Pallux</translation>

@@ -63,9 +63,10 @@ class Interrupted(Exception):
 class DevToolsPipe:
     """One headless Chromium with its own profile, spoken to over fds 3 and 4."""
 
-    def __init__(self, chromium, deadline, name="devtools-pipe"):
+    def __init__(self, chromium, deadline, name="devtools-pipe", flags=()):
         """`name` starts the scratch folder's name, so that a folder left
-        behind says which check made it."""
+        behind says which check made it; `flags` go to Chromium after its
+        own."""
         self.deadline = deadline
         self.next_id = 0
         self.pending = b""
@@ -95,7 +96,8 @@ class DevToolsPipe:
                 # A session of its own, so that Chromium and every helper it
                 # starts can be ended together by its group id.
                 self.process = subprocess.Popen(
-                    [chromium, *CHROMIUM_FLAGS, "--user-data-dir=" + profile, CHROMIUM_START_PAGE],
+                    [chromium, *CHROMIUM_FLAGS, *flags, "--user-data-dir=" + profile,
+                     CHROMIUM_START_PAGE],
                     env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                     close_fds=False,
                     preexec_fn=place_pipes, start_new_session=True)
@@ -245,18 +247,17 @@ def adopt_orphans():
 
 
 @contextlib.contextmanager
-def chromium_running(chromium, deadline, name):
-    """One DevToolsPipe for the `with` block, with orphans adopted first;
-    a NotChecked that ends the block gets Chromium's last log lines, and
-    Chromium is closed however the block ends."""
+def chromium_running(chromium, deadline, name, flags=()):
+    """One DevToolsPipe for the `with` block (`flags` as DevToolsPipe takes
+    them), with orphans adopted first; a NotChecked that ends the block gets
+    Chromium's last log lines, and Chromium is closed however the block
+    ends."""
     adopt_orphans()
-    browser = DevToolsPipe(chromium, deadline, name)
+    browser = DevToolsPipe(chromium, deadline, name, flags)
     try:
         yield browser
     except NotChecked as error:
-        tail = browser.log_tail()
-        said = "\nChromium's last words:\n" + tail if tail else ""
-        raise NotChecked(str(error) + said) from error
+        raise with_last_words(browser, error) from error
     finally:
         browser.close()
 
@@ -307,6 +308,14 @@ def open_tab(browser, url):
         raise NotChecked("Chromium could not open %s: %s" % (url, navigation["errorText"]))
     browser.wait_for_event("Page.loadEventFired", session)
     return session
+
+
+def with_last_words(browser, error):
+    """`error`, a check that could not be made, with the end of Chromium's
+    log, which most often says why."""
+    tail = browser.log_tail()
+    said = "\nChromium's last words:\n" + tail if tail else ""
+    return NotChecked(str(error) + said)
 
 
 def evaluate(browser, session, expression):

@@ -2,6 +2,7 @@
 // colour against what headless Chromium computed for it (recorded in
 // tests/sheets/expected.json): within 1 per channel, in the light scheme and
 // in the sheet's own dark scheme, with the same dark switch.
+#include "ReadingPrint.h"
 #include "core/read/PageRead.h"
 
 #include <cstdlib>
@@ -37,11 +38,6 @@ colour::Rgb HexRgb(const std::string& hex) {
 
 std::string Hex(colour::Rgb rgb) {
     return colour::ColourText(rgb);
-}
-
-bool WithinOne(colour::Rgb a, colour::Rgb b) {
-    return std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1 &&
-           std::abs(a.blue - b.blue) <= 1;
 }
 
 constexpr std::array<const char*, colour::kAttributeCount> kNames = {"background", "text", "link",

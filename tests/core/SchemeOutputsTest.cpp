@@ -174,6 +174,75 @@ TEST(SchemeOutputs, KnownPairWrittenExactly) {
     EXPECT_EQ(snippets::ColoursAsTailwindTheme(kLight, kDark), kTailwindTheme);
 }
 
+// With P3 colours: the sRGB sheet as it was, and before its more-contrast
+// block the P3 colours for screens that show them; tokens in display-p3
+// keeping the sRGB hex; Tailwind's P3 colours in oklch() after each scheme's
+// hex ones.
+TEST(SchemeOutputs, WideGamutColoursFollowTheirFallbacks) {
+    const colour::P3Colour red{{10000, 0, 0}};
+    const colour::P3Colour white{{10000, 10000, 10000}};
+    const colour::P3Colour black{{0, 0, 0}};
+    const colour::P3Colour green{{0, 5000, 1250}};
+    const colour::WidePair wide{{white, black, red, green, red}, {black, white, green, red, green}};
+    const std::string p3Block = R"(@media (color-gamut: p3) {
+  @supports (color: color(display-p3 0 0 0)) {
+    :root {
+      --page-background: light-dark(color(display-p3 1 1 1), color(display-p3 0 0 0));
+      --page-text: light-dark(color(display-p3 0 0 0), color(display-p3 1 1 1));
+      --page-link: light-dark(color(display-p3 1 0 0), color(display-p3 0 0.5 0.125));
+      --page-visited: light-dark(color(display-p3 0 0.5 0.125), color(display-p3 1 0 0));
+      --page-active: light-dark(color(display-p3 1 0 0), color(display-p3 0 0.5 0.125));
+    }
+    @supports not (color: light-dark(#000, #fff)) {
+      :root {
+        --page-background: color(display-p3 1 1 1);
+        --page-text: color(display-p3 0 0 0);
+        --page-link: color(display-p3 1 0 0);
+        --page-visited: color(display-p3 0 0.5 0.125);
+        --page-active: color(display-p3 1 0 0);
+      }
+      @media (prefers-color-scheme: dark) {
+        :root {
+          --page-background: color(display-p3 0 0 0);
+          --page-text: color(display-p3 1 1 1);
+          --page-link: color(display-p3 0 0.5 0.125);
+          --page-visited: color(display-p3 1 0 0);
+          --page-active: color(display-p3 0 0.5 0.125);
+        }
+      }
+    }
+  }
+}
+)";
+    std::string expected = kBothSchemesCss;
+    expected.insert(expected.find("@media (prefers-contrast: more)"), p3Block);
+    EXPECT_EQ(
+        snippets::ColoursAsCssForBothSchemes(kLight, kDark, kLightMore, kDarkMore, false, wide),
+        expected);
+
+    const std::string tokens = snippets::ColoursAsDesignTokens(kLight, kDark, wide);
+    for (const char* line :
+         {R"("link": {"$type": "color", "$value": {"colorSpace": "display-p3", "components": )"
+          R"([1, 0, 0], "hex": "#0645ad"}},)",
+          R"("background": {"$type": "color", "$value": {"colorSpace": "display-p3", )"
+          R"("components": [0, 0, 0], "hex": "#121212"}},)",
+          R"("focus": {"$type": "color", "$value": {"colorSpace": "display-p3", "components": )"
+          R"([0.2178, 0.4443, 0.8794], "hex": "#1a73e8"}})"}) {
+        EXPECT_NE(tokens.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(tokens.find("\"srgb\""), std::string::npos);
+
+    const std::string tailwind = snippets::ColoursAsTailwindTheme(kLight, kDark, wide);
+    const std::string lightP3 = "    @media (color-gamut: p3) {\n"
+                                "      --color-page-background: oklch(100% 0 0);\n";
+    const std::string darkHex = "    @variant dark {\n      --color-page-background: #121212;\n";
+    const std::string darkP3 = "      @media (color-gamut: p3) {\n"
+                               "        --color-page-background: oklch(0% 0 0);\n";
+    ASSERT_NE(tailwind.find(lightP3), std::string::npos) << tailwind;
+    EXPECT_LT(tailwind.find(lightP3), tailwind.find(darkHex));
+    EXPECT_LT(tailwind.find(darkHex), tailwind.find(darkP3));
+}
+
 // Black and white, whose OKLCH forms are known without a calculator: each
 // light-dark() line followed by the same in oklch(), the rest as without.
 TEST(SchemeOutputs, OklchFollowsEachLightDarkDeclaration) {
@@ -289,6 +358,55 @@ TEST(SchemeOutputs, EachOutputReadsBackToTheSamePair) {
             EXPECT_EQ(ReadProgramOutput(output.text), pair) << output.form << "\n" << output.text;
         }
     }
+}
+
+// With P3 colours, each output gives back the P3 colours exactly and their
+// fallbacks as the sRGB pair; without, it gives no P3 colours.
+TEST(SchemeOutputs, WideGamutOutputsReadBackToTheSameP3Colours) {
+    const colour::P3Colour red{{10000, 0, 0}};
+    const colour::P3Colour lime{{4584, 9853, 2983}}; // sRGB's own green
+    const colour::P3Colour green{{1234, 9876, 2}};
+    const colour::P3Colour white{{10000, 10000, 10000}};
+    const colour::P3Colour ink{{1200, 1300, 1900}};
+    const colour::WidePair wide{{white, ink, red, green, lime}, {ink, white, green, lime, red}};
+    const SchemeColours light{colour::SrgbFallbacksOf(wide.light), Hex(0x1A73E8)};
+    const SchemeColours dark{colour::SrgbFallbacksOf(wide.dark), Hex(0xFDD663)};
+    const std::string css =
+        snippets::ColoursAsCssForBothSchemes(light, dark, kLightMore, kDarkMore, false, wide);
+    const struct {
+        const char* form;
+        std::string text;
+        std::string withoutWide;
+    } outputs[] = {
+        {"style sheet", css,
+         snippets::ColoursAsCssForBothSchemes(light, dark, kLightMore, kDarkMore, false)},
+        {"page", snippets::Html5Page(css, "", "", "2026-12-14T10:00:00Z"), ""},
+        {"design tokens", snippets::ColoursAsDesignTokens(light, dark, wide),
+         snippets::ColoursAsDesignTokens(light, dark)},
+        {"Tailwind theme", snippets::ColoursAsTailwindTheme(light, dark, wide),
+         snippets::ColoursAsTailwindTheme(light, dark)},
+    };
+    for (const auto& output : outputs) {
+        const auto read = reader::ReadProgramOutputColours(output.text);
+        ASSERT_TRUE(read.has_value()) << output.form << "\n" << output.text;
+        EXPECT_EQ(read->schemes, (SchemePair{light, dark})) << output.form;
+        ASSERT_TRUE(read->wide.has_value()) << output.form;
+        EXPECT_EQ(read->wide->light, wide.light) << output.form;
+        EXPECT_EQ(read->wide->dark, wide.dark) << output.form;
+        if (!output.withoutWide.empty()) {
+            const auto plain = reader::ReadProgramOutputColours(output.withoutWide);
+            ASSERT_TRUE(plain.has_value()) << output.form;
+            EXPECT_FALSE(plain->wide.has_value()) << output.form;
+        }
+    }
+    // A P3 block that lacks a colour gives none, and the fallbacks still read.
+    std::string partial = css;
+    const std::string link = "      --page-link: light-dark(";
+    partial.erase(partial.find(link), partial.find('\n', partial.find(link)) - partial.find(link));
+    const auto partialRead = reader::ReadProgramOutputColours(partial);
+    ASSERT_TRUE(partialRead.has_value());
+    EXPECT_EQ(partialRead->schemes, (SchemePair{light, dark}));
+    EXPECT_FALSE(partialRead->wide.has_value());
 }
 
 const std::string kSixLight = "--color-page-background: #fff; --color-page-text: #111;"

@@ -3,7 +3,8 @@
 // channels in range, a partial BODY tag never complete), and what it read
 // comes back the same from each form the program writes it in: the BODY
 // tag and the rule set for one scheme, the both-scheme style sheet, the
-// design tokens and the Tailwind theme for two.
+// design tokens and the Tailwind theme for two. So do the P3 colours of an
+// output written with wide gamut on.
 //
 // Built once for each corpus (style sheets and pages, BODY tags and rule
 // sets, the program's outputs, design tokens), so that each kind of text
@@ -14,6 +15,8 @@
 #include "core/read/PageRead.h"
 #include "core/snippets/ModernOutput.h"
 #include "core/snippets/SchemeOutputs.h"
+
+#include <algorithm>
 
 using reader::PageReading;
 using reader::TextKind;
@@ -33,6 +36,31 @@ bool ReadsBackAs(std::string_view written, TextKind kind, const colour::ColourSe
     return again.kind == kind && !again.schemes.empty() && PageOf(again.schemes[0]) == page;
 }
 
+bool InRange(const colour::P3Set& colours) {
+    return std::all_of(colours.begin(), colours.end(), [](const colour::P3Colour& c) {
+        return std::all_of(c.channels.begin(), c.channels.end(),
+                           [](int channel) { return channel >= 0 && channel <= colour::kP3Steps; });
+    });
+}
+
+// P3 colours read: in range, and written again with their fallbacks, read
+// back the same from each form.
+void CheckWide(const colour::WidePair& wide) {
+    fuzz::Require(InRange(wide.light) && InRange(wide.dark), "P3 channels are 0..10000");
+    const colour::SchemeColours light{colour::SrgbFallbacksOf(wide.light), {}};
+    const colour::SchemeColours dark{colour::SrgbFallbacksOf(wide.dark), {}};
+    const auto same = [&wide](const std::string& text) {
+        const PageReading again = reader::ReadPastedText(text);
+        return again.wide && again.wide->light == wide.light && again.wide->dark == wide.dark;
+    };
+    fuzz::Require(same(snippets::ColoursAsCssForBothSchemes(light, dark, light, dark, false, wide)),
+                  "the style sheet's P3 colours read back");
+    fuzz::Require(same(snippets::ColoursAsDesignTokens(light, dark, wide)),
+                  "the design tokens' P3 colours read back");
+    fuzz::Require(same(snippets::ColoursAsTailwindTheme(light, dark, wide)),
+                  "the Tailwind theme's P3 colours read back");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(hasSchemes == !reading.schemes.empty(),
                   "schemes come exactly with the kinds that have them");
     fuzz::Require(reading.schemes.size() <= 2, "a light scheme and at most a dark one");
+    fuzz::Require(!reading.wide || reading.schemes.size() == 2,
+                  "P3 colours only beside both schemes' fallbacks");
     fuzz::Require((reading.kind == TextKind::SingleColour) == reading.single.has_value(),
                   "a single colour exactly when one was read");
     fuzz::Require(reading.offending.size() <= colour::kMostOffendingLength + 3,
@@ -53,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (reading.single) {
         fuzz::Require(fuzz::InRange(*reading.single), "channels are 0..255");
+    }
+    if (reading.wide) {
+        CheckWide(*reading.wide);
     }
     if (!hasSchemes) {
         return 0;

@@ -101,6 +101,8 @@ private slots:
                                                                 "-",
                                                                 "Sliders in &OKLCH",
                                                                 "-",
+                                                                "Wide &gamut (Display P3)",
+                                                                "-",
                                                                 "&Dark scheme",
                                                                 "Make dark &from light"}));
     }

@@ -542,32 +542,69 @@ Triple MapIntoSrgb(const Triple& linear) {
 
 } // namespace
 
-Rgb AtMostChromaInSrgb(const Triple& oklch) {
-    // Below this a colour is a grey to 8 bits: its channels differ by less
-    // than a step.
-    constexpr double kGreyChroma = 1e-4;
+namespace {
+
+// Below this a colour is a grey to 8 bits: its channels differ by less than
+// a step.
+constexpr double kGreyToEightBits = 1e-4;
+
+// The most of `oklch`'s chroma, at its lightness (clamped to 0..1) and hue,
+// that `inside` takes: the chroma itself when it fits, else found by
+// bisection. Only whether each try fits: mapping each into a gamut would
+// cost far more.
+double MostChromaInside(const Triple& oklch, bool (*inside)(const Triple&)) {
     const double lightness = std::clamp(oklch[0], 0.0, 1.0);
-    if (oklch[1] < kGreyChroma) {
-        // Greys have OKLab lightness the cube root of their luminance.
-        const int grey = LinearToChannel(lightness * lightness * lightness);
-        return {grey, grey, grey};
-    }
-    const auto at = [&](double chroma) {
-        return FitIntoSrgb(ToLinearSrgb(Space::Oklch, {lightness, chroma, oklch[2]}));
+    const auto fits = [&](double chroma) {
+        return inside(ToLinearSrgb(Space::Oklch, {lightness, chroma, oklch[2]}));
     };
-    if (const Fitted whole = at(oklch[1]); !whole.mapped) {
-        return whole.colour;
+    if (fits(oklch[1])) {
+        return oklch[1];
     }
     constexpr int kBisections = 30;
-    double inside = 0.0;
-    double outside = oklch[1];
+    double within = 0.0;
+    double beyond = oklch[1];
     for (int i = 0; i < kBisections; ++i) {
-        const double middle = (inside + outside) / 2.0;
-        // Only whether it fits: mapping each try into sRGB would cost far more.
-        (InsideSrgb(ToLinearSrgb(Space::Oklch, {lightness, middle, oklch[2]})) ? inside : outside) =
-            middle;
+        const double middle = (within + beyond) / 2.0;
+        (fits(middle) ? within : beyond) = middle;
     }
-    return at(inside).colour;
+    return within;
+}
+
+// Greys have OKLab lightness the cube root of their luminance.
+double GreyLinear(double lightness) {
+    return lightness * lightness * lightness;
+}
+
+} // namespace
+
+Rgb AtMostChromaInSrgb(const Triple& oklch) {
+    const double lightness = std::clamp(oklch[0], 0.0, 1.0);
+    if (oklch[1] < kGreyToEightBits) {
+        const int grey = LinearToChannel(GreyLinear(lightness));
+        return {grey, grey, grey};
+    }
+    return FitIntoSrgb(ToLinearSrgb(Space::Oklch,
+                                    {lightness, MostChromaInside(oklch, InsideSrgb), oklch[2]}))
+        .colour;
+}
+
+Triple AtMostChromaInP3(const Triple& oklch) {
+    const double lightness = std::clamp(oklch[0], 0.0, 1.0);
+    if (oklch[1] < kGreyToEightBits) {
+        const double grey = GreyLinear(lightness);
+        return {grey, grey, grey};
+    }
+    return ToLinearSrgb(Space::Oklch, {lightness, MostChromaInside(oklch, InsideP3), oklch[2]});
+}
+
+bool InsideP3(const Triple& linear) {
+    static constexpr Matrix kLinearSrgbToLinearP3 = Multiply(kXyzToLinearP3, kLinearSrgbToXyz);
+    // Display P3 shares sRGB's transfer function.
+    static const double kLowest = SrgbDecode(-0.5 / kP3Steps);
+    static const double kHighest = SrgbDecode(1.0 + 0.5 / kP3Steps);
+    const Triple p3 = Multiply(kLinearSrgbToLinearP3, linear);
+    return std::all_of(p3.begin(), p3.end(),
+                       [](double c) { return c >= kLowest && c <= kHighest; });
 }
 
 bool InsideSrgb(const Triple& linear) {

@@ -77,9 +77,20 @@ Fitted FitIntoSrgb(const Triple& linearSrgb);
 // step of 0..255), without the cost of mapping one that is not.
 bool InsideSrgb(const Triple& linearSrgb);
 
+// The steps P3 colours are held in, from 0 to 1 on each display-p3 channel.
+inline constexpr int kP3Steps = 10000;
+
+// Whether a colour lies inside Display P3: every display-p3 channel within
+// half a step of 0..1.
+bool InsideP3(const Triple& linearSrgb);
+
 // The sRGB colour of an OKLCH lightness and hue with as much of the given
 // chroma as sRGB holds there: no clipping, so the hue stays where it was (up
 // to the rounding to 8 bits). A chroma too small to show gives an exact grey.
 Rgb AtMostChromaInSrgb(const Triple& oklch);
+
+// The same inside Display P3, as linear-light sRGB (outside 0..1 where P3
+// reaches past sRGB).
+Triple AtMostChromaInP3(const Triple& oklch);
 
 } // namespace colour

@@ -23,6 +23,9 @@ enum class ContrastBand : std::uint8_t {
     // Not a contrast band: where an OKLCH slider leaves sRGB. The colour
     // there is the edge of sRGB, so its band is that of the edge.
     OutsideSrgb,
+    // Where one leaves Display P3 too, with wide gamut on; its colour is the
+    // edge of P3. Painted in the OutsideSrgb shade, cross-hatched.
+    OutsideP3,
 };
 
 inline constexpr std::size_t kChannelValues = kChannelMax - kChannelMin + 1;

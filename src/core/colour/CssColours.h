@@ -71,6 +71,11 @@ inline constexpr std::string_view kTailwindThemeLayer = "@layer theme";
 inline constexpr std::string_view kTailwindRootSelectors = ":root, :host";
 inline constexpr std::string_view kTailwindDarkVariant = "@variant dark";
 inline constexpr std::string_view kDarkSchemeMedia = "@media (prefers-color-scheme: dark)";
+// Around the P3 colours: screens that show them, in browsers that read them
+// (one that knows the media query but not color() would otherwise take a
+// custom property it cannot use, and lose the fallback with it).
+inline constexpr std::string_view kWideGamutMedia = "@media (color-gamut: p3)";
+inline constexpr std::string_view kWithP3Colours = "@supports (color: color(display-p3 0 0 0))";
 
 // The design tokens: the group the two schemes sit in, and the schemes' own.
 inline constexpr std::string_view kTokenGroup = "page";

@@ -38,8 +38,9 @@ const SliderScale& ScaleOf(SliderMode mode, std::size_t slider) {
     return mode == SliderMode::Rgb ? kRgbScale : kOklchScales.at(slider);
 }
 
-OklchPlace OklchPlaceOf(Rgb colour, int hueBefore) {
-    const Triple oklch = OklchOf(colour);
+namespace {
+
+OklchPlace PlaceOfOklch(const Triple& oklch, int hueBefore) {
     OklchPlace place{};
     for (std::size_t i = 0; i < place.size(); ++i) {
         place[i] = std::clamp(static_cast<int>(std::lround(oklch[i] * kUnits[i])), 0,
@@ -54,12 +55,7 @@ OklchPlace OklchPlaceOf(Rgb colour, int hueBefore) {
     return place;
 }
 
-Rgb ColourAtOklchPlace(const OklchPlace& place) {
-    return AtMostChromaInSrgb(OklchAt(place));
-}
-
-std::array<std::string, 3> OklchReadouts(Rgb colour) {
-    const Triple oklch = OklchOf(colour);
+std::array<std::string, 3> ReadoutsOfOklch(const Triple& oklch) {
     const bool grey = oklch[1] < kGreyChroma;
     double hue = std::round(oklch[2] * kUnits[2]) / kUnits[2];
     hue = hue >= 360.0 ? hue - 360.0 : hue;
@@ -68,15 +64,40 @@ std::array<std::string, 3> OklchReadouts(Rgb colour) {
             grey ? std::string("\u2014") : Formatted(kReadoutFormats[2], hue * kShownPerUnit[2])};
 }
 
+} // namespace
+
+OklchPlace OklchPlaceOf(Rgb colour, int hueBefore) {
+    return PlaceOfOklch(OklchOf(colour), hueBefore);
+}
+
+OklchPlace OklchPlaceOfWide(P3Colour colour, int hueBefore) {
+    return PlaceOfOklch(FromLinearSrgb(Space::Oklch, LinearSrgbOf(colour)), hueBefore);
+}
+
+P3Colour WideColourAtOklchPlace(const OklchPlace& place) {
+    return P3FromLinearSrgb(AtMostChromaInP3(OklchAt(place)));
+}
+
+Rgb ColourAtOklchPlace(const OklchPlace& place) {
+    return AtMostChromaInSrgb(OklchAt(place));
+}
+
+std::array<std::string, 3> OklchReadouts(Rgb colour) {
+    return ReadoutsOfOklch(OklchOf(colour));
+}
+
+std::array<std::string, 3> OklchReadoutsOfWide(P3Colour colour) {
+    return ReadoutsOfOklch(FromLinearSrgb(Space::Oklch, LinearSrgbOf(colour)));
+}
+
 SliderReading ReadOklchSlider(std::size_t slider, int value) {
     const double shown = value / kUnits.at(slider) * kShownPerUnit.at(slider);
     return {shown, Formatted(kReadoutFormats.at(slider), shown)};
 }
 
-std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
-                                                          const OklchPlace& place,
-                                                          const std::optional<Rgb>& against,
-                                                          std::span<const int> values) {
+std::vector<std::optional<ContrastBand>>
+OklchTroughAlong(std::size_t slider, const OklchPlace& place, const std::optional<Rgb>& against,
+                 std::span<const int> values, bool wideGamut) {
     std::vector<std::optional<ContrastBand>> shades;
     shades.reserve(values.size());
     OklchPlace at = place;
@@ -87,7 +108,8 @@ std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
         const Triple linear =
             ToLinearSrgb(Space::Oklch, {oklch[0], oklch[1] < 1e-4 ? 0.0 : oklch[1], oklch[2]});
         if (!InsideSrgb(linear)) {
-            shades.emplace_back(ContrastBand::OutsideSrgb);
+            shades.emplace_back(wideGamut && !InsideP3(linear) ? ContrastBand::OutsideP3
+                                                               : ContrastBand::OutsideSrgb);
         } else if (against) {
             const Rgb colour{LinearToChannel(linear[0]), LinearToChannel(linear[1]),
                              LinearToChannel(linear[2])};

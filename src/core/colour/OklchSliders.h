@@ -10,6 +10,7 @@
 
 #include "core/colour/ContrastBands.h"
 #include "core/colour/Rgb.h"
+#include "core/colour/WideGamut.h"
 
 #include <array>
 #include <cstddef>
@@ -46,14 +47,19 @@ using OklchPlace = std::array<int, 3>;
 
 // The nearest place to a colour. A grey has no hue: it keeps `hueBefore`.
 OklchPlace OklchPlaceOf(Rgb colour, int hueBefore);
+OklchPlace OklchPlaceOfWide(P3Colour colour, int hueBefore);
 
 // The colour a place gives: the nearest 8-bit colour inside sRGB; outside, the
 // most chroma sRGB holds at that lightness and hue.
 Rgb ColourAtOklchPlace(const OklchPlace& place);
+// With wide gamut on: the nearest P3 colour; outside P3, the most chroma P3
+// holds at that lightness and hue.
+P3Colour WideColourAtOklchPlace(const OklchPlace& place);
 
 // What a slider's read-outs show for a colour: "62.3 %", "0.214", "259.8°";
 // a grey's hue, which it does not have, as "—".
 std::array<std::string, 3> OklchReadouts(Rgb colour);
+std::array<std::string, 3> OklchReadoutsOfWide(P3Colour colour);
 
 // Where OKLCH slider `slider` stands at `value`, in the units its read-out
 // shows and as the read-out writes it: lightness 6280 is 62.8 ("62.8 %"),
@@ -67,9 +73,9 @@ SliderReading ReadOklchSlider(std::size_t slider, int value);
 // What the trough of OKLCH slider `slider` shows at each of `values`, the
 // other two sliders held at `place`: outside sRGB, OutsideSrgb; inside, the
 // contrast band of the colour there against `against`, or nothing without it.
-std::vector<std::optional<ContrastBand>> OklchTroughAlong(std::size_t slider,
-                                                          const OklchPlace& place,
-                                                          const std::optional<Rgb>& against,
-                                                          std::span<const int> values);
+// With `wideGamut`, outside P3 too is OutsideP3.
+std::vector<std::optional<ContrastBand>>
+OklchTroughAlong(std::size_t slider, const OklchPlace& place, const std::optional<Rgb>& against,
+                 std::span<const int> values, bool wideGamut = false);
 
 } // namespace colour

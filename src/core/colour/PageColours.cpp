@@ -14,9 +14,33 @@ std::string BuildBodyTag(const StoredColourTexts& texts) {
                           kFragments[5], texts[4], quote, kFragments[6]);
 }
 
+void PageColours::Choose(Rgb colour) {
+    chosen_ = colour;
+    chosenWide_ = P3Of(colour);
+}
+
+void PageColours::ChooseWide(P3Colour colour) {
+    chosenWide_ = colour;
+    chosen_ = SrgbFallbackOf(colour);
+}
+
+void PageColours::ApplyChosen() {
+    colours_[IndexOf(selected_)] = chosen_;
+    wide_[IndexOf(selected_)] = chosenWide_;
+}
+
 void PageColours::SetAll(const ColourSet& colours) {
     colours_ = colours;
+    wide_ = P3Of(colours);
     chosen_ = colours_[IndexOf(selected_)];
+    chosenWide_ = wide_[IndexOf(selected_)];
+}
+
+void PageColours::SetAll(const ColourSet& colours, const P3Set& wide) {
+    colours_ = colours;
+    wide_ = wide;
+    chosen_ = colours_[IndexOf(selected_)];
+    chosenWide_ = wide_[IndexOf(selected_)];
 }
 
 std::string PageColours::Stored(Attribute attribute) const {

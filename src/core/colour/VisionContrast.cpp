@@ -61,20 +61,20 @@ ChannelBands WorstBandsAlong(Channel channel, Rgb colour, Rgb against, const Vis
     return BandsAlong(channel, colour, [&](Rgb at) { return check.Worst(at, against).ratio; });
 }
 
-std::vector<std::optional<ContrastBand>> WorstOklchTroughAlong(std::size_t slider,
-                                                               const OklchPlace& place,
-                                                               const std::optional<Rgb>& against,
-                                                               std::span<const int> values,
-                                                               const VisionCheck& check) {
+std::vector<std::optional<ContrastBand>>
+WorstOklchTroughAlong(std::size_t slider, const OklchPlace& place,
+                      const std::optional<Rgb>& against, std::span<const int> values,
+                      const VisionCheck& check, bool wideGamut) {
     std::vector<std::optional<ContrastBand>> shades =
-        OklchTroughAlong(slider, place, against, values);
+        OklchTroughAlong(slider, place, against, values, wideGamut);
     if (!against || !check.ChecksAny()) {
         return shades;
     }
-    // Where sRGB ends stays; inside it each band is judged again.
+    // Where sRGB and P3 end stays; inside sRGB each band is judged again.
     OklchPlace at = place;
     for (std::size_t i = 0; i < shades.size(); ++i) {
-        if (shades[i] && *shades[i] != ContrastBand::OutsideSrgb) {
+        if (shades[i] && *shades[i] != ContrastBand::OutsideSrgb &&
+            *shades[i] != ContrastBand::OutsideP3) {
             at.at(slider) = values[i];
             shades[i] = BandOf(check.Worst(ColourAtOklchPlace(at), *against).ratio);
         }

@@ -82,10 +82,9 @@ std::optional<Rgb> NudgeLinkToPassForAll(Rgb link, Rgb background, Rgb text,
 // of `check`: as ContrastBandsAlong and OklchTroughAlong, which they are
 // with no vision checked.
 ChannelBands WorstBandsAlong(Channel channel, Rgb colour, Rgb against, const VisionCheck& check);
-std::vector<std::optional<ContrastBand>> WorstOklchTroughAlong(std::size_t slider,
-                                                               const OklchPlace& place,
-                                                               const std::optional<Rgb>& against,
-                                                               std::span<const int> values,
-                                                               const VisionCheck& check);
+std::vector<std::optional<ContrastBand>>
+WorstOklchTroughAlong(std::size_t slider, const OklchPlace& place,
+                      const std::optional<Rgb>& against, std::span<const int> values,
+                      const VisionCheck& check, bool wideGamut = false);
 
 } // namespace colour

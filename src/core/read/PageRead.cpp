@@ -346,13 +346,14 @@ PageReading ReadPastedText(std::string_view text, const SheetLoader& loadSheet) 
     // Parsed once, for the program's outputs and for the page.
     const StyleSheet whole = ParseStyleSheet(text);
     // The program's own outputs give both schemes back exactly as written.
-    if (const std::optional<colour::SchemePair> pair = ReadProgramOutput(text, &whole)) {
+    if (const std::optional<ProgramOutputColours> output = ReadProgramOutputColours(text, &whole)) {
         PageReading reading;
         reading.kind = TextKind::ProgramOutput;
-        reading.schemes.push_back(FromProgramOutput(pair->light));
-        if (pair->dark) {
-            reading.schemes.push_back(FromProgramOutput(*pair->dark));
+        reading.schemes.push_back(FromProgramOutput(output->schemes.light));
+        if (output->schemes.dark) {
+            reading.schemes.push_back(FromProgramOutput(*output->schemes.dark));
         }
+        reading.wide = output->wide;
         return reading;
     }
     PageReading reading = PageReader(text, whole, loadSheet).Read();

@@ -14,6 +14,7 @@
 #include "core/colour/Attribute.h"
 #include "core/colour/Rgb.h"
 #include "core/colour/Schemes.h"
+#include "core/colour/WideGamut.h"
 
 #include <array>
 #include <functional>
@@ -104,6 +105,9 @@ struct PageReading {
     std::array<bool, colour::kAttributeCount> found{};
     std::string offending;
     bool offendingTransparent = false;
+    // For ProgramOutput written with wide gamut on: both schemes' Display P3
+    // colours, of which `schemes` holds the sRGB fallbacks.
+    std::optional<colour::WidePair> wide;
 
     // The two schemes as the model holds them; a missing focus ring is the
     // one ChooseFocusColour gives.

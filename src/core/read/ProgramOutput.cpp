@@ -1,6 +1,7 @@
 #include "core/read/ProgramOutput.h"
 
 #include "core/colour/ColourParse.h"
+#include "core/colour/CssColour.h"
 #include "core/colour/CssColours.h"
 #include "core/read/Ascii.h"
 #include "core/read/Html.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,9 +21,12 @@ namespace {
 
 using colour::kSchemeColourCount;
 using colour::kSchemeColourPlaces;
+using colour::P3Colour;
+using colour::P3Set;
 using colour::Rgb;
 using colour::SchemeColours;
 using colour::SchemePair;
+using colour::WidePair;
 
 using SixColours = std::array<std::optional<Rgb>, kSchemeColourCount>;
 
@@ -140,6 +145,9 @@ struct SheetFound {
     SixGiven pageDark;
     SixGiven tailwindLight;
     SixGiven tailwindDark;
+    // The P3 colours of each scheme, from the blocks for P3 screens.
+    SixGiven wideLight;
+    SixGiven wideDark;
 };
 
 bool IsLightDark(const StyleSheet& sheet, TokenRange value) {
@@ -175,6 +183,38 @@ void ReadDeclaration(const StyleSheet& sheet, const BlockPath& path, const Decla
     }
 }
 
+bool PathIs(const BlockPath& path, std::initializer_list<std::string_view> preludes) {
+    return path.size() == preludes.size() &&
+           std::equal(path.begin(), path.end(), preludes.begin(),
+                      [](const Block& block, std::string_view prelude) {
+                          return prelude == colour::kRootSelector ? block.namesRoot
+                                                                  : block.prelude == prelude;
+                      });
+}
+
+// Where the outputs write the P3 colours: the style sheet's light-dark()
+// under :root in its P3 blocks, and the Tailwind theme's light and dark
+// values in its P3 block under :root and under the dark variant. The plain
+// values beside them for browsers without light-dark() repeat these.
+void ReadWideDeclaration(const BlockPath& path, const Declaration& declaration, SheetFound& found) {
+    std::optional<std::size_t> place;
+    if ((place = PlaceNamed(declaration.name, colour::kPagePropertyPrefix))) {
+        if (PathIs(path,
+                   {colour::kWideGamutMedia, colour::kWithP3Colours, colour::kRootSelector})) {
+            found.wideLight[*place] = Given{&declaration, false};
+            found.wideDark[*place] = Given{&declaration, true};
+        }
+    } else if ((place = PlaceNamed(declaration.name, colour::kTailwindPropertyPrefix))) {
+        if (PathIs(path,
+                   {colour::kTailwindThemeLayer, colour::kRootSelector, colour::kWideGamutMedia})) {
+            found.wideLight[*place] = Given{&declaration, false};
+        } else if (PathIs(path, {colour::kTailwindThemeLayer, colour::kRootSelector,
+                                 colour::kTailwindDarkVariant, colour::kWideGamutMedia})) {
+            found.wideDark[*place] = Given{&declaration, false};
+        }
+    }
+}
+
 void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, BlockPath& path,
           SheetFound& found) {
     for (const Rule& rule : rules) {
@@ -186,6 +226,7 @@ void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, BlockPath& pa
         }
         for (const Declaration& declaration : rule.declarations) {
             ReadDeclaration(sheet, path, declaration, found);
+            ReadWideDeclaration(path, declaration, found);
         }
         Walk(sheet, rule.rules, path, found);
         if (own) {
@@ -194,19 +235,30 @@ void Walk(const StyleSheet& sheet, const std::vector<Rule>& rules, BlockPath& pa
     }
 }
 
-// A value's light and dark colour: both from light-dark(), or one colour for
-// both; nullopt when either does not read.
-std::optional<std::pair<Rgb, Rgb>> ReadLightDark(const StyleSheet& sheet, TokenRange value) {
+// One opaque colour as its P3 form, kept out of sRGB where it lies there.
+std::optional<P3Colour> ReadP3Colour(std::string_view text) {
+    const std::optional<colour::CssColour> read = colour::ReadCssColour(text);
+    if (!read || read->alpha < 1.0) {
+        return std::nullopt;
+    }
+    return colour::P3FromLinearSrgb(read->linear);
+}
+
+// A value's light and dark colour, each as `read` reads one: both from
+// light-dark(), or one colour for both; nullopt when either does not read.
+template <typename Colour>
+std::optional<std::pair<Colour, Colour>>
+ReadLightDark(const StyleSheet& sheet, TokenRange value,
+              std::optional<Colour> (*read)(std::string_view)) {
     if (!IsLightDark(sheet, value)) {
-        const std::optional<Rgb> both = colour::ParseSingleColour(TextOf(sheet, value, false));
+        const std::optional<Colour> both = read(TextOf(sheet, value, false));
         return both ? std::optional(std::pair(*both, *both)) : std::nullopt;
     }
     const std::size_t close = value.end - 1;
     for (std::size_t at = value.begin + 1; at < close;) {
         if (sheet.tokens[at].type == TokenType::Comma) {
-            const auto first =
-                colour::ParseSingleColour(TextOf(sheet, {value.begin + 1, at}, false));
-            const auto second = colour::ParseSingleColour(TextOf(sheet, {at + 1, close}, false));
+            const auto first = read(TextOf(sheet, {value.begin + 1, at}, false));
+            const auto second = read(TextOf(sheet, {at + 1, close}, false));
             if (!first || !second) {
                 return std::nullopt;
             }
@@ -223,13 +275,39 @@ std::optional<SixColours> ReadGiven(const StyleSheet& sheet, const SixGiven& giv
         if (!given[i]) {
             continue;
         }
-        const auto colours = ReadLightDark(sheet, given[i]->declaration->value);
+        const auto colours =
+            ReadLightDark(sheet, given[i]->declaration->value, colour::ParseSingleColour);
         if (!colours || given[i]->declaration->important) {
             return std::nullopt;
         }
         six[i] = given[i]->second ? colours->second : colours->first;
     }
     return six;
+}
+
+// The five page colours of a scheme in P3, all or none.
+std::optional<P3Set> ReadWideGiven(const StyleSheet& sheet, const SixGiven& given) {
+    P3Set wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        if (!given[i] || given[i]->declaration->important) {
+            return std::nullopt;
+        }
+        const auto colours = ReadLightDark(sheet, given[i]->declaration->value, ReadP3Colour);
+        if (!colours) {
+            return std::nullopt;
+        }
+        wide[i] = given[i]->second ? colours->second : colours->first;
+    }
+    return wide;
+}
+
+std::optional<WidePair> ReadWideFound(const StyleSheet& sheet, const SheetFound& found) {
+    const std::optional<P3Set> light = ReadWideGiven(sheet, found.wideLight);
+    const std::optional<P3Set> dark = ReadWideGiven(sheet, found.wideDark);
+    if (!light || !dark) {
+        return std::nullopt;
+    }
+    return WidePair{*light, *dark};
 }
 
 // What the program wrote is whole: every brace pairs up, every comment
@@ -250,7 +328,7 @@ bool WrittenWhole(const StyleSheet& sheet) {
     return !sheet.commentLeftOpen && opened == closed;
 }
 
-std::optional<SchemePair> ReadStyleSheet(std::string_view text, const StyleSheet& whole) {
+std::optional<ProgramOutputColours> ReadStyleSheet(std::string_view text, const StyleSheet& whole) {
     const HtmlParts parts = HoldsTags(whole) ? ReadHtml(text) : HtmlParts{};
     std::string_view css = text;
     if (parts.isPage) {
@@ -277,26 +355,27 @@ std::optional<SchemePair> ReadStyleSheet(std::string_view text, const StyleSheet
     if (!pageLight || !pageDark || !tailwindLight || !tailwindDark) {
         return std::nullopt;
     }
+    const std::optional<WidePair> wide = ReadWideFound(sheet, found);
     if (!NoneFound(*pageLight)) {
         const auto light = CompleteScheme(*pageLight);
         const auto dark = CompleteScheme(*pageDark);
         if (!light || !dark) {
             return std::nullopt;
         }
-        return SchemePair{*light, *dark};
+        return ProgramOutputColours{SchemePair{*light, *dark}, wide};
     }
     const auto light = CompleteScheme(*tailwindLight);
     if (!light) {
         return std::nullopt;
     }
     if (NoneFound(*tailwindDark)) {
-        return SchemePair{*light, std::nullopt};
+        return ProgramOutputColours{SchemePair{*light, std::nullopt}, wide};
     }
     const auto dark = CompleteScheme(*tailwindDark);
     if (!dark) {
         return std::nullopt;
     }
-    return SchemePair{*light, *dark};
+    return ProgramOutputColours{SchemePair{*light, *dark}, wide};
 }
 
 // ---- Design tokens ----------------------------------------------------------------
@@ -333,6 +412,7 @@ constexpr auto kTokenSpaces = std::to_array<TokenSpace>({
 });
 
 constexpr std::string_view kNone = "none";
+constexpr std::string_view kP3Space = "display-p3";
 
 using Json = nlohmann::json;
 
@@ -374,6 +454,18 @@ std::optional<std::string> ColourObjectText(const TokenSpace& space, const Json&
     return text;
 }
 
+// A colour object's space, when this reader knows it.
+const TokenSpace* KnownSpace(const Json& object) {
+    const Json* name = Member(object, "colorSpace");
+    if (name == nullptr || !name->is_string()) {
+        return nullptr;
+    }
+    const auto& written = name->get_ref<const std::string&>();
+    const auto* space = std::find_if(kTokenSpaces.begin(), kTokenSpaces.end(),
+                                     [&](const TokenSpace& s) { return s.name == written; });
+    return space != kTokenSpaces.end() ? space : nullptr;
+}
+
 // A token's colour: its $value as a colour object or a colour text. Page
 // colours are opaque, so an alpha below 1 does not read.
 std::optional<Rgb> TokenColour(const Json& token) {
@@ -395,14 +487,9 @@ std::optional<Rgb> TokenColour(const Json& token) {
     if (alpha != nullptr && (!alpha->is_number() || alpha->get<double>() < 1.0)) {
         return std::nullopt;
     }
-    if (const Json* name = Member(*value, "colorSpace"); name != nullptr && name->is_string()) {
-        const auto& written = name->get_ref<const std::string&>();
-        const auto* space = std::find_if(kTokenSpaces.begin(), kTokenSpaces.end(),
-                                         [&](const TokenSpace& s) { return s.name == written; });
-        if (space != kTokenSpaces.end()) {
-            const std::optional<std::string> text = ColourObjectText(*space, *value);
-            return text ? colour::ParseSingleColour(*text) : std::nullopt;
-        }
+    if (const TokenSpace* space = KnownSpace(*value); space != nullptr) {
+        const std::optional<std::string> text = ColourObjectText(*space, *value);
+        return text ? colour::ParseSingleColour(*text) : std::nullopt;
     }
     // A colour space this reader does not know: the hex is there for that.
     const Json* hex = Member(*value, "hex");
@@ -424,6 +511,28 @@ std::optional<SchemeColours> TokenScheme(const Json& group) {
     return CompleteScheme(six);
 }
 
+// The five page colours of a scheme's group in P3, when every token is a
+// colour object in display-p3; for a group TokenScheme has read, so the
+// tokens' type and opacity are already checked.
+std::optional<P3Set> TokenP3Set(const Json& group) {
+    P3Set wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const Json* token = Member(group, kSchemeColourPlaces[i].name);
+        const Json* value = token != nullptr ? Member(*token, "$value") : nullptr;
+        const TokenSpace* space = value != nullptr ? KnownSpace(*value) : nullptr;
+        if (space == nullptr || space->name != kP3Space) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> text = ColourObjectText(*space, *value);
+        const std::optional<P3Colour> colour = text ? ReadP3Colour(*text) : std::nullopt;
+        if (!colour) {
+            return std::nullopt;
+        }
+        wide[i] = *colour;
+    }
+    return wide;
+}
+
 std::optional<Json> ParseJson(std::string_view text) {
     std::size_t values = 0;
     bool refused = false;
@@ -441,7 +550,7 @@ std::optional<Json> ParseJson(std::string_view text) {
     return document;
 }
 
-std::optional<SchemePair> ReadDesignTokens(std::string_view text) {
+std::optional<ProgramOutputColours> ReadDesignTokens(std::string_view text) {
     const std::optional<Json> document = ParseJson(text);
     if (!document || !document->is_object()) {
         return std::nullopt;
@@ -458,18 +567,25 @@ std::optional<SchemePair> ReadDesignTokens(std::string_view text) {
     }
     const Json* darkGroup = Member(groups, colour::kDarkTokenGroup);
     if (darkGroup == nullptr) {
-        return SchemePair{*light, std::nullopt};
+        return ProgramOutputColours{SchemePair{*light, std::nullopt}, std::nullopt};
     }
     const auto dark = TokenScheme(*darkGroup);
     if (!dark) {
         return std::nullopt;
     }
-    return SchemePair{*light, *dark};
+    const std::optional<P3Set> wideLight = TokenP3Set(*lightGroup);
+    const std::optional<P3Set> wideDark = TokenP3Set(*darkGroup);
+    std::optional<WidePair> wide;
+    if (wideLight && wideDark) {
+        wide = WidePair{*wideLight, *wideDark};
+    }
+    return ProgramOutputColours{SchemePair{*light, *dark}, wide};
 }
 
 } // namespace
 
-std::optional<SchemePair> ReadProgramOutput(std::string_view text, const StyleSheet* whole) {
+std::optional<ProgramOutputColours> ReadProgramOutputColours(std::string_view text,
+                                                             const StyleSheet* whole) {
     const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
     // JSON starts with its object; no style sheet or page does.
     if (first != std::string_view::npos && text[first] == '{') {
@@ -486,6 +602,11 @@ std::optional<SchemePair> ReadProgramOutput(std::string_view text, const StyleSh
         return ReadStyleSheet(text, *whole);
     }
     return ReadStyleSheet(text, ParseStyleSheet(text));
+}
+
+std::optional<SchemePair> ReadProgramOutput(std::string_view text, const StyleSheet* whole) {
+    std::optional<ProgramOutputColours> read = ReadProgramOutputColours(text, whole);
+    return read ? std::optional(read->schemes) : std::nullopt;
 }
 
 } // namespace reader

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/colour/Schemes.h"
+#include "core/colour/WideGamut.h"
 #include "core/read/StyleSheet.h"
 
 #include <optional>
@@ -40,5 +41,21 @@ namespace reader {
 // already; else the text is parsed here.
 std::optional<colour::SchemePair> ReadProgramOutput(std::string_view text,
                                                     const StyleSheet* whole = nullptr);
+
+// What an output gives back: both schemes, and, for one written with wide
+// gamut on, both schemes' five page colours in Display P3, of which
+// `schemes` holds the sRGB fallbacks. Those are the style sheet's light-dark()
+// under :root in @media (color-gamut: p3) and @supports for display-p3, the
+// tokens' colour objects in display-p3, and the Tailwind theme's values in
+// its block for P3 screens under :root and under the dark variant. `wide` is
+// there only when every one of the ten reads as an opaque colour.
+struct ProgramOutputColours {
+    colour::SchemePair schemes;
+    std::optional<colour::WidePair> wide;
+};
+
+// The same reading as ReadProgramOutput, with the P3 colours.
+std::optional<ProgramOutputColours> ReadProgramOutputColours(std::string_view text,
+                                                             const StyleSheet* whole = nullptr);
 
 } // namespace reader

@@ -4,8 +4,10 @@
 #include "core/colour/CssColours.h"
 #include "core/markup/Markup.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -59,14 +61,16 @@ constexpr std::string_view kJsonClosing = "}";
 constexpr std::string_view kJsonNameEnd = "\":";
 constexpr std::string_view kJsonMemberEnd = ",";
 constexpr std::string_view kQuote = "\"";
-constexpr std::string_view kTokenOpening =
-    R"(": {"$type": "color", "$value": {"colorSpace": "srgb", "components": [)";
+constexpr std::string_view kTokenOpening = R"(": {"$type": "color", "$value": {"colorSpace": ")";
+constexpr std::string_view kComponentsOpening = R"(", "components": [)";
+constexpr std::string_view kSrgbSpace = "srgb";
+constexpr std::string_view kP3Space = "display-p3";
 constexpr std::string_view kComponentGap = ", ";
 constexpr std::string_view kHexOpening = R"(], "hex": ")";
 constexpr std::string_view kTokenClosing = R"("}})";
 
 // Components to four decimals: 1/255 is 0.0039, so each rounds back to its
-// channel with room to spare.
+// channel with room to spare, and P3 colours are held to four.
 constexpr int kComponentDecimals = 4;
 
 std::string LowerCaseHex(Rgb colour) {
@@ -79,12 +83,11 @@ std::string LowerCaseHex(Rgb colour) {
     return text;
 }
 
-// A channel as a component 0..1: "0", "1", "0.502", never "0.5020".
-std::string ComponentText(int channel) {
+// A component 0..1 as the tokens write it: "0", "1", "0.502", never "0.5020".
+std::string ComponentText(double component) {
     std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), channel / 255.0,
-                      std::chars_format::fixed, kComponentDecimals);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), component,
+                                            std::chars_format::fixed, kComponentDecimals);
     std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
     while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
         text.pop_back();
@@ -162,13 +165,50 @@ void WriteLightDarkProperties(BlockWriter& css, const SchemeColours& light,
     css.Close();
 }
 
-// :root's custom properties, plain.
-void WritePlainProperties(BlockWriter& css, const SchemeColours& scheme) {
-    const auto colours = SixColours(scheme);
+// :root's custom properties, plain, from the first place on.
+void WritePlainTexts(BlockWriter& css, std::span<const std::string> texts) {
     css.Open(colour::kRootSelector);
-    for (std::size_t i = 0; i < kSchemeColourPlaces.size(); ++i) {
-        css.Line(Declaration(PageProperty(i), LowerCaseHex(colours[i])));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        css.Line(Declaration(PageProperty(i), texts[i]));
     }
+    css.Close();
+}
+
+void WritePlainProperties(BlockWriter& css, const SchemeColours& scheme) {
+    std::array<std::string, colour::kSchemeColourCount> texts;
+    std::ranges::transform(SixColours(scheme), texts.begin(), LowerCaseHex);
+    WritePlainTexts(css, texts);
+}
+
+// The five page colours of a scheme in P3 as `write` gives them; the focus
+// ring, an sRGB colour, needs no wide-gamut form.
+using P3Texts = std::array<std::string, colour::kAttributeCount>;
+P3Texts TextsOf(const colour::P3Set& colours, std::string (*write)(colour::P3Colour)) {
+    P3Texts texts;
+    std::ranges::transform(colours, texts.begin(), write);
+    return texts;
+}
+
+// The P3 colours, after the sRGB ones so that they win where they apply, laid
+// out as those are: light-dark() where the browser has it, plain values
+// where it has not.
+void WriteP3Schemes(BlockWriter& css, const colour::WidePair& wide) {
+    const P3Texts light = TextsOf(wide.light, colour::DisplayP3Text);
+    const P3Texts dark = TextsOf(wide.dark, colour::DisplayP3Text);
+    css.Open(colour::kWideGamutMedia);
+    css.Open(colour::kWithP3Colours);
+    css.Open(colour::kRootSelector);
+    for (std::size_t i = 0; i < light.size(); ++i) {
+        css.Line(Declaration(PageProperty(i), LightDark(light[i], dark[i])));
+    }
+    css.Close();
+    css.Open(kWithoutLightDark);
+    WritePlainTexts(css, light);
+    css.Open(colour::kDarkSchemeMedia);
+    WritePlainTexts(css, dark);
+    css.Close();
+    css.Close();
+    css.Close();
     css.Close();
 }
 
@@ -207,15 +247,22 @@ void WriteRules(BlockWriter& css) {
     css.Line(Concat(line, kRuleClosing));
 }
 
+// Each token in sRGB, or with `wide` in P3 (the focus ring as the P3 form of
+// its sRGB colour); the hex is the sRGB colour either way.
 void WriteTokenGroup(BlockWriter& json, std::string_view name, const SchemeColours& scheme,
-                     bool last) {
+                     const colour::P3Set* wide, bool last) {
     const auto colours = SixColours(scheme);
     json.Open(Concat(kQuote, name, kJsonNameEnd));
     for (std::size_t i = 0; i < kSchemeColourPlaces.size(); ++i) {
         const Rgb colour = colours[i];
+        colour::Triple components{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0};
+        if (wide != nullptr) {
+            components = colour::P3Channels(i < wide->size() ? (*wide)[i] : colour::P3Of(colour));
+        }
         json.Line(Concat(kQuote, kSchemeColourPlaces[i].name, kTokenOpening,
-                         ComponentText(colour.red), kComponentGap, ComponentText(colour.green),
-                         kComponentGap, ComponentText(colour.blue), kHexOpening,
+                         wide != nullptr ? kP3Space : kSrgbSpace, kComponentsOpening,
+                         ComponentText(components[0]), kComponentGap, ComponentText(components[1]),
+                         kComponentGap, ComponentText(components[2]), kHexOpening,
                          LowerCaseHex(colour), kTokenClosing,
                          i + 1 < kSchemeColourPlaces.size() ? kJsonMemberEnd : std::string_view()));
     }
@@ -233,14 +280,29 @@ void WriteTailwindProperties(BlockWriter& css, const SchemeColours& scheme) {
     }
 }
 
+// The P3 colours in oklch(), over the hex ones on screens that show them.
+void WriteTailwindP3Properties(BlockWriter& css, const colour::P3Set& wide) {
+    const P3Texts texts = TextsOf(wide, colour::OklchTextOf);
+    css.Open(colour::kWideGamutMedia);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        css.Line(Declaration(TailwindProperty(i), texts[i]));
+    }
+    css.Close();
+}
+
 } // namespace
 
 std::string ColoursAsCssForBothSchemes(const SchemeColours& light, const SchemeColours& dark,
                                        const SchemeColours& lightMore,
-                                       const SchemeColours& darkMore, bool withOklch) {
+                                       const SchemeColours& darkMore, bool withOklch,
+                                       const std::optional<colour::WidePair>& wide) {
     BlockWriter css;
     css.Line(kColourSchemeRule);
     WriteSchemes(css, light, dark, withOklch);
+    // Before the more-contrast sets, which must win over these too.
+    if (wide) {
+        WriteP3Schemes(css, *wide);
+    }
     // After the ordinary colours, so that it wins over them where it applies.
     css.Open(kMoreContrast);
     WriteSchemes(css, lightMore, darkMore, withOklch);
@@ -251,26 +313,36 @@ std::string ColoursAsCssForBothSchemes(const SchemeColours& light, const SchemeC
     return css.Take();
 }
 
-std::string ColoursAsDesignTokens(const SchemeColours& light, const SchemeColours& dark) {
+std::string ColoursAsDesignTokens(const SchemeColours& light, const SchemeColours& dark,
+                                  const std::optional<colour::WidePair>& wide) {
     BlockWriter json;
     json.Open({}, kJsonOpening);
     json.Open(Concat(kQuote, colour::kTokenGroup, kJsonNameEnd));
-    WriteTokenGroup(json, colour::kLightTokenGroup, light, false);
-    WriteTokenGroup(json, colour::kDarkTokenGroup, dark, true);
+    WriteTokenGroup(json, colour::kLightTokenGroup, light, wide ? &wide->light : nullptr, false);
+    WriteTokenGroup(json, colour::kDarkTokenGroup, dark, wide ? &wide->dark : nullptr, true);
     json.Close();
     json.Close(kJsonClosing);
     return json.Take();
 }
 
-std::string ColoursAsTailwindTheme(const SchemeColours& light, const SchemeColours& dark) {
+std::string ColoursAsTailwindTheme(const SchemeColours& light, const SchemeColours& dark,
+                                   const std::optional<colour::WidePair>& wide) {
     BlockWriter css;
     css.Open(colour::kTailwindTheme);
     WriteTailwindProperties(css, light);
     css.Close();
     css.Open(colour::kTailwindThemeLayer);
     css.Open(colour::kTailwindRootSelectors);
+    // Each scheme's P3 colours after its hex ones, the light ones before the
+    // dark variant, so that dark hex wins over light P3.
+    if (wide) {
+        WriteTailwindP3Properties(css, wide->light);
+    }
     css.Open(colour::kTailwindDarkVariant);
     WriteTailwindProperties(css, dark);
+    if (wide) {
+        WriteTailwindP3Properties(css, wide->dark);
+    }
     css.Close();
     css.Close();
     css.Close();

@@ -7,7 +7,9 @@
 #pragma once
 
 #include "core/colour/Schemes.h"
+#include "core/colour/WideGamut.h"
 
+#include <optional>
 #include <string>
 
 namespace snippets {
@@ -48,10 +50,22 @@ namespace snippets {
 // the sheet. The blocks for browsers without light-dark() stay hex alone: some
 // of them lack oklch(), and a custom property takes any value, so a second,
 // unreadable one would not fall back to the first but break it.
+// With `wide` (Display P3 colours, of which light.page and dark.page hold the
+// sRGB fallbacks), the sRGB blocks above are followed, before the
+// more-contrast block, by
+//   @media (color-gamut: p3) {
+//     @supports (color: color(display-p3 0 0 0)) {
+//       :root { the five page colours, each "light-dark(color(display-p3 r g b), ...)" }
+//       @supports not (color: light-dark(#000, #fff)) { the same plain, as above }
+//     }
+//   }
+// so that a screen that shows P3 gets the P3 colours and any other the
+// fallbacks. The more-contrast sets stay sRGB.
 std::string ColoursAsCssForBothSchemes(const colour::SchemeColours& light,
                                        const colour::SchemeColours& dark,
                                        const colour::SchemeColours& lightMore,
-                                       const colour::SchemeColours& darkMore, bool withOklch);
+                                       const colour::SchemeColours& darkMore, bool withOklch,
+                                       const std::optional<colour::WidePair>& wide = std::nullopt);
 
 // Design tokens as JSON, in the design tokens community format with its
 // colour module: {"page": {"light": {...}, "dark": {...}}}, and in each
@@ -63,8 +77,12 @@ std::string ColoursAsCssForBothSchemes(const colour::SchemeColours& light,
 // merged into a larger set of tokens without its names clashing. Components
 // are channel / 255 to four decimals, trailing zeros left off: enough that
 // each one times 255 rounds back to its channel.
+// With `wide`, every token's colorSpace is "display-p3" and its components
+// are the P3 colour's (the focus ring's the P3 form of its sRGB colour);
+// "hex" stays the sRGB fallback.
 std::string ColoursAsDesignTokens(const colour::SchemeColours& light,
-                                  const colour::SchemeColours& dark);
+                                  const colour::SchemeColours& dark,
+                                  const std::optional<colour::WidePair>& wide = std::nullopt);
 
 // A Tailwind v4 theme: the light colours as theme variables, and the dark
 // ones where Tailwind's dark variant puts them, so that whichever way the
@@ -84,7 +102,11 @@ std::string ColoursAsDesignTokens(const colour::SchemeColours& light,
 //   }
 // light-dark() is not used here: Tailwind does not set color-scheme, without
 // which light-dark() always gives the light colour.
+// With `wide`, each scheme's hex colours are followed, where the variables
+// are set, by "@media (color-gamut: p3) { --color-page-...: oklch(...); }"
+// with the P3 colours (the focus ring stays hex).
 std::string ColoursAsTailwindTheme(const colour::SchemeColours& light,
-                                   const colour::SchemeColours& dark);
+                                   const colour::SchemeColours& dark,
+                                   const std::optional<colour::WidePair>& wide = std::nullopt);
 
 } // namespace snippets

@@ -225,6 +225,10 @@ QString VerdictText(bool pass) {
 
 constexpr const char* kSimulatedDescription = QT_TRANSLATE_NOOP(
     "ContrastWindow", "The lowest contrast of the colours as the chosen deficiency shows them");
+// Under the grid with wide gamut on.
+constexpr const char* kGamutLine = QT_TRANSLATE_NOOP(
+    "ContrastWindow", "Each ratio is the lower of the Display P3 colours' and their sRGB "
+                      "fallbacks': a pass holds on every screen");
 
 QString RatioText(double ratio) {
     return LocalisedNumber(colour::FormatRatio(ratio));
@@ -578,7 +582,7 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
 }
 
 void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
-                                  const colour::VisionCheck& check) {
+                                  const colour::VisionCheck& check, const colour::P3Set* wide) {
     if (shown_ && *shown_ != colours) {
         // What the message said was about the colours before.
         message_->clear();
@@ -594,14 +598,37 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
     const colour::Rgb text = colours[colour::IndexOf(colour::Attribute::Text)];
     const colour::Rgb link = colours[colour::IndexOf(colour::Attribute::Link)];
     // The focus ring is drawn on the background, and beside the link it goes
-    // around.
+    // around. With P3 colours, each pair is also judged as P3 (the ring, an
+    // sRGB colour, as its P3 form).
+    const auto p3 = [&](colour::Attribute attribute) {
+        return wide != nullptr ? (*wide)[colour::IndexOf(attribute)] : colour::P3Colour{};
+    };
+    const bool isWide = wide != nullptr;
+    const colour::P3Colour wideFocus = isWide ? colour::P3Of(focus) : colour::P3Colour{};
+    const colour::P3Colour wideBackground = p3(colour::Attribute::Background);
     std::array<Pair, kPairCount> pairs{};
     for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
-        pairs[i] = {colours[i + 1], background, background, colours[i + 1], std::nullopt};
+        pairs[i] = {colours[i + 1],
+                    background,
+                    background,
+                    colours[i + 1],
+                    std::nullopt,
+                    isWide,
+                    isWide ? (*wide)[i + 1] : colour::P3Colour{},
+                    wideBackground};
     }
-    pairs[kLinkAgainstTextRow] = {link, text, background, text, link};
-    pairs[kFocusOnBackgroundRow] = {focus, background, background, focus, focus};
-    pairs[kFocusAgainstLinkRow] = {focus, link, background, link, focus};
+    pairs[kLinkAgainstTextRow] = {link,
+                                  text,
+                                  background,
+                                  text,
+                                  link,
+                                  isWide,
+                                  p3(colour::Attribute::Link),
+                                  p3(colour::Attribute::Text)};
+    pairs[kFocusOnBackgroundRow] = {focus, background, background, focus,
+                                    focus, isWide,     wideFocus,  wideBackground};
+    pairs[kFocusAgainstLinkRow] = {focus, link,   background, link,
+                                   focus, isWide, wideFocus,  p3(colour::Attribute::Link)};
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         // A slider moves one colour: the pairs without it show what they showed.
         if (pairsShown_.at(i) != pairs.at(i)) {
@@ -609,6 +636,7 @@ void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb 
             pairsShown_.at(i) = pairs.at(i);
         }
     }
+    ShowGamutLine(isWide);
     FitPage();
 }
 
@@ -619,7 +647,10 @@ void ContrastWindow::ShowPair(std::size_t index, const Pair& pair,
     };
     const int row = PairRow(index);
     ShowSample(row, ToQColor(pair.backdrop), ToQColor(pair.first), ink(pair.second));
-    ShowPairVerdicts(row, index, colour::ContrastRatio(pair.colour, pair.against));
+    ShowPairVerdicts(row, index,
+                     pair.wide ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
+                                                             pair.wideColour, pair.wideAgainst)
+                               : colour::ContrastRatio(pair.colour, pair.against));
     if (!WorstRowsShown()) {
         return;
     }
@@ -638,6 +669,22 @@ void ContrastWindow::ShowPair(std::size_t index, const Pair& pair,
                            vision));
     ShowSample(row + 1, seen(pair.backdrop), seen(pair.first), seen(pair.second));
     ShowPairVerdicts(row + 1, index, worst.ratio);
+}
+
+void ContrastWindow::ShowGamutLine(bool wide) {
+    if (gamutLine_ == nullptr) {
+        if (!wide) {
+            return; // the window stays as it was built
+        }
+        gamutLine_ = new QLabel(this);
+        gamutLine_->setObjectName(QLatin1StringView(names::kContrastGamutLine));
+        gamutLine_->setTextFormat(Qt::PlainText);
+        gamutLine_->setWordWrap(true);
+        gamutLine_->setMargin(kCellMargin);
+        gamutLine_->setText(ContrastTr(kGamutLine));
+        lines_->insertWidget(1, gamutLine_);
+    }
+    gamutLine_->setVisible(wide);
 }
 
 void ContrastWindow::ShowSimulatedContrast(colour::Vision vision, double severity,

@@ -36,9 +36,11 @@ public:
     // message about other colours than these goes. When `check` covers any
     // deficiency, each pair's row has one under it with the pair's worst
     // ratio under normal vision and those, its verdicts, and the name of the
-    // vision it comes from.
+    // vision it comes from. With `wide`, the P3 colours of which `colours`
+    // are the sRGB fallbacks: each pair's own ratio is then the lower of the
+    // two, so each verdict holds for both, and a line under the grid says so.
     void ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
-                      const colour::VisionCheck& check = {});
+                      const colour::VisionCheck& check = {}, const colour::P3Set* wide = nullptr);
     // The line under the grid for the deficiency the preview is seen with: the
     // lowest ratio on the background and the link against the text, both from
     // the simulated colours. Hidden for normal vision.
@@ -88,13 +90,17 @@ signals:
 
 private:
     // One pair: the colour judged, what it is judged against, and its
-    // sample's background and inks.
+    // sample's background and inks; with wide gamut on, also the two judged
+    // as P3.
     struct Pair {
         colour::Rgb colour;
         colour::Rgb against;
         colour::Rgb backdrop;
         colour::Rgb first;
         std::optional<colour::Rgb> second;
+        bool wide = false;
+        colour::P3Colour wideColour{};
+        colour::P3Colour wideAgainst{};
         friend bool operator==(const Pair&, const Pair&) = default;
     };
     // A verdict as its cells show it, worded once for the window's life.
@@ -125,6 +131,8 @@ private:
     void ShowPair(std::size_t index, const Pair& pair, const colour::VisionCheck& check);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
+    // The line that says the ratios judge P3 colours and fallbacks, or none.
+    void ShowGamutLine(bool wide);
     // Grows the window to show the whole page (the message included) where
     // the screen has room.
     void FitPage();
@@ -147,5 +155,6 @@ private:
     QSize asked_;
     QSize given_;
     int rowHeight_ = 0;
+    QLabel* gamutLine_ = nullptr;
     QLabel* focusRingVerdict_ = nullptr;
 };

@@ -218,7 +218,8 @@ void ChannelSlider::paintEvent(QPaintEvent* event) {
         PaintTroughShades(*trough, values,
                           colour::WorstOklchTroughAlong(static_cast<std::size_t>(channel_),
                                                         oklchSource_->place, oklchSource_->against,
-                                                        values, oklchSource_->check));
+                                                        values, oklchSource_->check,
+                                                        oklchSource_->wideGamut));
     }
 }
 
@@ -266,6 +267,8 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
     const Shades painted = BandShades(palette());
     const auto& colours = painted.bands;
     const QBrush outsideStripes(painted.stripes, Qt::BDiagPattern);
+    // Past P3 as well: the same ground, hatched both ways.
+    const QBrush outsideP3Hatching(painted.stripes, Qt::DiagCrossPattern);
     std::size_t first = 0;
     while (first < values.size()) {
         std::size_t next = first + 1;
@@ -276,15 +279,19 @@ void ChannelSlider::PaintTroughShades(const Trough& trough, std::span<const int>
             const int x0 = values[first] <= minimum() ? area.left() : edgeBefore(values[first]);
             const int x1 = next == values.size() ? area.right() + 1 : edgeBefore(values[next]);
             const QRect band(x0, area.top(), x1 - x0, area.height());
-            const auto shade = static_cast<std::size_t>(*shades[first]);
+            const bool pastP3 = *shades[first] == colour::ContrastBand::OutsideP3;
+            const bool outside = pastP3 || *shades[first] == colour::ContrastBand::OutsideSrgb;
+            const auto shade = static_cast<std::size_t>(pastP3 ? colour::ContrastBand::OutsideSrgb
+                                                               : *shades[first]);
             for (std::size_t side = 0; side < sides.size(); ++side) {
                 const QRect shown = band & sides.at(side);
                 if (shown.isEmpty()) {
                     continue;
                 }
                 painter.fillRect(shown, colours[shade]);
-                if (*shades[first] == colour::ContrastBand::OutsideSrgb) {
-                    painter.fillRect(band & stripedSides.at(side), outsideStripes);
+                if (outside) {
+                    painter.fillRect(band & stripedSides.at(side),
+                                     pastP3 ? outsideP3Hatching : outsideStripes);
                 }
             }
         }

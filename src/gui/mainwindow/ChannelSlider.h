@@ -48,11 +48,14 @@ public:
     [[nodiscard]] const std::optional<BandSource>& ContrastBands() const { return bandSource_; }
 
     // In OKLCH: where the three sliders stand, and what the colours along
-    // this one are judged against (nullopt: no bands, only where sRGB ends).
+    // this one are judged against (nullopt: no bands, only where sRGB ends),
+    // under which colour visions, and whether the trough marks where Display
+    // P3 ends too.
     struct OklchSource {
         colour::OklchPlace place;
         std::optional<colour::Rgb> against;
         colour::VisionCheck check{};
+        bool wideGamut = false;
         friend bool operator==(const OklchSource&, const OklchSource&) = default;
     };
     // nullopt: a plain trough. Repaints only when the shades can have changed.

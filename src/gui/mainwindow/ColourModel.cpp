@@ -55,6 +55,27 @@ void ColourModel::ChooseAndApply(colour::Rgb colour) {
     emit changed(Change::Chosen | Change::SelectedColour);
 }
 
+void ColourModel::ChooseWideAndApply(colour::P3Colour colour) {
+    colours_.ChooseWide(colour);
+    colours_.ApplyChosen();
+    NoteWhetherFocusShows();
+    emit changed(Change::Chosen | Change::SelectedColour);
+}
+
+void ColourModel::SetWideGamut(bool on) {
+    wideGamut_ = on;
+    emit changed(Change::Gamut);
+}
+
+std::optional<colour::WidePair> ColourModel::WideSchemes() const {
+    if (!wideGamut_ || !hasDark_) {
+        return std::nullopt;
+    }
+    const bool lightShown = shown_ == Scheme::Light;
+    const colour::P3Set& shown = colours_.AllWide();
+    return colour::WidePair{lightShown ? shown : hiddenWide_, lightShown ? hiddenWide_ : shown};
+}
+
 void ColourModel::ApplyChosen() {
     colours_.ApplyChosen();
     NoteWhetherFocusShows();
@@ -73,13 +94,16 @@ void ColourModel::ShowScheme(Scheme scheme) {
     }
     if (scheme == Scheme::Dark && !hasDark_) {
         hiddenColours_ = colours_.All();
+        hiddenWide_ = colours_.AllWide();
         focus_[SchemeIndex(Scheme::Dark)] = focus_[SchemeIndex(Scheme::Light)];
         hasDark_ = true;
     }
     SettleShownFocus(); // while its colours are at hand
     const colour::ColourSet wasShown = colours_.All();
-    colours_.SetAll(hiddenColours_);
+    const colour::P3Set wasShownWide = colours_.AllWide();
+    colours_.SetAll(hiddenColours_, hiddenWide_);
     hiddenColours_ = wasShown;
+    hiddenWide_ = wasShownWide;
     shown_ = scheme;
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
@@ -89,20 +113,25 @@ void ColourModel::SetDarkScheme(const colour::SchemeColours& dark) {
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
-void ColourModel::SetSchemes(const colour::SchemePair& schemes) {
-    PlaceScheme(Scheme::Light, schemes.light);
+void ColourModel::SetSchemes(const colour::SchemePair& schemes,
+                             const std::optional<colour::WidePair>& wide) {
+    PlaceScheme(Scheme::Light, schemes.light, wide ? &wide->light : nullptr);
     if (schemes.dark) {
-        PlaceScheme(Scheme::Dark, *schemes.dark);
+        PlaceScheme(Scheme::Dark, *schemes.dark, wide ? &wide->dark : nullptr);
     }
     emit changed(Change::Chosen | Change::AllColours | Change::Scheme);
 }
 
-void ColourModel::PlaceScheme(Scheme scheme, const colour::SchemeColours& colours) {
+void ColourModel::PlaceScheme(Scheme scheme, const colour::SchemeColours& colours,
+                              const colour::P3Set* wide) {
+    const colour::ColourSet page = wide != nullptr ? colour::SrgbFallbacksOf(*wide) : colours.page;
+    const colour::P3Set pageWide = wide != nullptr ? *wide : colour::P3Of(colours.page);
     if (shown_ == scheme) {
-        colours_.SetAll(colours.page);
+        colours_.SetAll(page, pageWide);
         shownFocusStale_ = false;
     } else {
-        hiddenColours_ = colours.page;
+        hiddenColours_ = page;
+        hiddenWide_ = pageWide;
     }
     focus_[SchemeIndex(scheme)] = colours.focus;
     hasDark_ = hasDark_ || scheme == Scheme::Dark;

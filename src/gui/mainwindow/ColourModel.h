@@ -16,6 +16,7 @@
 #include <QFlags>
 #include <QObject>
 #include <array>
+#include <optional>
 
 class ColourModel : public QObject {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
         AllColours = 0x4,     // all five colours
         Selection = 0x8,      // which attribute the sliders set
         Scheme = 0x10,        // which scheme is shown, or whether a dark one exists
+        Gamut = 0x20,         // whether colours are chosen in Display P3
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -36,6 +38,7 @@ public:
     [[nodiscard]] const colour::PageColours& Colours() const { return colours_; }
     [[nodiscard]] colour::Attribute Selected() const { return colours_.Selected(); }
     [[nodiscard]] colour::Rgb Chosen() const { return colours_.Chosen(); }
+    [[nodiscard]] colour::P3Colour ChosenWide() const { return colours_.ChosenWide(); }
     [[nodiscard]] colour::Rgb SelectedColour() const {
         return colours_.Colour(colours_.Selected());
     }
@@ -52,10 +55,21 @@ public:
     // it was made or edited.
     [[nodiscard]] colour::SchemePair Schemes() const;
 
+    // Wide gamut: colours chosen in Display P3, each with the sRGB colour it
+    // falls back to. Off, every colour is an sRGB one and the P3 colours are
+    // neither shown nor written.
+    void SetWideGamut(bool on);
+    [[nodiscard]] bool WideGamut() const { return wideGamut_; }
+    // Both schemes' P3 colours (Schemes() holds their fallbacks), with wide
+    // gamut on and a dark scheme made; else nothing.
+    [[nodiscard]] std::optional<colour::WidePair> WideSchemes() const;
+
     void Select(colour::Attribute attribute);
     // The colour update: the colour is chosen and the selected attribute
     // takes it.
     void ChooseAndApply(colour::Rgb colour);
+    // The same with a colour chosen in P3 (with wide gamut on).
+    void ChooseWideAndApply(colour::P3Colour colour);
     // The colour update with the colour already chosen (the "&Copy" button).
     void ApplyChosen();
     // All five colours of the shown scheme at once; the chosen colour becomes
@@ -68,8 +82,11 @@ public:
     // The dark scheme replaced (made from the light one).
     void SetDarkScheme(const colour::SchemeColours& dark);
     // Both schemes read back from an output or a recent set: the light one,
-    // and the dark one when the pair has one (else the dark one stays).
-    void SetSchemes(const colour::SchemePair& schemes);
+    // and the dark one when the pair has one (else the dark one stays). With
+    // `wide`, their page colours are those P3 colours, and the pair's the
+    // fallbacks that follow from them.
+    void SetSchemes(const colour::SchemePair& schemes,
+                    const std::optional<colour::WidePair>& wide = std::nullopt);
 
 signals:
     void changed(ColourModel::Changes what);
@@ -84,14 +101,17 @@ private:
     // until someone asks for the colour (Focus).
     void NoteWhetherFocusShows();
     // One scheme's colours and focus colour put in place, shown or not.
-    void PlaceScheme(colour::Scheme scheme, const colour::SchemeColours& colours);
+    void PlaceScheme(colour::Scheme scheme, const colour::SchemeColours& colours,
+                     const colour::P3Set* wide = nullptr);
     [[nodiscard]] const colour::ColourSet& ColoursOf(colour::Scheme scheme) const;
     void SettleShownFocus() const;
 
     colour::PageColours colours_;
     colour::Scheme shown_ = colour::Scheme::Light;
-    // The five colours of the scheme not shown.
+    // The five colours of the scheme not shown, and their P3 forms.
     colour::ColourSet hiddenColours_{};
+    colour::P3Set hiddenWide_{};
+    bool wideGamut_ = false;
     // Settled by Focus() when stale, hence mutable.
     mutable std::array<colour::Rgb, 2> focus_{};
     // Chosen on first use, not at start-up, which has no use for it.

@@ -156,6 +156,14 @@ constexpr TwipPlace kPreviewPane{4680, 360, 2415, 3375};
 constexpr const char* kPreviewName = QT_TRANSLATE_NOOP("ColourPicker", "Preview");
 constexpr const char* kPreviewDescription = QT_TRANSLATE_NOOP(
     "ColourPicker", "The page colours: background, text and the three link colours");
+// With wide gamut on the preview paints what an sRGB screen shows, and says
+// so in its tool tip and its description.
+constexpr const char* kPreviewFallbacksNote = QT_TRANSLATE_NOOP(
+    "ColourPicker", "Shown as a browser shows them on an sRGB screen: the sRGB fallbacks of the "
+                    "Display P3 colours");
+constexpr const char* kPreviewWideDescription = QT_TRANSLATE_NOOP(
+    "ColourPicker", "The page colours as an sRGB screen shows them: background, text and the "
+                    "three link colours, each the sRGB fallback of its Display P3 colour");
 
 struct PreviewLabel {
     const char* name = nullptr;
@@ -357,8 +365,17 @@ void ColourPicker::OnSliderMoved() {
                                           sliders_[2]->value()};
         // Back where they were placed, the sliders give back that colour, so
         // a step there and back changes nothing.
-        colour = place == placedAt_ ? placedColour_ : colour::ColourAtOklchPlace(place);
+        const bool back = place == placedAt_;
         oklchPlace_ = place;
+        if (model_->WideGamut()) {
+            const colour::P3Colour wide =
+                back ? placedWide_ : colour::WideColourAtOklchPlace(place);
+            slidersLead_ = true;
+            model_->ChooseWideAndApply(wide);
+            slidersLead_ = false;
+            return;
+        }
+        colour = back ? placedColour_ : colour::ColourAtOklchPlace(place);
     }
     slidersLead_ = true;
     model_->ChooseAndApply(colour);
@@ -385,6 +402,12 @@ void ColourPicker::ShowChanges(ColourModel::Changes what) {
         }
         ShowChannelValues();
     }
+    if (what.testFlag(ColourModel::Change::Gamut)) {
+        // The same colour, placed and read in the other gamut.
+        PlaceSliders();
+        ShowChannelValues();
+        ShowGamutNote();
+    }
     if (what.testFlag(ColourModel::Change::AllColours)) {
         for (const Attribute attribute : colour::kAllAttributes) {
             ShowPreviewColour(attribute);
@@ -407,9 +430,12 @@ void ColourPicker::PlaceSliders() {
     const colour::Rgb chosen = model_->Chosen();
     std::array<int, 3> values = {chosen.red, chosen.green, chosen.blue};
     if (mode_ == colour::SliderMode::Oklch) {
-        oklchPlace_ = colour::OklchPlaceOf(chosen, oklchPlace_[2]);
+        oklchPlace_ = model_->WideGamut()
+                          ? colour::OklchPlaceOfWide(model_->ChosenWide(), oklchPlace_[2])
+                          : colour::OklchPlaceOf(chosen, oklchPlace_[2]);
         placedAt_ = oklchPlace_;
         placedColour_ = chosen;
+        placedWide_ = model_->ChosenWide();
         values = oklchPlace_;
     }
     for (std::size_t i = 0; i < sliders_.size(); ++i) {
@@ -422,8 +448,11 @@ void ColourPicker::ShowChannelValues() {
     const colour::Rgb chosen = model_->Chosen();
     const std::array<int, 3> values = {chosen.red, chosen.green, chosen.blue};
     const bool oklch = mode_ == colour::SliderMode::Oklch;
-    const std::array<std::string, 3> oklchReadouts =
-        oklch ? colour::OklchReadouts(chosen) : std::array<std::string, 3>{};
+    std::array<std::string, 3> oklchReadouts{};
+    if (oklch) {
+        oklchReadouts = model_->WideGamut() ? colour::OklchReadoutsOfWide(model_->ChosenWide())
+                                            : colour::OklchReadouts(chosen);
+    }
     for (std::size_t i = 0; i < sliders_.size(); ++i) {
         const colour::ChannelTexts texts =
             colour::ReadChannel(static_cast<colour::Channel>(i), values[i]);
@@ -513,6 +542,13 @@ void ColourPicker::ShowPreviewColour(Attribute attribute) {
     SetPaletteColour(target, role, QColor(seen.red, seen.green, seen.blue));
 }
 
+void ColourPicker::ShowGamutNote() {
+    QWidget* pane = ChildNamed(this, names::kPreviewPane);
+    const bool wide = model_->WideGamut();
+    pane->setToolTip(wide ? PickerTr(kPreviewFallbacksNote) : QString());
+    pane->setAccessibleDescription(PickerTr(wide ? kPreviewWideDescription : kPreviewDescription));
+}
+
 void ColourPicker::SetPreviewVision(colour::Vision vision) {
     vision_ = vision;
     for (const Attribute attribute : colour::kAllAttributes) {
@@ -553,7 +589,8 @@ void ColourPicker::ShowContrastBands() {
     std::optional<ChannelSlider::OklchSource> oklchSource;
     if (mode_ == colour::SliderMode::Oklch) {
         // Where sRGB ends shows whether or not the bands do.
-        oklchSource = ChannelSlider::OklchSource{oklchPlace_, against, bandsCheck_};
+        oklchSource =
+            ChannelSlider::OklchSource{oklchPlace_, against, bandsCheck_, model_->WideGamut()};
     } else if (against) {
         rgbSource = ChannelSlider::BandSource{model_->Chosen(), *against, bandsCheck_};
     }

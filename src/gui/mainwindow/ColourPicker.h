@@ -100,6 +100,8 @@ private:
     void ShowFocusRing();
     void ShowSelection();
     void ShowContrastBands();
+    // With wide gamut on, the preview says it shows the sRGB fallbacks.
+    void ShowGamutNote();
     void PlaceSliders();
     void ShowSliderCaptions();
 
@@ -118,6 +120,7 @@ private:
     colour::OklchPlace oklchPlace_{};
     colour::OklchPlace placedAt_{};
     colour::Rgb placedColour_;
+    colour::P3Colour placedWide_;
     QWidget* rgbFrame_ = nullptr;
     std::array<ChannelSlider*, 3> sliders_{};
     std::array<ChannelReadouts, 3> readouts_{};

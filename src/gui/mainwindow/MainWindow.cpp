@@ -400,6 +400,11 @@ constexpr const char* kSlidersOklchText =
     QT_TRANSLATE_NOOP("MainWindow", "Sliders in OKLCH: lightness, chroma and hue");
 constexpr const char* kSlidersRgbText =
     QT_TRANSLATE_NOOP("MainWindow", "Sliders in RGB: red, green and blue");
+constexpr const char* kWideGamutOnText = QT_TRANSLATE_NOOP(
+    "MainWindow", "Wide gamut: OKLCH sliders reach Display P3; the preview shows the sRGB "
+                  "fallbacks, and the contrast check judges both");
+constexpr const char* kWideGamutOffText =
+    QT_TRANSLATE_NOOP("MainWindow", "Wide gamut off: every colour in sRGB");
 // Spoken when the colour dialog's choice arrives; %1 the colour's name as
 // kColourNames has it, %2 the colour text.
 constexpr const char* kColourEnteredText = QT_TRANSLATE_NOOP("MainWindow", "Colour for %1: %2");
@@ -468,6 +473,11 @@ constexpr std::array kAttributesMenu = {
     // Off at start, so that the window opens with its red, green and blue.
     Toggle(kSlidersInOklchAction, QT_TRANSLATE_NOOP("MainWindow", "Sliders in &OKLCH"),
            &MainWindow::ShowSlidersInOklch, false),
+    Separator(),
+    // Off at start: every colour an sRGB one, the outputs as without it.
+    Toggle(names::kAttributesWideGamutEntry,
+           QT_TRANSLATE_NOOP("MainWindow", "Wide &gamut (Display P3)"), &MainWindow::ShowWideGamut,
+           false),
     Separator(),
     // Off at start: the window opens on the light scheme, the BODY tag's.
     Toggle(kDarkSchemeAction, QT_TRANSLATE_NOOP("MainWindow", "&Dark scheme"),
@@ -562,6 +572,7 @@ constexpr QLatin1StringView kContrastBandsKey("ShowContrastBands");
 constexpr QLatin1StringView kSlidersInOklchKey("SlidersInOklch");
 constexpr QLatin1StringView kVisionSeverityKey("VisionSeverity");
 constexpr QLatin1StringView kEveryVisionKey("ContrastForEveryVision");
+constexpr QLatin1StringView kWideGamutKey("WideGamut");
 // Where the severity starts before the user picks one: the middle of the
 // range the anomalous trichromacies are met in.
 constexpr int kDefaultSeverity = 60;
@@ -891,6 +902,10 @@ void MainWindow::ShowRememberedSwitches() {
         everyVision_ = true;
         picker_->SetBandsVisionCheck(CheckedVisions());
     }
+    if (settings->value(kWideGamutKey, false).toBool()) {
+        ChildNamed<QAction>(this, names::kAttributesWideGamutEntry)->setChecked(true);
+        colours_->SetWideGamut(true);
+    }
 }
 
 void MainWindow::ShowContrastBands(bool shown) {
@@ -904,6 +919,13 @@ void MainWindow::ShowSlidersInOklch(bool oklch) {
     picker_->SetSlidersInOklch(oklch);
     SpokenNote::Say(this, tr(oklch ? kSlidersOklchText : kSlidersRgbText));
     switches_.Set(kSlidersInOklchKey, oklch);
+    SavePendingSettings();
+}
+
+void MainWindow::ShowWideGamut(bool wide) {
+    colours_->SetWideGamut(wide);
+    SpokenNote::Say(this, tr(wide ? kWideGamutOnText : kWideGamutOffText));
+    switches_.Set(kWideGamutKey, wide);
     SavePendingSettings();
 }
 
@@ -963,7 +985,8 @@ QString MainWindow::FocusRingNotes() const {
 
 void MainWindow::ShowContrastOfShownScheme() {
     const colour::ColourSet shown = colours_->Colours().All();
-    contrastWindow_->ShowContrast(shown, colours_->Focus(), CheckedVisions());
+    contrastWindow_->ShowContrast(shown, colours_->Focus(), CheckedVisions(),
+                                  colours_->WideGamut() ? &colours_->Colours().AllWide() : nullptr);
     contrastWindow_->ShowSimulatedContrast(picker_->PreviewVision(), picker_->PreviewSeverity(),
                                            shown);
     contrastWindow_->ShowFocusRingVerdict(FocusRingNote(colours_->ShownScheme(), shown));
@@ -1026,17 +1049,19 @@ std::string MainWindow::BothSchemesCss(const colour::SchemePair& schemes) const 
     const colour::SchemeColours& dark = *schemes.dark;
     return snippets::ColoursAsCssForBothSchemes(
         schemes.light, dark, colour::MoreContrast(schemes.light), colour::MoreContrast(dark),
-        picker_->SlidersInOklch());
+        picker_->SlidersInOklch(), colours_->WideSchemes());
 }
 
 QString MainWindow::ColoursAsDesignTokensToCopy() {
     const colour::SchemePair schemes = SchemesForOutput();
-    return QString::fromStdString(snippets::ColoursAsDesignTokens(schemes.light, *schemes.dark));
+    return QString::fromStdString(
+        snippets::ColoursAsDesignTokens(schemes.light, *schemes.dark, colours_->WideSchemes()));
 }
 
 QString MainWindow::ColoursAsTailwindThemeToCopy() {
     const colour::SchemePair schemes = SchemesForOutput();
-    return QString::fromStdString(snippets::ColoursAsTailwindTheme(schemes.light, *schemes.dark));
+    return QString::fromStdString(
+        snippets::ColoursAsTailwindTheme(schemes.light, *schemes.dark, colours_->WideSchemes()));
 }
 
 void MainWindow::ShowPreviewAsSeenWith(colour::Vision vision) {
@@ -1371,7 +1396,7 @@ void MainWindow::TakeReading(const reader::PageReading& reading, PasteOrigin ori
     using reader::TextKind;
     switch (reading.kind) {
     case TextKind::ProgramOutput:
-        colours_->SetSchemes(reading.Schemes());
+        colours_->SetSchemes(reading.Schemes(), reading.wide);
         break;
     case TextKind::BodyTag:
     case TextKind::Page: {

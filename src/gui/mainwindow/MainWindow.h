@@ -114,6 +114,7 @@ public:
     // Attributes > "Sliders in &OKLCH": the sliders as OKLCH lightness,
     // chroma and hue, or red, green and blue; the colour stays. Remembered.
     void ShowSlidersInOklch(bool oklch);
+    void ShowWideGamut(bool wide);
     // Attributes > "&Dark scheme": the views show and edit the dark scheme or
     // the light one; the BODY tag keeps the light one's colours. And "Make
     // dark &from light": a dark scheme that passes, made from the light one,

@@ -54,6 +54,7 @@ inline constexpr const char* kContrastWindow = "ContrastWindow";
 inline constexpr const char* kContrastGrid = "contrastGrid";
 inline constexpr const char* kNudgeButton = "cmdNudge";
 inline constexpr const char* kContrastCloseButton = "cmdClose";
+inline constexpr const char* kContrastGamutLine = "gamutLine";
 inline constexpr const char* kFocusRingVerdictLine = "lblFocusRing";
 
 // Menus and their entries
@@ -87,6 +88,7 @@ inline constexpr std::array<const char*, 10> kVisionSeverityEntries = {
 inline constexpr const char* kVisionEveryTypeEntry = "mnu_vision_every_type";
 inline constexpr const char* kAttributesPickEntry = "mnu_attrib_pick";
 inline constexpr const char* kAttributesOklchEntry = "mnu_attrib_oklch";
+inline constexpr const char* kAttributesWideGamutEntry = "mnu_attrib_p3";
 inline constexpr const char* kAttributesDarkEntry = "mnu_attrib_dark";
 inline constexpr const char* kAttributesMakeDarkEntry = "mnu_attrib_make_dark";
 inline constexpr const char* kAttributesBackgroundEntry = "mnu_attrib_background";
