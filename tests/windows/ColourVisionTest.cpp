@@ -8,6 +8,7 @@
 #include "core/colour/VisionSimulation.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/widgets/ObjectNames.h"
 
@@ -390,6 +391,9 @@ private slots:
             kVisionKnownTag, names::kVisionDeuteranomalyEntry, names::kVisionSeverityEntries[9]};
         QTest::newRow("every type, then the text moved") << QStringList{
             kOrangeLinksTag, names::kVisionEveryTypeEntry, kOrangeLinkTag, kVisionKnownTag};
+        QTest::newRow("wide gamut, then the text moved")
+            << QStringList{kOrangeLinksTag, names::kAttributesWideGamutEntry,
+                           names::kVisionEveryTypeEntry, kVisionKnownTag};
         QTest::newRow("every type off again")
             << QStringList{kOrangeLinksTag, names::kVisionTritanopiaEntry,
                            names::kVisionEveryTypeEntry, names::kVisionEveryTypeEntry};
@@ -422,10 +426,14 @@ private slots:
         }
         QVERIFY(cells(grid) != before);
         ContrastWindow fresh(nullptr);
-        fresh.ShowContrast(window->Colours()->Colours().All(), window->Colours()->Focus(),
-                           window->CheckedVisions());
+        const ColourModel* model = window->Colours();
+        fresh.ShowContrast(model->Colours().All(), model->Focus(), window->CheckedVisions(),
+                           model->WideGamut() ? &model->Colours().AllWide() : nullptr);
         QCOMPARE(cells(grid), cells(fresh.findChild<QTableWidget*>(names::kContrastGrid)));
         checkEveryVision(false);
+        if (model->WideGamut()) {
+            action(names::kAttributesWideGamutEntry)->trigger();
+        }
     }
 
     // The nudge passes for normal vision and every checked one, and says so.
