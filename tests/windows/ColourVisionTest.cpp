@@ -430,6 +430,9 @@ private slots:
         fresh.ShowContrast(model->Colours().All(), model->Focus(), window->CheckedVisions(),
                            model->WideGamut() ? &model->Colours().AllWide() : nullptr);
         QCOMPARE(cells(grid), cells(fresh.findChild<QTableWidget*>(names::kContrastGrid)));
+        // Its last cell shows, whatever rows came or went: the grid grows with them.
+        const QTableWidgetItem* last = grid->item(grid->rowCount() - 1, grid->columnCount() - 1);
+        QTRY_VERIFY(grid->viewport()->rect().contains(grid->visualItemRect(last)));
         checkEveryVision(false);
         if (model->WideGamut()) {
             action(names::kAttributesWideGamutEntry)->trigger();

@@ -333,6 +333,19 @@ protected:
     }
 };
 
+// A table as big as its headings and sections, whatever its cells hold. Qt's
+// own fitting to contents gives the same size, but asks its window to lay out
+// again with every cell changed, word-wrapped lines and all.
+class SectionSizedTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    [[nodiscard]] QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return viewportSizeHint() + QSize(frame, frame);
+    }
+};
+
 QTableWidgetItem* NewCell() {
     auto* cell = new QTableWidgetItem;
     cell->setFlags(Qt::ItemIsEnabled);
@@ -402,8 +415,8 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 
 void ContrastWindow::BuildGrid() {
     // The worst rows come only while colour visions are checked.
-    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
-                             static_cast<int>(kColumns.size()) + kFirstColumn, page_);
+    grid_ = new SectionSizedTable(static_cast<int>(kRowCaptions.size()),
+                                  static_cast<int>(kColumns.size()) + kFirstColumn, page_);
     grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
     grid_->setHorizontalHeader(new PlainHeader(Qt::Horizontal, grid_));
     grid_->setVerticalHeader(new PlainHeader(Qt::Vertical, grid_));
@@ -426,7 +439,6 @@ void ContrastWindow::BuildGrid() {
     grid_->viewport()->setBackgroundRole(QPalette::Window);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const int rowGap = std::max(lines_->spacing(), 0);
     auto* painter = new CellPainter(grid_, rowGap);
@@ -584,8 +596,10 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
 void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
                                   const colour::VisionCheck& check, const colour::P3Set* wide) {
     if (shown_ && *shown_ != colours) {
-        // What the message said was about the colours before.
-        message_->clear();
+        // What the message said was about the colours before. Set, not
+        // cleared: a label cleared lays out its window again even when it
+        // was empty, and the colours change with every slider step.
+        message_->setText(QString());
     }
     shown_ = colours;
     if (check.ChecksAny() != WorstRowsShown() || check != checkShown_) {
