@@ -8,6 +8,7 @@
 #include "core/colour/ColourSpaces.h"
 #include "core/colour/Contrast.h"
 #include "core/colour/OklchSliders.h"
+#include "core/colour/VisionContrast.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
@@ -101,6 +102,34 @@ private slots:
             contrast->RowText(1).startsWith(QString::fromStdString(colour::FormatRatio(lower))),
             qPrintable(contrast->RowText(1)));
         QVERIFY(child<QLabel>(contrast, names::kContrastGamutLine)->isVisible());
+        // With rows for colour visions the link's row moves down one, under
+        // the background's; its own row still judges both gamuts, and the row
+        // under it is the lowest of that ratio and what each deficiency sees
+        // of the fallback. Seen with protanopia alone the red is darker, so
+        // normal vision's P3 ratio is the worst; with every vision,
+        // deuteranopia's.
+        const double severity = window->Picker()->PreviewSeverity();
+        const colour::Vision protanopia = colour::Vision::Protanopia;
+        const struct {
+            const char* name;
+            colour::VisionCheck check;
+        } checks[] = {
+            {"protanopia", {std::span(&protanopia, 1), severity}},
+            {"every vision", {colour::kDeficiencies, severity}},
+        };
+        const auto ratioOfRow = [contrast](int row) {
+            return contrast->RowText(row).section(' ', 0, 0);
+        };
+        setSwitch(names::kVisionProtanopiaEntry, true);
+        for (const auto& row : checks) {
+            window->CheckContrastForEveryVision(row.check == checks[1].check);
+            const double worst =
+                std::min(lower, row.check.Worst(fallback, colour::Rgb{255, 255, 255}).ratio);
+            QTRY_COMPARE(ratioOfRow(2), QString::fromStdString(colour::FormatRatio(lower)));
+            QVERIFY2(ratioOfRow(3) == QString::fromStdString(colour::FormatRatio(worst)), row.name);
+        }
+        window->CheckContrastForEveryVision(false);
+        setSwitch(names::kVisionNormalEntry, true);
 
         const QString p3Text = QString::fromStdString(colour::DisplayP3Text(chosen));
         const QString css = copied(names::kFileBothSchemesEntry);

@@ -661,15 +661,20 @@ void ContrastWindow::ShowPair(std::size_t index, const Pair& pair,
     };
     const int row = PairRow(index);
     ShowSample(row, ToQColor(pair.backdrop), ToQColor(pair.first), ink(pair.second));
-    ShowPairVerdicts(row, index,
-                     pair.wide ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
-                                                             pair.wideColour, pair.wideAgainst)
-                               : colour::ContrastRatio(pair.colour, pair.against));
+    const double ratio = pair.wide ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
+                                                                 pair.wideColour, pair.wideAgainst)
+                                   : colour::ContrastRatio(pair.colour, pair.against);
+    ShowPairVerdicts(row, index, ratio);
     if (!WorstRowsShown()) {
         return;
     }
-    // The row under it: the pair as the vision that sees it worst.
-    const colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+    // The row under it: the pair as the vision that sees it worst. The
+    // deficiencies see the fallbacks; normal vision's ratio is the row's
+    // own, with P3 colours lower than the fallbacks' alone, and wins a tie.
+    colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+    if (ratio <= worst.ratio) {
+        worst = {ratio, colour::Vision::Normal};
+    }
     const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
         return ink(rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
                        : std::nullopt);
