@@ -73,19 +73,26 @@ BENCHMARK(BM_WideGamutColourUpdate)->Unit(benchmark::kMicrosecond);
 // the default severity): the bands judged under each, and with the contrast
 // window open (window:1), its grid and the rows for the worst vision
 // following each update. The switch is remembered, so the window keeps its settings in a
-// scratch folder.
-static void BM_ColourUpdateEveryVision(benchmark::State& state) {
+// scratch folder. `moved`: the colour the slider changes.
+static void SweepEveryVision(benchmark::State& state, bool oklch, bool open, bool wide,
+                             colour::Attribute moved) {
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     MainWindow window;
-    SetUp(window, state.range(0) != 0);
+    SetUp(window, oklch, wide);
+    window.Picker()->SelectAttribute(moved);
     window.CheckContrastForEveryVision(true);
-    if (state.range(1) != 0) {
+    if (open) {
         window.ShowContrastWindow();
     }
     QCoreApplication::processEvents();
-    SweepSlider(state, window, state.range(0) != 0);
+    SweepSlider(state, window, oklch);
     state.SetLabel(window.EnsureContrastWindow()->RowText(0).toStdString());
+}
+
+static void BM_ColourUpdateEveryVision(benchmark::State& state) {
+    SweepEveryVision(state, state.range(0) != 0, state.range(1) != 0, false,
+                     colour::Attribute::Text);
 }
 BENCHMARK(BM_ColourUpdateEveryVision)
     ->ArgNames({"oklch", "window"})
@@ -94,6 +101,20 @@ BENCHMARK(BM_ColourUpdateEveryVision)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The background moved instead, in RGB, the window open: every pair is on
+// it, so every row of the grid changes with each step.
+static void BM_BackgroundUpdateEveryVision(benchmark::State& state) {
+    SweepEveryVision(state, false, true, false, colour::Attribute::Background);
+}
+BENCHMARK(BM_BackgroundUpdateEveryVision)->Unit(benchmark::kMicrosecond);
+
+// The chroma sweep in OKLCH with wide gamut on, the window open: each pair's
+// own row judged as P3 and as sRGB.
+static void BM_WideGamutColourUpdateEveryVision(benchmark::State& state) {
+    SweepEveryVision(state, true, true, true, colour::Attribute::Text);
+}
+BENCHMARK(BM_WideGamutColourUpdateEveryVision)->Unit(benchmark::kMicrosecond);
 
 // One colour update and the repaint of the three sliders it changes, with the
 // contrast bands off and on, in RGB and in OKLCH: the difference is what

@@ -8,6 +8,7 @@
 #include "core/colour/VisionSimulation.h"
 #include "gui/contrast/ContrastWindow.h"
 #include "gui/mainwindow/ChannelSlider.h"
+#include "gui/mainwindow/ColourModel.h"
 #include "gui/mainwindow/ColourPicker.h"
 #include "gui/widgets/ObjectNames.h"
 
@@ -377,6 +378,65 @@ private slots:
         QCOMPARE(grid->rowCount(), 7);
         QCOMPARE(row(1), QString("Link on background: 4.17:1 \u2717 Fail \u2713 Pass \u2717 Fail"));
         QVERIFY(!channel(names::kRedSlider)->ContrastBands()->check.ChecksAny());
+    }
+
+    // However the grid came to its colours and visions, it shows what a window
+    // opened on them shows, cell by cell and read out; the last step changes
+    // what it shows. A step is a tag to paste or a menu entry to trigger.
+    void contrastGridFollowsEveryChange_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("another vision") << QStringList{
+            kOrangeLinksTag, names::kVisionProtanopiaEntry, names::kVisionDeuteranopiaEntry};
+        QTest::newRow("another severity") << QStringList{
+            kVisionKnownTag, names::kVisionDeuteranomalyEntry, names::kVisionSeverityEntries[9]};
+        QTest::newRow("every type, then the text moved") << QStringList{
+            kOrangeLinksTag, names::kVisionEveryTypeEntry, kOrangeLinkTag, kVisionKnownTag};
+        QTest::newRow("wide gamut, then the text moved")
+            << QStringList{kOrangeLinksTag, names::kAttributesWideGamutEntry,
+                           names::kVisionEveryTypeEntry, kVisionKnownTag};
+        QTest::newRow("every type off again")
+            << QStringList{kOrangeLinksTag, names::kVisionTritanopiaEntry,
+                           names::kVisionEveryTypeEntry, names::kVisionEveryTypeEntry};
+    }
+    void contrastGridFollowsEveryChange() {
+        QFETCH(QStringList, steps);
+        window->ShowContrastWindow();
+        auto* grid = window->EnsureContrastWindow()->findChild<QTableWidget*>(names::kContrastGrid);
+        const auto cells = [](const QTableWidget* table) {
+            QStringList shown;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                shown << table->verticalHeaderItem(row)->text();
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QTableWidgetItem* cell = table->item(row, column);
+                    shown << cell->text() << cell->data(Qt::AccessibleTextRole).toString()
+                          << cell->background().color().name() << cell->foreground().color().name()
+                          << cell->data(Qt::UserRole + 1).value<QColor>().name();
+                }
+            }
+            return shown;
+        };
+        QStringList before;
+        for (const QString& step : steps) {
+            before = cells(grid);
+            if (step.startsWith('<')) {
+                paste(step);
+            } else {
+                action(step.toLatin1().constData())->trigger();
+            }
+        }
+        QVERIFY(cells(grid) != before);
+        ContrastWindow fresh(nullptr);
+        const ColourModel* model = window->Colours();
+        fresh.ShowContrast(model->Colours().All(), model->Focus(), window->CheckedVisions(),
+                           model->WideGamut() ? &model->Colours().AllWide() : nullptr);
+        QCOMPARE(cells(grid), cells(fresh.findChild<QTableWidget*>(names::kContrastGrid)));
+        // Its last cell shows, whatever rows came or went: the grid grows with them.
+        const QTableWidgetItem* last = grid->item(grid->rowCount() - 1, grid->columnCount() - 1);
+        QTRY_VERIFY(grid->viewport()->rect().contains(grid->visualItemRect(last)));
+        checkEveryVision(false);
+        if (model->WideGamut()) {
+            action(names::kAttributesWideGamutEntry)->trigger();
+        }
     }
 
     // The nudge passes for normal vision and every checked one, and says so.

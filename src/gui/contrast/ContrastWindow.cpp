@@ -54,6 +54,7 @@ constexpr auto kRowCaptions = std::to_array<const char*>({
 constexpr auto kRowNames = std::to_array<const char*>(
     {"rowText", "rowLink", "rowVisited", "rowActive", "rowLinkText", "rowFocus", "rowFocusLink"});
 static_assert(kRowNames.size() == kRowCaptions.size());
+static_assert(kRowCaptions.size() == ContrastWindow::kPairCount);
 constexpr std::size_t kLinkAgainstTextRow = 4;
 constexpr std::size_t kFocusOnBackgroundRow = 5;
 constexpr std::size_t kFocusAgainstLinkRow = 6;
@@ -332,6 +333,19 @@ protected:
     }
 };
 
+// A table as big as its headings and sections, whatever its cells hold. Qt's
+// own fitting to contents gives the same size, but asks its window to lay out
+// again with every cell changed, word-wrapped lines and all.
+class SectionSizedTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    [[nodiscard]] QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return viewportSizeHint() + QSize(frame, frame);
+    }
+};
+
 QTableWidgetItem* NewCell() {
     auto* cell = new QTableWidgetItem;
     cell->setFlags(Qt::ItemIsEnabled);
@@ -349,6 +363,10 @@ ContrastWindow::ContrastWindow(QWidget* owner)
     setWindowIcon(QIcon(QStringLiteral(":/icons/htmlpallux-32.png")));
     AttachHelpTopic(this, help::kContrastWindowTopic);
 
+    verdicts_ = {
+        {VerdictText(true), ContrastTr(kPass), QBrush(kPassBackground), QBrush(kPassText)},
+        {VerdictText(false), ContrastTr(kFail), QBrush(kFailBackground), QBrush(kFailText)},
+        ContrastTr(kVerdictSpoken)};
     page_ = new QWidget;
     page_->setObjectName(QLatin1StringView("page"));
     lines_ = new QVBoxLayout(page_);
@@ -397,8 +415,8 @@ ContrastWindow::ContrastWindow(QWidget* owner)
 
 void ContrastWindow::BuildGrid() {
     // The worst rows come only while colour visions are checked.
-    grid_ = new QTableWidget(static_cast<int>(kRowCaptions.size()),
-                             static_cast<int>(kColumns.size()) + kFirstColumn, page_);
+    grid_ = new SectionSizedTable(static_cast<int>(kRowCaptions.size()),
+                                  static_cast<int>(kColumns.size()) + kFirstColumn, page_);
     grid_->setObjectName(QLatin1StringView(names::kContrastGrid));
     grid_->setHorizontalHeader(new PlainHeader(Qt::Horizontal, grid_));
     grid_->setVerticalHeader(new PlainHeader(Qt::Vertical, grid_));
@@ -421,7 +439,6 @@ void ContrastWindow::BuildGrid() {
     grid_->viewport()->setBackgroundRole(QPalette::Window);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const int rowGap = std::max(lines_->spacing(), 0);
     auto* painter = new CellPainter(grid_, rowGap);
@@ -438,7 +455,8 @@ void ContrastWindow::BuildGrid() {
     };
     // Wide enough for either verdict from the start, so the grid never jumps
     // as verdicts change.
-    const int verdictWidth = std::max(textWidth(VerdictText(true)), textWidth(VerdictText(false)));
+    const int verdictWidth =
+        std::max(textWidth(verdicts_.pass.text), textWidth(verdicts_.fail.text));
     QStringList headings{ContrastTr(kSampleCaption)};
     for (const Column& column : kColumns) {
         QString caption = ContrastTr(column.caption);
@@ -506,15 +524,14 @@ void ContrastWindow::BuildGrid() {
     grid_->setCurrentCell(0, kSampleColumn);
 }
 
-void ContrastWindow::ShowVerdict(int row, int column, bool pass, double ratio) {
+void ContrastWindow::ShowVerdict(int row, int column, bool pass, const QString& ratio) {
     QTableWidgetItem* cell = grid_->item(row, column);
-    cell->setText(VerdictText(pass));
+    const VerdictLook& look = pass ? verdicts_.pass : verdicts_.fail;
+    cell->setText(look.text);
     // Read as the word alone, with the ratio it judges: the mark only repeats it.
-    cell->setData(
-        Qt::AccessibleTextRole,
-        ContrastTr(kVerdictSpoken).arg(ContrastTr(pass ? kPass : kFail), RatioText(ratio)));
-    cell->setBackground(pass ? kPassBackground : kFailBackground);
-    cell->setForeground(pass ? kPassText : kFailText);
+    cell->setData(Qt::AccessibleTextRole, verdicts_.spoken.arg(look.word, ratio));
+    cell->setBackground(look.background);
+    cell->setForeground(look.ink);
 }
 
 bool ContrastWindow::WorstRowsShown() const {
@@ -552,18 +569,19 @@ void ContrastWindow::ShowWorstRows(bool shown) {
 }
 
 void ContrastWindow::ShowPairVerdicts(int row, std::size_t pair, double ratio) {
-    grid_->item(row, kRatioColumn)->setText(RatioText(ratio));
+    const QString shown = RatioText(ratio);
+    grid_->item(row, kRatioColumn)->setText(shown);
     if (pair == kLinkAgainstTextRow) {
         // Links against text: only the 3:1 that tells them apart applies,
         // in its own column.
-        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), ratio);
+        ShowVerdict(row, kApartColumn, colour::IsLinkDistinguishable(ratio), shown);
     } else if (pair == kFocusOnBackgroundRow || pair == kFocusAgainstLinkRow) {
-        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, ratio);
+        ShowVerdict(row, kFocusColumn, ratio >= colour::kFocusContrast, shown);
     } else {
         const colour::ContrastVerdict verdict = colour::JudgeContrast(ratio);
-        ShowVerdict(row, kAaColumn, verdict.aaNormal, ratio);
-        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, ratio);
-        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, ratio);
+        ShowVerdict(row, kAaColumn, verdict.aaNormal, shown);
+        ShowVerdict(row, kAaLargeColumn, verdict.aaLarge, shown);
+        ShowVerdict(row, kAaaColumn, verdict.aaaNormal, shown);
     }
 }
 
@@ -578,85 +596,98 @@ void ContrastWindow::ShowSample(int row, const QColor& background, const QColor&
 void ContrastWindow::ShowContrast(const colour::ColourSet& colours, colour::Rgb focus,
                                   const colour::VisionCheck& check, const colour::P3Set* wide) {
     if (shown_ && *shown_ != colours) {
-        // What the message said was about the colours before.
-        message_->clear();
+        // What the message said was about the colours before. Set, not
+        // cleared: a label cleared lays out its window again even when it
+        // was empty, and the colours change with every slider step.
+        message_->setText(QString());
     }
     shown_ = colours;
-    ShowWorstRows(check.ChecksAny());
+    if (check.ChecksAny() != WorstRowsShown() || check != checkShown_) {
+        // New rows, or worst rows from other visions: every pair again.
+        ShowWorstRows(check.ChecksAny());
+        checkShown_ = check;
+        pairsShown_.fill(std::nullopt);
+    }
     const colour::Rgb background = colours[colour::IndexOf(colour::Attribute::Background)];
     const colour::Rgb text = colours[colour::IndexOf(colour::Attribute::Text)];
     const colour::Rgb link = colours[colour::IndexOf(colour::Attribute::Link)];
-    // Each pair: the colour judged, what it is judged against, and the inks
-    // of its sample. The focus ring is drawn on the background, and beside
-    // the link it goes around.
-    // With P3 colours, also both as P3 (the ring, an sRGB colour, as its P3
-    // form), and the lower ratio is judged.
-    struct Pair {
-        colour::Rgb colour;
-        colour::Rgb against;
-        colour::Rgb first;
-        std::optional<colour::Rgb> second;
-        colour::P3Colour wideColour{};
-        colour::P3Colour wideAgainst{};
-    };
+    // The focus ring is drawn on the background, and beside the link it goes
+    // around. With P3 colours, each pair is also judged as P3 (the ring, an
+    // sRGB colour, as its P3 form).
     const auto p3 = [&](colour::Attribute attribute) {
         return wide != nullptr ? (*wide)[colour::IndexOf(attribute)] : colour::P3Colour{};
     };
-    const colour::P3Colour wideFocus = colour::P3Of(focus);
-    std::array<Pair, kRowCaptions.size()> pairs{};
+    const bool isWide = wide != nullptr;
+    const colour::P3Colour wideFocus = isWide ? colour::P3Of(focus) : colour::P3Colour{};
+    const colour::P3Colour wideBackground = p3(colour::Attribute::Background);
+    std::array<Pair, kPairCount> pairs{};
     for (std::size_t i = 0; i < kLinkAgainstTextRow; ++i) {
         pairs[i] = {colours[i + 1],
                     background,
+                    background,
                     colours[i + 1],
                     std::nullopt,
-                    wide != nullptr ? (*wide)[i + 1] : colour::P3Colour{},
-                    p3(colour::Attribute::Background)};
+                    isWide,
+                    isWide ? (*wide)[i + 1] : colour::P3Colour{},
+                    wideBackground};
     }
-    pairs[kLinkAgainstTextRow] = {
-        link, text, text, link, p3(colour::Attribute::Link), p3(colour::Attribute::Text)};
-    pairs[kFocusOnBackgroundRow] = {focus, background, focus,
-                                    focus, wideFocus,  p3(colour::Attribute::Background)};
-    pairs[kFocusAgainstLinkRow] = {focus, link,      link,
-                                   focus, wideFocus, p3(colour::Attribute::Link)};
+    pairs[kLinkAgainstTextRow] = {link,
+                                  text,
+                                  background,
+                                  text,
+                                  link,
+                                  isWide,
+                                  p3(colour::Attribute::Link),
+                                  p3(colour::Attribute::Text)};
+    pairs[kFocusOnBackgroundRow] = {focus, background, background, focus,
+                                    focus, isWide,     wideFocus,  wideBackground};
+    pairs[kFocusAgainstLinkRow] = {focus, link,   background, link,
+                                   focus, isWide, wideFocus,  p3(colour::Attribute::Link)};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        // A slider moves one colour: the pairs without it show what they showed.
+        if (pairsShown_.at(i) != pairs.at(i)) {
+            ShowPair(i, pairs.at(i), check);
+            pairsShown_.at(i) = pairs.at(i);
+        }
+    }
+    ShowGamutLine(isWide);
+    FitPage();
+}
+
+void ContrastWindow::ShowPair(std::size_t index, const Pair& pair,
+                              const colour::VisionCheck& check) {
     const auto ink = [](const std::optional<colour::Rgb>& rgb) {
         return rgb ? ToQColor(*rgb) : QColor();
     };
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& pair = pairs[i];
-        const int row = PairRow(i);
-        ShowSample(row, ToQColor(background), ToQColor(pair.first), ink(pair.second));
-        const double ratio = wide != nullptr
-                                 ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
-                                                               pair.wideColour, pair.wideAgainst)
-                                 : colour::ContrastRatio(pair.colour, pair.against);
-        ShowPairVerdicts(row, i, ratio);
-        if (!WorstRowsShown()) {
-            continue;
-        }
-        // The row under it: the pair as the vision that sees it worst. The
-        // deficiencies see the fallbacks; normal vision's ratio is the row's
-        // own, with P3 colours lower than the fallbacks' alone, and wins a tie.
-        colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
-        if (ratio <= worst.ratio) {
-            worst = {ratio, colour::Vision::Normal};
-        }
-        const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
-            return ink(
-                rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
-                    : std::nullopt);
-        };
-        const QString vision = VisionName(worst.vision);
-        grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
-        grid_->item(row + 1, kSampleColumn)
-            ->setData(
-                Qt::AccessibleTextRole,
-                ContrastTr(kWorstSampleName)
-                    .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames[i]), vision));
-        ShowSample(row + 1, seen(background), seen(pair.first), seen(pair.second));
-        ShowPairVerdicts(row + 1, i, worst.ratio);
+    const int row = PairRow(index);
+    ShowSample(row, ToQColor(pair.backdrop), ToQColor(pair.first), ink(pair.second));
+    const double ratio = pair.wide ? colour::ContrastRatioOfBoth(pair.colour, pair.against,
+                                                                 pair.wideColour, pair.wideAgainst)
+                                   : colour::ContrastRatio(pair.colour, pair.against);
+    ShowPairVerdicts(row, index, ratio);
+    if (!WorstRowsShown()) {
+        return;
     }
-    ShowGamutLine(wide != nullptr);
-    FitPage();
+    // The row under it: the pair as the vision that sees it worst. The
+    // deficiencies see the fallbacks; normal vision's ratio is the row's
+    // own, with P3 colours lower than the fallbacks' alone, and wins a tie.
+    colour::WorstRatio worst = check.Worst(pair.colour, pair.against);
+    if (ratio <= worst.ratio) {
+        worst = {ratio, colour::Vision::Normal};
+    }
+    const auto seen = [&](const std::optional<colour::Rgb>& rgb) {
+        return ink(rgb ? std::optional(colour::SimulateVision(*rgb, worst.vision, check.Severity()))
+                       : std::nullopt);
+    };
+    const QString vision = VisionName(worst.vision);
+    grid_->verticalHeaderItem(row + 1)->setText(ContrastTr(kWorstRowCaption).arg(vision));
+    grid_->item(row + 1, kSampleColumn)
+        ->setData(Qt::AccessibleTextRole,
+                  ContrastTr(kWorstSampleName)
+                      .arg(QCoreApplication::translate("AccessibleTexts", kSampleNames.at(index)),
+                           vision));
+    ShowSample(row + 1, seen(pair.backdrop), seen(pair.first), seen(pair.second));
+    ShowPairVerdicts(row + 1, index, worst.ratio);
 }
 
 void ContrastWindow::ShowGamutLine(bool wide) {

@@ -15,6 +15,8 @@
 #include "core/colour/VisionContrast.h"
 #include "core/colour/VisionSimulation.h"
 
+#include <QBrush>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -78,15 +80,46 @@ public:
     // All of the grid, the message and the buttons, without scrolling.
     [[nodiscard]] QSize sizeHint() const override;
 
+    // The colour pairs the grid judges, one row each (and one under each for
+    // the worst vision).
+    static constexpr std::size_t kPairCount = 7;
+
 signals:
     // "&Nudge to pass": the owner moves the selected colour and its sliders.
     void nudgeRequested();
 
 private:
+    // One pair: the colour judged, what it is judged against, and its
+    // sample's background and inks; with wide gamut on, also the two judged
+    // as P3.
+    struct Pair {
+        colour::Rgb colour;
+        colour::Rgb against;
+        colour::Rgb backdrop;
+        colour::Rgb first;
+        std::optional<colour::Rgb> second;
+        bool wide = false;
+        colour::P3Colour wideColour{};
+        colour::P3Colour wideAgainst{};
+        friend bool operator==(const Pair&, const Pair&) = default;
+    };
+    // A verdict as its cells show it, worded once for the window's life.
+    struct VerdictLook {
+        QString text; // the mark and the word
+        QString word; // read out without the mark
+        QBrush background;
+        QBrush ink;
+    };
+    struct VerdictLooks {
+        VerdictLook pass;
+        VerdictLook fail;
+        QString spoken; // %1 the word, %2 the ratio
+    };
+
     // The table, its headings and its empty cells.
     void BuildGrid();
     // A verdict cell: the mark and the word in the verdict's colours.
-    void ShowVerdict(int row, int column, bool pass, double ratio);
+    void ShowVerdict(int row, int column, bool pass, const QString& ratio);
     // Adds a row under each pair for the vision that sees it worst, or takes
     // them away; and where a pair's own row is.
     void ShowWorstRows(bool shown);
@@ -94,6 +127,8 @@ private:
     [[nodiscard]] int PairRow(std::size_t pair) const;
     // A row's ratio and the verdicts that apply to its pair.
     void ShowPairVerdicts(int row, std::size_t pair, double ratio);
+    // A pair's row, and the one under it while visions are checked.
+    void ShowPair(std::size_t index, const Pair& pair, const colour::VisionCheck& check);
     // A sample cell: its first word in `first`, a second in `second`.
     void ShowSample(int row, const QColor& background, const QColor& first, const QColor& second);
     // The line that says the ratios judge P3 colours and fallbacks, or none.
@@ -103,6 +138,11 @@ private:
     void FitPage();
 
     QTableWidget* grid_ = nullptr;
+    VerdictLooks verdicts_;
+    // What the grid shows, by pair, and the check its worst rows come from:
+    // a pair that has not changed is not shown again.
+    std::array<std::optional<Pair>, kPairCount> pairsShown_;
+    colour::VisionCheck checkShown_;
     // Everything the window shows lives on one page in a scroll area, so the
     // window can be cut down to a small or strongly scaled screen.
     QWidget* page_ = nullptr;
