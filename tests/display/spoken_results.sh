@@ -142,6 +142,16 @@ heard_after() {
     fail "Orca did not say '$2'; it said: $(spoken_since "$1")"
 }
 
+# heard_starting LINE TEXT: waits until Orca has said, after line LINE of
+# its log, something that starts with TEXT.
+heard_starting() {
+    for _ in $(seq 600); do
+        spoken_since "$1" | grep -q -- "^$2" && return 0
+        sleep 0.1
+    done
+    fail "Orca did not say '$2...'; it said: $(spoken_since "$1")"
+}
+
 # marker_after LINE: the marker's copy, and the wait until Orca has said
 # its note after line LINE: all that came before has been said by then.
 marker_after() {
@@ -202,7 +212,12 @@ act press "HTML Pallux/File/Copy colours as CSS for both schemes"
 once "both schemes, no dark one yet" \
     "notification CSS for both schemes copied (2095 characters) | Dark scheme made from the light one; every pair passes"
 
+# Orca reads a window as it opens at a moment of its own, which may come
+# after the next marker's note: wait for that reading before settling, so
+# that it is not taken for something the next action made it say.
+opened=$(wc -l <"$log")
 act press "HTML Pallux/Meta Key"
+heard_starting "$opened" "Meta Keywords dialog"
 act set-text "Meta Keywords/Keyword 1" html
 settle
 act press "Meta Keywords/Copy"
@@ -210,7 +225,9 @@ once "Meta Keywords copy" "notification Meta Keywords tag copied (47 characters)
 act press "Meta Keywords/Done"
 window_gone "Meta Keywords"
 
+opened=$(wc -l <"$log")
 act press "HTML Pallux/Meta Con"
+heard_starting "$opened" "Meta description dialog"
 settle
 act set-text "Meta description/role:text" "$(printf 'a%.0s' $(seq 161))"
 # Typing moves the focus into the box, which Orca reads; the warning is
