@@ -17,7 +17,10 @@ jobs=${PALLUX_JOBS:-$(nproc)}
 [ "$jobs" -le 6 ] || jobs=6
 export PALLUX_JOBS=$jobs
 
-qt=$("$root/scripts/windows/build-qt.sh" | tee /dev/stderr | tail -n 1)
+# What the Qt build says goes on to standard error as it comes, through the
+# descriptor itself: opening /dev/stderr anew would empty a log file that
+# standard error is redirected to.
+qt=$("$root/scripts/windows/build-qt.sh" | tee >(cat >&2) | tail -n 1)
 export PALLUX_WINDOWS_QT=$qt
 
 # Wine makes its prefix on first use, some seconds; made here once, so that
