@@ -6,6 +6,7 @@
 // --check, --help and --version itself; any other command line it hands to
 // htmlpallux.exe beside it, which opens the window while the console goes on.
 #include "cli/CommandLine.h"
+#include "core/files/windows/ProgramPath.h"
 
 #include <cstdio>
 #include <string>
@@ -15,16 +16,7 @@ namespace {
 
 // htmlpallux.exe beside this program.
 std::wstring WindowProgram() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = files::system::ProgramPath();
     return path.substr(0, path.rfind(L'.')) + L".exe";
 }
 

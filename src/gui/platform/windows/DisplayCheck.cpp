@@ -1,5 +1,7 @@
 #include "gui/platform/DisplayCheck.h"
 
+#include "core/files/windows/ProgramPath.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,16 +18,7 @@ constexpr const char* kPlatformPlugin = "platforms\\qwindows.dll";
 
 // The folder the program was started from, as Windows names it.
 std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = files::system::ProgramPath();
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 
